@@ -1,0 +1,40 @@
+#include "app/AppIcon.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPixmap>
+
+namespace glyphwell {
+namespace {
+
+QPixmap drawnIcon(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(0x1F, 0x4E, 0x9A));
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(QRectF(0, 0, size, size), size / 6.0, size / 6.0);
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPixelSize(size * 3 / 4);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("\u03A9"));
+    return pixmap;
+}
+
+} // namespace
+
+QIcon applicationIcon()
+{
+    QIcon icon = QIcon::fromTheme(QStringLiteral("glyphwell"));
+    if (!icon.isNull())
+        return icon;
+    for (int size : {16, 32, 48, 64})
+        icon.addPixmap(drawnIcon(size));
+    return icon;
+}
+
+} // namespace glyphwell

@@ -1,0 +1,187 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+#include <string>
+
+#include "browser/SymbolFormat.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QToolButton;
+
+namespace glyphwell {
+
+class SymbolListBox;
+
+// The main window. It owns every control, and with them the whole state of the symbol
+// browser: the format is the grid's font and the selected character is the grid's
+// selection. Handlers carry the names of their control and event; the handlers of each
+// concern live in that concern's folder (GetsymFontList.cpp, GetsymExport.cpp, ...).
+class TMainForm : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Read access for the commands.
+    SymbolListBox* symbolList() const { return SymbolList; }
+    const SymbolFormat& symbolFormat() const;
+    int selectedCode() const;
+
+    int designWidth() const { return DesignWidth; }
+    int designHeight() const { return DesignHeight; }
+    bool firstActivationPending() const { return FirstActivation; }
+
+    // --- start-up and closing
+    void FormCreate();
+    void FormActivate();
+    void Exit1Click();
+
+    // --- the refresh that follows every selection, size, style and colour change
+    void SymbolListClick();
+
+    // --- settings and placement (GetsymSettings.cpp)
+    void LoadRememberedSettings();
+    void SaveRememberedSettings();
+    void SaveWindowPlacement();
+    void LoadWindowPlacement();
+
+    // --- font list (GetsymFontList.cpp)
+    void LoadFontsList(bool all);
+    void LoadSymbolFontsList();
+    void LoadAllFontsList();
+    void SymbolSetsClick();
+    void WhichFontsButtonClick();
+
+    // --- display format (GetsymFormat.cpp)
+    void SetSymbolListcolumns();
+    void RptSpeedButton1Click();
+    void RptSpeedButton2Click();
+    void PSpeedButton1Click();
+    void BoldButtonClick();
+    void ItalicButtonClick();
+    void DFSColorButton1ColorChange();
+
+    // --- rich text (GetsymRichText.cpp, GetsymPrint.cpp)
+    void RebuildSymbolDocument();
+    void CopyCharButtonClick();
+    void SymbolListDblClick();
+    void PrintSymbolSet1Click();
+
+    // --- picture export (GetsymExport.cpp)
+    void CopyWMFButtonClick();
+    void SaveSymbolasWMF1Click();
+    void SaveSymbolasBMP1Click();
+
+    // --- information and help (GetsymInfo.cpp)
+    void ConfigurationInformation1Click();
+    void About1Click();
+    void Contents1Click();
+    void TechnicalSupport1Click();
+    void ConfigurationInformation2Click();
+    void GotoTarnwickSoftwareWebPage1Click();
+
+    // --- tray and minimise (GetsymTray.cpp)
+    void MinTrayClick();
+    void MinimizebuttonClick();
+    void TrayIconClick();
+    void TrayIconDblClick();
+    void mnuShowItsTimeClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void createControls();
+    void createTopStrip(QWidget* strip);
+    void createRightColumn(QWidget* column);
+    void createMenus();
+    void layoutClientArea();
+    void resizeEvent(QResizeEvent* event) override;
+    void FormClose();
+    void showPreviewAndKeystroke();
+
+    // Each concern wires its own handlers and enables its own commands.
+    void connectFontListCommands();
+    void connectFormatCommands();
+    void connectRichTextCommands();
+    void connectPrintCommands();
+    void connectExportCommands();
+    void connectInfoCommands();
+    void connectTrayCommands();
+
+    // Runs a handler through the standard error box.
+    void guarded(void (TMainForm::*handler)());
+    void wire(QAction* action, void (TMainForm::*handler)());
+
+public:
+    // Controls carry the names they have in the program's design; tests find them by
+    // object name.
+    QWidget* TopStrip = nullptr;
+    QComboBox* SymbolSets = nullptr;
+    QLabel* Keystroke = nullptr;
+    QToolButton* DFSColorButton1 = nullptr;
+    QToolButton* BoldButton = nullptr;
+    QToolButton* ItalicButton = nullptr;
+    QLabel* FontSizeLabel = nullptr;
+    QToolButton* RptSpeedButton1 = nullptr;
+    QToolButton* RptSpeedButton2 = nullptr;
+    QToolButton* PSpeedButton1 = nullptr;
+    QWidget* Panel5 = nullptr;
+    QFrame* Panel6 = nullptr;
+    QLabel* BigPreview = nullptr;
+    QCheckBox* MinTray = nullptr;
+    QCheckBox* WhichFontsbutton = nullptr;
+    QPushButton* CopyCharButton = nullptr;
+    QPushButton* CopyWMFButton = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Minimizebutton = nullptr;
+    SymbolListBox* SymbolList = nullptr;
+
+    QMenu* File1 = nullptr;
+    QMenu* Copy1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* SaveSymbolasWMF1 = nullptr;
+    QAction* SaveSymbolasBMP1 = nullptr;
+    QAction* PrintSymbolSet1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QAction* ToClipboardasRTFText1 = nullptr;
+    QAction* ToClipboardasWMF1 = nullptr;
+    QAction* Contents1 = nullptr;
+    QAction* About1 = nullptr;
+    QAction* TechnicalSupport1 = nullptr;
+    QAction* ConfigurationInformation2 = nullptr;
+    QAction* ConfigurationInformation1 = nullptr;
+    QAction* GotoTarnwickSoftwareWebPage1 = nullptr;
+
+private:
+    bool FirstActivation = true;
+    bool MinSizeLimit = true;
+    int DesignWidth = 0;
+    int DesignHeight = 0;
+
+    // --- settings and placement state
+
+    // --- font list state
+
+    // --- display format state
+
+    // --- rich text state
+
+    // --- picture export state
+
+    // --- information and help state
+
+    // --- tray state
+};
+
+} // namespace glyphwell

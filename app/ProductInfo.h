@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace glyphwell {
+
+// The product's name (also the application title) and version, fixed at start-up.
+struct ProductInfo
+{
+    std::string Name;
+    std::string Version;
+};
+
+const ProductInfo& productInfo();
+
+} // namespace glyphwell

@@ -1,0 +1,74 @@
+#include "app/Shell.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+#include "app/Centering.h"
+#include "app/ProductInfo.h"
+
+namespace glyphwell {
+namespace {
+
+QPointer<QWidget>& mainWindowPointer()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+void showModalBox(QMessageBox::Icon icon, const QString& caption, const QString& text)
+{
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, mainWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace
+
+QWidget* mainWindow()
+{
+    return mainWindowPointer();
+}
+
+void setMainWindow(QWidget* window)
+{
+    mainWindowPointer() = window;
+}
+
+void CenterForm(QWidget* form)
+{
+    QWidget* main = mainWindow();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
+    const bool isMain = form == main || !main;
+    const bool mainMaximized = main && main->isMaximized();
+    WindowRect mainOuter;
+    if (main) {
+        const QRect frame = main->frameGeometry();
+        mainOuter = {frame.left(), frame.top(), frame.width(), frame.height()};
+    }
+    const QSize formSize = form->frameGeometry().size();
+    const WindowPosition position =
+        centeredPosition(isMain, mainMaximized, screenSize.width(), screenSize.height(), mainOuter,
+                         formSize.width(), formSize.height());
+    form->move(position.left, position.top);
+    // A window with a maximise button also gets the system menu.
+    if (form->windowFlags() & Qt::WindowMaximizeButtonHint)
+        form->setWindowFlag(Qt::WindowSystemMenuHint, true);
+}
+
+void ShowInformation(const QString& text)
+{
+    showModalBox(QMessageBox::Information, QStringLiteral("Information"), text);
+}
+
+void showStandardErrorBox(const QString& message)
+{
+    showModalBox(QMessageBox::Critical, QString::fromStdString(productInfo().Name),
+                 message + QLatin1Char('.'));
+}
+
+} // namespace glyphwell

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <utility>
+
+class QWidget;
+
+namespace glyphwell {
+
+// The main window, once created; dialogs are centred over it.
+QWidget* mainWindow();
+void setMainWindow(QWidget* window);
+
+// Places a window (the main window or a dialog) by the centring rule; showing it is the
+// caller's business.
+void CenterForm(QWidget* form);
+
+// The application-modal "Information" box.
+void ShowInformation(const QString& text);
+
+// The application's standard error box: the message followed by a full stop, captioned
+// with the application title, with the error icon and one OK button.
+void showStandardErrorBox(const QString& message);
+
+// Toolkits do not promise to carry exceptions through their event loops, so every handler
+// runs through this: an escaping error is shown by the standard error box, the rest of the
+// handler is skipped (its objects are released on the way out) and the program carries on.
+// Returns whether the handler ran to its end.
+template <class Handler> bool runGuarded(Handler&& handler)
+{
+    try {
+        std::forward<Handler>(handler)();
+        return true;
+    } catch (const std::exception& error) {
+        showStandardErrorBox(QString::fromUtf8(error.what()));
+    } catch (...) {
+        showStandardErrorBox(QStringLiteral("Unexpected error"));
+    }
+    return false;
+}
+
+} // namespace glyphwell

@@ -1,0 +1,34 @@
+#include "browser/SymbolFormat.h"
+
+#include <cstdlib>
+
+namespace glyphwell {
+namespace {
+
+// a * b / c rounded to the nearest integer, halves away from zero.
+int mulDivRoundAway(long long a, long long b, long long c)
+{
+    const long long product = a * b;
+    const long long magnitude = (std::llabs(product) * 2 + std::llabs(c)) / (std::llabs(c) * 2);
+    const bool negative = (product < 0) != (c < 0);
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+} // namespace
+
+std::string limitedFontName(const std::string& name)
+{
+    return name.substr(0, kFontNameLimit);
+}
+
+int fontHeightFromPoints(int points, int dpi)
+{
+    return -mulDivRoundAway(points, dpi, 72);
+}
+
+int pointsFromFontHeight(int height, int dpi)
+{
+    return -mulDivRoundAway(height, 72, dpi);
+}
+
+} // namespace glyphwell

@@ -1,0 +1,51 @@
+#include "browser/SymbolText.h"
+
+#include <QFontDatabase>
+#include <QList>
+#include <QFontMetrics>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/Windows1252.h"
+
+namespace glyphwell {
+
+bool isSymbolFamily(const QString& family)
+{
+    return QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol);
+}
+
+QString symbolText(int code, bool symbolFont)
+{
+    const auto byte = static_cast<unsigned char>(code);
+    if (symbolFont)
+        return QString(QChar(static_cast<char16_t>(byte)));
+    return QString(QChar(windows1252ToUnicode(byte)));
+}
+
+QFont symbolFontWithPixelHeight(const SymbolFormat& format, int emPixels)
+{
+    QFont font(QString::fromStdString(limitedFontName(format.FontName)));
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferDefault));
+    font.setWeight(format.Bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(format.Italic);
+    if (emPixels > 0)
+        font.setPixelSize(emPixels);
+    return font;
+}
+
+QFont symbolFont(const SymbolFormat& format, int dpi)
+{
+    const int height = fontHeightFromPoints(format.Size, dpi);
+    if (height == 0)
+        return symbolFontWithPixelHeight(format, 0);
+    if (height < 0)
+        return symbolFontWithPixelHeight(format, -height);
+    // A positive height names the cell (ascent plus descent): find the em that fills it.
+    const QFont probe = symbolFontWithPixelHeight(format, height);
+    const int cell = QFontMetrics(probe).height();
+    const int em = cell > 0 ? static_cast<int>(std::lround(double(height) * height / cell)) : height;
+    return symbolFontWithPixelHeight(format, std::max(1, em));
+}
+
+} // namespace glyphwell

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include "browser/SymbolFormat.h"
+
+namespace glyphwell {
+
+// Whether the family maps 8-bit codes to its own symbols (a symbol cmap) rather than
+// to the characters of a code page.
+bool isSymbolFamily(const QString& family);
+
+// The text that shows code 32..255 in a font: a symbol font draws its own glyph for the
+// code; any other font shows the Windows-1252 character.
+QString symbolText(int code, bool symbolFont);
+
+// The font for a format at the given DPI: size by the grid's rules, weight, italic, and no
+// borrowing of glyphs from other fonts (a glyph the font lacks shows as missing).
+QFont symbolFont(const SymbolFormat& format, int dpi);
+QFont symbolFontWithPixelHeight(const SymbolFormat& format, int emPixels);
+
+} // namespace glyphwell

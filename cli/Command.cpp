@@ -1,0 +1,99 @@
+#include "cli/Command.h"
+
+#include <QByteArray>
+#include <QSaveFile>
+#include <QString>
+#include <cstdio>
+#include <iostream>
+
+namespace glyphwell::cli {
+namespace {
+
+std::map<std::string, CommandFunction>& commands()
+{
+    static std::map<std::string, CommandFunction> table;
+    return table;
+}
+
+} // namespace
+
+Options::Options(const std::vector<std::string>& arguments,
+                 const std::set<std::string>& valueOptions, const std::set<std::string>& flags)
+{
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (flags.count(argument)) {
+            flags_.insert(argument);
+            continue;
+        }
+        if (!valueOptions.count(argument))
+            throw UsageError("unknown argument '" + argument + "'");
+        if (i + 1 >= arguments.size())
+            throw UsageError("option " + argument + " needs a value");
+        values_[argument] = arguments[++i];
+    }
+}
+
+std::optional<std::string> Options::value(const std::string& name) const
+{
+    const auto found = values_.find(name);
+    if (found == values_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+std::string Options::required(const std::string& name) const
+{
+    const std::optional<std::string> found = value(name);
+    if (!found)
+        throw UsageError("option " + name + " is required");
+    return *found;
+}
+
+std::optional<int> Options::integer(const std::string& name, int low, int high) const
+{
+    const std::optional<std::string> text = value(name);
+    if (!text)
+        return std::nullopt;
+    std::size_t used = 0;
+    long number = 0;
+    try {
+        number = std::stol(*text, &used, 10);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != text->size() || number < low || number > high) {
+        throw UsageError("option " + name + " takes a whole number from " + std::to_string(low) +
+                         " to " + std::to_string(high));
+    }
+    return static_cast<int>(number);
+}
+
+void writeOutput(const Options& options, const std::string& bytes)
+{
+    const std::optional<std::string> path = options.value("-o");
+    if (!path) {
+        std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+        std::fflush(stdout);
+        return;
+    }
+    QSaveFile file(QString::fromStdString(*path));
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error("Cannot create file " + *path);
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()) ||
+        !file.commit())
+        throw std::runtime_error("Stream write error");
+}
+
+CommandRegistration::CommandRegistration(const std::string& name, CommandFunction function)
+{
+    commands()[name] = std::move(function);
+}
+
+const std::map<std::string, CommandFunction>& registeredCommands()
+{
+    return commands();
+}
+
+} // namespace glyphwell::cli

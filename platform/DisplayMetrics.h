@@ -1,0 +1,23 @@
+#pragma once
+
+namespace glyphwell {
+
+// The primary screen as the program's rules see it: its whole size (not the work area)
+// in pixels and millimetres, and the logical pixels per inch of the desktop's setting.
+struct DisplayMetrics
+{
+    int widthPixels = 1024;
+    int heightPixels = 768;
+    int widthMillimetres = 320;
+    int heightMillimetres = 240;
+    int logicalDpi = 96;
+};
+
+// Read from the screen each time; tests may pin the answer.
+DisplayMetrics currentDisplayMetrics();
+void overrideDisplayMetrics(const DisplayMetrics* metrics); // nullptr ends the override
+
+// Millimetres for a pixel count at a given DPI, for screens that report no physical size.
+int millimetresFromPixels(int pixels, int dpi);
+
+} // namespace glyphwell

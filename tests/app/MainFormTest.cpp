@@ -1,0 +1,202 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "app/Getsym.h"
+#include "app/Shell.h"
+#include "browser/SymbolListBox.h"
+#include "platform/UserError.h"
+
+using namespace glyphwell;
+
+namespace {
+
+// Closes the next application-modal message box and keeps what it said.
+struct MessageBoxCatcher
+{
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+
+    void arm()
+    {
+        QTimer::singleShot(0, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return arm();
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = static_cast<int>(box->buttons().size());
+            box->accept();
+        });
+    }
+};
+
+} // namespace
+
+class MainFormTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void controlsCarryTheirNamesCaptionsAndHints_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("SymbolSets") << "SymbolSets" << "" << "Select a symbol font set";
+        QTest::newRow("Keystroke") << "Keystroke" << "Keystroke" << "This is the keystroke for the current character";
+        QTest::newRow("DFSColorButton1") << "DFSColorButton1" << "" << "Set the symbol color";
+        QTest::newRow("BoldButton") << "BoldButton" << "B" << "Toggle Bold on/off";
+        QTest::newRow("ItalicButton") << "ItalicButton" << "I" << "Toggle Btalic on/off";
+        QTest::newRow("FontSizeLabel") << "FontSizeLabel" << "Font Size:" << "";
+        QTest::newRow("RptSpeedButton1") << "RptSpeedButton1" << "" << "Make the display font smaller";
+        QTest::newRow("RptSpeedButton2") << "RptSpeedButton2" << "" << "Make the display font larger";
+        QTest::newRow("PSpeedButton1") << "PSpeedButton1" << "" << "Set the display font to its default size";
+        QTest::newRow("MinTray") << "MinTray" << "Minimize to Tray" << "";
+        QTest::newRow("WhichFontsbutton") << "WhichFontsbutton" << "ALL Fonts" << "Check to show ALL (not just symbol) fonts";
+        QTest::newRow("CopyCharButton") << "CopyCharButton" << "Copy as &Text"
+                                        << "Copy the selected symbol to the clipboard  (as Rich Text Format - RTF)";
+        QTest::newRow("CopyWMFButton") << "CopyWMFButton" << "Copy as &WMF"
+                                       << "Copy the selected symbol to the clipboard as a Windows Metafile (WMF)";
+        QTest::newRow("Button1") << "Button1" << "E&xit" << "Click to exit";
+        QTest::newRow("Minimizebutton") << "Minimizebutton" << "Minimize" << "Minimize Glyphwell";
+    }
+
+    void controlsCarryTheirNamesCaptionsAndHints()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, hint);
+        TMainForm form;
+        QWidget* control = form.findChild<QWidget*>(name);
+        QVERIFY2(control, qPrintable(name));
+        QCOMPARE(control->toolTip(), hint);
+        if (auto* label = qobject_cast<QLabel*>(control))
+            QCOMPARE(label->text(), caption);
+        else if (auto* button = qobject_cast<QAbstractButton*>(control); button && !caption.isEmpty())
+            QCOMPARE(button->text(), caption);
+    }
+
+    void layoutFollowsTheDesign()
+    {
+        TMainForm form;
+        QCOMPARE(form.windowTitle(), QStringLiteral("Glyphwell"));
+        QCOMPARE(form.centralWidget()->size(), QSize(510, 366));
+        auto* grid = form.findChild<SymbolListBox*>(QStringLiteral("SymbolList"));
+        QCOMPARE(grid->geometry(), QRect(7, 63, 386, 296));
+        QCOMPARE(form.findChild<QWidget*>(QStringLiteral("Panel5"))->geometry(), QRect(393, 63, 110, 296));
+        QCOMPARE(form.findChild<QWidget*>(QStringLiteral("Panel6"))->geometry(), QRect(6, 1, 96, 96));
+        QCOMPARE(grid->columnCount(), 21);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.resize(form.width() + 100, form.height() + 50);
+        QCOMPARE(grid->width(), 486); // the grid follows the window
+    }
+
+    void menusHoldEveryItemInOrder()
+    {
+        TMainForm form;
+        const QStringList expected = {
+            "Save Symbol as WMF", "Save Symbol as BMP", "", "Print Symbol Set", "", "Exit",
+            "To Clipboard as RTF Text", "To Clipboard as WMF",
+            "Contents", "About", "Technical Support", "Frequently Asked Questions (FAQ)", "",
+            "Configuration Information", "More Great Software at Tarnwick Software Web Page!"};
+        QStringList captions;
+        for (const char* menu : {"File1", "Copy1", "Help1"}) {
+            auto* m = form.findChild<QMenu*>(QString::fromLatin1(menu));
+            QVERIFY(m);
+            for (QAction* action : m->actions())
+                captions << action->text();
+        }
+        QCOMPARE(captions, expected);
+        QVERIFY(form.findChild<QAction*>(QStringLiteral("Exit1"))->isEnabled());
+    }
+
+    void minimumSizeIsTheDesignSize()
+    {
+        TMainForm form;
+        QCOMPARE(form.minimumSize(), QSize(form.designWidth(), form.designHeight()));
+        form.resize(100, 100);
+        QCOMPARE(form.size(), QSize(form.designWidth(), form.designHeight()));
+        form.resize(form.designWidth() + 200, form.designHeight() + 200);
+        QCOMPARE(form.width(), form.designWidth() + 200);
+    }
+
+    void designStateBeforeFirstSelection()
+    {
+        TMainForm form;
+        QCOMPARE(form.symbolFormat().FontName, std::string("Wingdings"));
+        QCOMPARE(form.symbolFormat().Size, 14);
+        QCOMPARE(form.selectedCode(), -1);
+        QCOMPARE(form.BigPreview->text(), QStringLiteral("J"));
+        QCOMPARE(form.Keystroke->text(), QStringLiteral("Keystroke"));
+    }
+
+    void selectionUpdatesKeystrokeAndPreview()
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        SymbolListBox* grid = form.symbolList();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->itemRect(74 - 32).center());
+        QCOMPARE(form.Keystroke->text(), QStringLiteral("Keystroke: J"));
+        QCOMPARE(form.BigPreview->text(), grid->itemText(74 - 32));
+        QCOMPARE(form.BigPreview->font().family(), QStringLiteral("Wingdings"));
+
+        QTest::keyClick(grid, Qt::Key_Home);
+        QCOMPARE(form.Keystroke->text(), QStringLiteral("Keystroke: Spacebar"));
+        QCOMPARE(form.BigPreview->text(), QStringLiteral(" "));
+        QTest::keyClick(grid, Qt::Key_End);
+        QCOMPARE(form.Keystroke->text(), QStringLiteral("Keystroke: Alt+0255"));
+    }
+
+    void exitClosesTheWindow()
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Button1->click();
+        QVERIFY(!form.isVisible());
+    }
+
+    void escapingErrorShowsTheStandardErrorBox()
+    {
+        TMainForm form;
+        MessageBoxCatcher catcher;
+        catcher.arm();
+        bool after = false;
+        const bool completed = runGuarded([&] {
+            throw UserError("Unable to write to /tmp/x.ini");
+            after = true;
+        });
+        QVERIFY(!completed);
+        QVERIFY(!after);
+        QCOMPARE(catcher.caption, QStringLiteral("Glyphwell"));
+        QCOMPARE(catcher.text, QStringLiteral("Unable to write to /tmp/x.ini."));
+        QCOMPARE(catcher.icon, QMessageBox::Critical);
+        QCOMPARE(catcher.buttons, 1);
+    }
+
+    void showInformationUsesItsCaption()
+    {
+        TMainForm form;
+        MessageBoxCatcher catcher;
+        catcher.arm();
+        ShowInformation(QStringLiteral("Symbol Set Printed"));
+        QCOMPARE(catcher.caption, QStringLiteral("Information"));
+        QCOMPARE(catcher.icon, QMessageBox::Information);
+    }
+};
+
+QTEST_MAIN(MainFormTest)
+#include "MainFormTest.moc"
