@@ -16,6 +16,7 @@
 
 #include "app/ProductInfo.h"
 #include "app/Shell.h"
+#include "browser/AutoRepeatButton.h"
 #include "browser/Keystroke.h"
 #include "browser/SymbolListBox.h"
 #include "browser/SymbolText.h"
@@ -45,10 +46,11 @@ template <class Widget> Widget* named(Widget* widget, const char* name)
     return widget;
 }
 
-QToolButton* glyphButton(QWidget* parent, const char* name, const QString& glyph,
-                         const QString& hint, QRect place)
+template <class Button = QToolButton>
+Button* glyphButton(QWidget* parent, const char* name, const QString& glyph, const QString& hint,
+                    QRect place)
 {
-    auto* button = named(new QToolButton(parent), name);
+    auto* button = named(new Button(parent), name);
     button->setText(glyph);
     button->setToolTip(hint);
     button->setGeometry(place);
@@ -136,10 +138,11 @@ void TMainForm::createTopStrip(QWidget* strip)
     Keystroke->setToolTip(QStringLiteral("This is the keystroke for the current character"));
     Keystroke->adjustSize();
 
-    DFSColorButton1 = glyphButton(strip, "DFSColorButton1", QString(), QStringLiteral("Set the symbol color"),
-                                  designRect(257, 28, 55, 25));
-    BoldButton = glyphButton(strip, "BoldButton", QStringLiteral("B"), QStringLiteral("Toggle Bold on/off"),
-                             designRect(331, 28, 25, 25));
+    DFSColorButton1 =
+        glyphButton(strip, "DFSColorButton1", QString(), QStringLiteral("Set the symbol color"),
+                    designRect(257, 28, 55, 25));
+    BoldButton = glyphButton(strip, "BoldButton", QStringLiteral("B"),
+                             QStringLiteral("Toggle Bold on/off"), designRect(331, 28, 25, 25));
     BoldButton->setCheckable(true);
     QFont bold = BoldButton->font();
     bold.setBold(true);
@@ -155,10 +158,12 @@ void TMainForm::createTopStrip(QWidget* strip)
     FontSizeLabel->move(scaled(402), scaled(6));
     FontSizeLabel->adjustSize();
 
-    RptSpeedButton1 = glyphButton(strip, "RptSpeedButton1", QStringLiteral("\u25BC"),
-                                  QStringLiteral("Make the display font smaller"), designRect(405, 28, 25, 25));
-    RptSpeedButton2 = glyphButton(strip, "RptSpeedButton2", QStringLiteral("\u25B2"),
-                                  QStringLiteral("Make the display font larger"), designRect(437, 28, 25, 25));
+    RptSpeedButton1 = glyphButton<AutoRepeatButton>(
+        strip, "RptSpeedButton1", QStringLiteral("\u25BC"),
+        QStringLiteral("Make the display font smaller"), designRect(405, 28, 25, 25));
+    RptSpeedButton2 = glyphButton<AutoRepeatButton>(
+        strip, "RptSpeedButton2", QStringLiteral("\u25B2"),
+        QStringLiteral("Make the display font larger"), designRect(437, 28, 25, 25));
     PSpeedButton1 = glyphButton(strip, "PSpeedButton1", QStringLiteral("\u25CF"),
                                 QStringLiteral("Set the display font to its default size"),
                                 designRect(469, 28, 25, 25));
@@ -183,26 +188,30 @@ void TMainForm::createRightColumn(QWidget* column)
 
     MinTray = named(new QCheckBox(QStringLiteral("Minimize to Tray"), column), "MinTray");
     MinTray->setGeometry(designRect(6, 98, 109, 17));
-    WhichFontsbutton = named(new QCheckBox(QStringLiteral("ALL Fonts"), column), "WhichFontsbutton");
+    WhichFontsbutton =
+        named(new QCheckBox(QStringLiteral("ALL Fonts"), column), "WhichFontsbutton");
     WhichFontsbutton->setGeometry(designRect(8, 118, 97, 17));
     WhichFontsbutton->setToolTip(QStringLiteral("Check to show ALL (not just symbol) fonts"));
 
-    auto push = [column](const char* name, const QString& caption, const QString& hint, QRect place) {
+    auto push = [column](const char* name, const QString& caption, const QString& hint,
+                         QRect place) {
         auto* button = named(new QPushButton(caption, column), name);
         button->setToolTip(hint);
         button->setGeometry(place);
         return button;
     };
-    CopyCharButton = push("CopyCharButton", QStringLiteral("Copy as &Text"),
-                          QStringLiteral("Copy the selected symbol to the clipboard  (as Rich Text Format - RTF)"),
-                          designRect(6, 174, 96, 27));
-    CopyWMFButton = push("CopyWMFButton", QStringLiteral("Copy as &WMF"),
-                         QStringLiteral("Copy the selected symbol to the clipboard as a Windows Metafile (WMF)"),
-                         designRect(6, 208, 96, 27));
+    CopyCharButton = push(
+        "CopyCharButton", QStringLiteral("Copy as &Text"),
+        QStringLiteral("Copy the selected symbol to the clipboard  (as Rich Text Format - RTF)"),
+        designRect(6, 174, 96, 27));
+    CopyWMFButton = push(
+        "CopyWMFButton", QStringLiteral("Copy as &WMF"),
+        QStringLiteral("Copy the selected symbol to the clipboard as a Windows Metafile (WMF)"),
+        designRect(6, 208, 96, 27));
     Button1 = push("Button1", QStringLiteral("E&xit"), QStringLiteral("Click to exit"),
                    designRect(6, 238, 96, 27));
-    Minimizebutton = push("Minimizebutton", QStringLiteral("Minimize"), QStringLiteral("Minimize Glyphwell"),
-                          designRect(6, 268, 96, 27));
+    Minimizebutton = push("Minimizebutton", QStringLiteral("Minimize"),
+                          QStringLiteral("Minimize Glyphwell"), designRect(6, 268, 96, 27));
     Minimizebutton->setIcon(style()->standardIcon(QStyle::SP_TitleBarMinButton));
 }
 
@@ -231,9 +240,11 @@ void TMainForm::createMenus()
     Contents1 = item(Help1, "Contents1", "Contents");
     About1 = item(Help1, "About1", "About");
     TechnicalSupport1 = item(Help1, "TechnicalSupport1", "Technical Support");
-    ConfigurationInformation2 = item(Help1, "ConfigurationInformation2", "Frequently Asked Questions (FAQ)");
+    ConfigurationInformation2 =
+        item(Help1, "ConfigurationInformation2", "Frequently Asked Questions (FAQ)");
     Help1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    ConfigurationInformation1 = item(Help1, "ConfigurationInformation1", "Configuration Information");
+    ConfigurationInformation1 =
+        item(Help1, "ConfigurationInformation1", "Configuration Information");
     GotoTarnwickSoftwareWebPage1 = item(Help1, "GotoTarnwickSoftwareWebPage1",
                                         "More Great Software at Tarnwick Software Web Page!");
 }
@@ -260,7 +271,8 @@ void TMainForm::layoutClientArea()
     TopStrip->setGeometry(0, 0, width, strip);
     const int areaHeight = std::max(0, height - strip - 2 * margin);
     Panel5->setGeometry(width - margin - column, strip + margin, column, areaHeight);
-    SymbolList->setGeometry(margin, strip + margin, std::max(0, width - 2 * margin - column), areaHeight);
+    SymbolList->setGeometry(margin, strip + margin, std::max(0, width - 2 * margin - column),
+                            areaHeight);
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event)

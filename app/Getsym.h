@@ -17,6 +17,7 @@ class QToolButton;
 
 namespace glyphwell {
 
+class AutoRepeatButton;
 class SymbolListBox;
 
 // The main window. It owns every control, and with them the whole state of the symbol
@@ -133,8 +134,8 @@ public:
     QToolButton* BoldButton = nullptr;
     QToolButton* ItalicButton = nullptr;
     QLabel* FontSizeLabel = nullptr;
-    QToolButton* RptSpeedButton1 = nullptr;
-    QToolButton* RptSpeedButton2 = nullptr;
+    AutoRepeatButton* RptSpeedButton1 = nullptr;
+    AutoRepeatButton* RptSpeedButton2 = nullptr;
     QToolButton* PSpeedButton1 = nullptr;
     QWidget* Panel5 = nullptr;
     QFrame* Panel6 = nullptr;

@@ -2,6 +2,8 @@
 
 #include <QToolButton>
 
+#include "browser/AutoRepeatButton.h"
+
 // Display format controls: not built yet; the controls are present but disabled.
 
 namespace glyphwell {
@@ -9,7 +11,8 @@ namespace glyphwell {
 void TMainForm::connectFormatCommands()
 {
     for (QToolButton* button :
-         {DFSColorButton1, BoldButton, ItalicButton, RptSpeedButton1, RptSpeedButton2, PSpeedButton1})
+         {DFSColorButton1, BoldButton, ItalicButton, static_cast<QToolButton*>(RptSpeedButton1),
+          static_cast<QToolButton*>(RptSpeedButton2), PSpeedButton1})
         button->setEnabled(false);
 }
 

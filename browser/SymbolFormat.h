@@ -11,7 +11,7 @@ using Rgb = std::uint32_t;
 constexpr int kFirstCode = 32;
 constexpr int kLastCode = 255;
 constexpr int kSymbolCount = kLastCode - kFirstCode + 1; // 224 grid items
-constexpr int kFontNameLimit = 31;                      // characters of a face name that are used
+constexpr int kFontNameLimit = 31;                       // characters of a face name that are used
 
 constexpr int kDefaultSize = 14;
 constexpr int kSmallestSize = 6;
@@ -35,8 +35,14 @@ struct SymbolFormat
     }
 };
 
-inline int codeOfIndex(int index) { return index + kFirstCode; }
-inline int indexOfCode(int code) { return code - kFirstCode; }
+inline int codeOfIndex(int index)
+{
+    return index + kFirstCode;
+}
+inline int indexOfCode(int code)
+{
+    return code - kFirstCode;
+}
 
 // A face name as the font request uses it: its first 31 characters.
 std::string limitedFontName(const std::string& name);

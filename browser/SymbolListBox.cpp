@@ -210,8 +210,8 @@ void SymbolListBox::paintEvent(QPaintEvent*)
         if (selected)
             painter.fillRect(cell, pal.brush(QPalette::Highlight));
         painter.setPen(selected ? pal.color(QPalette::HighlightedText) : textColor);
-        painter.drawText(cell.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                         itemText(index));
+        painter.drawText(cell.adjusted(2, 0, 0, 0),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, itemText(index));
         if (selected && hasFocus()) {
             painter.setPen(QPen(pal.color(QPalette::HighlightedText), 1, Qt::DotLine));
             painter.drawRect(cell.adjusted(0, 0, -1, -1));

@@ -1,8 +1,8 @@
 #include "browser/SymbolText.h"
 
 #include <QFontDatabase>
-#include <QList>
 #include <QFontMetrics>
+#include <QList>
 #include <cmath>
 #include <cstdlib>
 
@@ -44,7 +44,8 @@ QFont symbolFont(const SymbolFormat& format, int dpi)
     // A positive height names the cell (ascent plus descent): find the em that fills it.
     const QFont probe = symbolFontWithPixelHeight(format, height);
     const int cell = QFontMetrics(probe).height();
-    const int em = cell > 0 ? static_cast<int>(std::lround(double(height) * height / cell)) : height;
+    const int em =
+        cell > 0 ? static_cast<int>(std::lround(double(height) * height / cell)) : height;
     return symbolFontWithPixelHeight(format, std::max(1, em));
 }
 

@@ -38,12 +38,12 @@ TEST_P(CenteringTest, PlacesByTheRule)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CenteringTest,
-    ::testing::Values(
-        CenteringCase{"MainWindowOnScreen", true, false, 530, 420, 247, 174},
-        CenteringCase{"DialogOverMain", false, false, 338, 372, 196, 74},
-        // Larger than the main window: negative offsets, sticking out on all sides.
-        CenteringCase{"DialogLargerThanMain", false, false, 700, 600, 15, -40},
-        CenteringCase{"MainMaximisedCentresOnScreen", false, true, 338, 372, 343, 198},
-        // Three pixels wider than the screen: -3 div 2 truncates toward zero.
-        CenteringCase{"ThreePixelsTooWide", true, false, 1027, 771, -1, -1}),
+    ::testing::Values(CenteringCase{"MainWindowOnScreen", true, false, 530, 420, 247, 174},
+                      CenteringCase{"DialogOverMain", false, false, 338, 372, 196, 74},
+                      // Larger than the main window: negative offsets, sticking out on all sides.
+                      CenteringCase{"DialogLargerThanMain", false, false, 700, 600, 15, -40},
+                      CenteringCase{"MainMaximisedCentresOnScreen", false, true, 338, 372, 343,
+                                    198},
+                      // Three pixels wider than the screen: -3 div 2 truncates toward zero.
+                      CenteringCase{"ThreePixelsTooWide", true, false, 1027, 771, -1, -1}),
     [](const auto& info) { return std::string(info.param.name); });

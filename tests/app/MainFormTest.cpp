@@ -53,23 +53,53 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("SymbolSets") << "SymbolSets" << "" << "Select a symbol font set";
-        QTest::newRow("Keystroke") << "Keystroke" << "Keystroke" << "This is the keystroke for the current character";
-        QTest::newRow("DFSColorButton1") << "DFSColorButton1" << "" << "Set the symbol color";
-        QTest::newRow("BoldButton") << "BoldButton" << "B" << "Toggle Bold on/off";
-        QTest::newRow("ItalicButton") << "ItalicButton" << "I" << "Toggle Btalic on/off";
-        QTest::newRow("FontSizeLabel") << "FontSizeLabel" << "Font Size:" << "";
-        QTest::newRow("RptSpeedButton1") << "RptSpeedButton1" << "" << "Make the display font smaller";
-        QTest::newRow("RptSpeedButton2") << "RptSpeedButton2" << "" << "Make the display font larger";
-        QTest::newRow("PSpeedButton1") << "PSpeedButton1" << "" << "Set the display font to its default size";
-        QTest::newRow("MinTray") << "MinTray" << "Minimize to Tray" << "";
-        QTest::newRow("WhichFontsbutton") << "WhichFontsbutton" << "ALL Fonts" << "Check to show ALL (not just symbol) fonts";
-        QTest::newRow("CopyCharButton") << "CopyCharButton" << "Copy as &Text"
-                                        << "Copy the selected symbol to the clipboard  (as Rich Text Format - RTF)";
-        QTest::newRow("CopyWMFButton") << "CopyWMFButton" << "Copy as &WMF"
-                                       << "Copy the selected symbol to the clipboard as a Windows Metafile (WMF)";
-        QTest::newRow("Button1") << "Button1" << "E&xit" << "Click to exit";
-        QTest::newRow("Minimizebutton") << "Minimizebutton" << "Minimize" << "Minimize Glyphwell";
+        QTest::newRow("SymbolSets") << "SymbolSets"
+                                    << ""
+                                    << "Select a symbol font set";
+        QTest::newRow("Keystroke") << "Keystroke"
+                                   << "Keystroke"
+                                   << "This is the keystroke for the current character";
+        QTest::newRow("DFSColorButton1") << "DFSColorButton1"
+                                         << ""
+                                         << "Set the symbol color";
+        QTest::newRow("BoldButton") << "BoldButton"
+                                    << "B"
+                                    << "Toggle Bold on/off";
+        QTest::newRow("ItalicButton") << "ItalicButton"
+                                      << "I"
+                                      << "Toggle Btalic on/off";
+        QTest::newRow("FontSizeLabel") << "FontSizeLabel"
+                                       << "Font Size:"
+                                       << "";
+        QTest::newRow("RptSpeedButton1") << "RptSpeedButton1"
+                                         << ""
+                                         << "Make the display font smaller";
+        QTest::newRow("RptSpeedButton2") << "RptSpeedButton2"
+                                         << ""
+                                         << "Make the display font larger";
+        QTest::newRow("PSpeedButton1") << "PSpeedButton1"
+                                       << ""
+                                       << "Set the display font to its default size";
+        QTest::newRow("MinTray") << "MinTray"
+                                 << "Minimize to Tray"
+                                 << "";
+        QTest::newRow("WhichFontsbutton") << "WhichFontsbutton"
+                                          << "ALL Fonts"
+                                          << "Check to show ALL (not just symbol) fonts";
+        QTest::newRow("CopyCharButton")
+            << "CopyCharButton"
+            << "Copy as &Text"
+            << "Copy the selected symbol to the clipboard  (as Rich Text Format - RTF)";
+        QTest::newRow("CopyWMFButton")
+            << "CopyWMFButton"
+            << "Copy as &WMF"
+            << "Copy the selected symbol to the clipboard as a Windows Metafile (WMF)";
+        QTest::newRow("Button1") << "Button1"
+                                 << "E&xit"
+                                 << "Click to exit";
+        QTest::newRow("Minimizebutton") << "Minimizebutton"
+                                        << "Minimize"
+                                        << "Minimize Glyphwell";
     }
 
     void controlsCarryTheirNamesCaptionsAndHints()
@@ -83,7 +113,8 @@ private Q_SLOTS:
         QCOMPARE(control->toolTip(), hint);
         if (auto* label = qobject_cast<QLabel*>(control))
             QCOMPARE(label->text(), caption);
-        else if (auto* button = qobject_cast<QAbstractButton*>(control); button && !caption.isEmpty())
+        else if (auto* button = qobject_cast<QAbstractButton*>(control);
+                 button && !caption.isEmpty())
             QCOMPARE(button->text(), caption);
     }
 
@@ -94,8 +125,10 @@ private Q_SLOTS:
         QCOMPARE(form.centralWidget()->size(), QSize(510, 366));
         auto* grid = form.findChild<SymbolListBox*>(QStringLiteral("SymbolList"));
         QCOMPARE(grid->geometry(), QRect(7, 63, 386, 296));
-        QCOMPARE(form.findChild<QWidget*>(QStringLiteral("Panel5"))->geometry(), QRect(393, 63, 110, 296));
-        QCOMPARE(form.findChild<QWidget*>(QStringLiteral("Panel6"))->geometry(), QRect(6, 1, 96, 96));
+        QCOMPARE(form.findChild<QWidget*>(QStringLiteral("Panel5"))->geometry(),
+                 QRect(393, 63, 110, 296));
+        QCOMPARE(form.findChild<QWidget*>(QStringLiteral("Panel6"))->geometry(),
+                 QRect(6, 1, 96, 96));
         QCOMPARE(grid->columnCount(), 21);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -106,11 +139,21 @@ private Q_SLOTS:
     void menusHoldEveryItemInOrder()
     {
         TMainForm form;
-        const QStringList expected = {
-            "Save Symbol as WMF", "Save Symbol as BMP", "", "Print Symbol Set", "", "Exit",
-            "To Clipboard as RTF Text", "To Clipboard as WMF",
-            "Contents", "About", "Technical Support", "Frequently Asked Questions (FAQ)", "",
-            "Configuration Information", "More Great Software at Tarnwick Software Web Page!"};
+        const QStringList expected = {"Save Symbol as WMF",
+                                      "Save Symbol as BMP",
+                                      "",
+                                      "Print Symbol Set",
+                                      "",
+                                      "Exit",
+                                      "To Clipboard as RTF Text",
+                                      "To Clipboard as WMF",
+                                      "Contents",
+                                      "About",
+                                      "Technical Support",
+                                      "Frequently Asked Questions (FAQ)",
+                                      "",
+                                      "Configuration Information",
+                                      "More Great Software at Tarnwick Software Web Page!"};
         QStringList captions;
         for (const char* menu : {"File1", "Copy1", "Help1"}) {
             auto* m = form.findChild<QMenu*>(QString::fromLatin1(menu));

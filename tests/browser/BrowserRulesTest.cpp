@@ -21,16 +21,14 @@ TEST_P(KeystrokeTest, TellsTheKeyOrTheAltSequence)
     EXPECT_EQ(keystrokeText(GetParam().code), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Thresholds, KeystrokeTest,
-                         ::testing::Values(KeystrokeCase{32, "Keystroke: Spacebar"},
-                                           KeystrokeCase{33, "Keystroke: !"},
-                                           KeystrokeCase{38, "Keystroke: &"},
-                                           KeystrokeCase{74, "Keystroke: J"},
-                                           KeystrokeCase{126, "Keystroke: ~"},
-                                           KeystrokeCase{127, "Keystroke: Alt+0127"},
-                                           KeystrokeCase{160, "Keystroke: Alt+0160"},
-                                           KeystrokeCase{169, "Keystroke: Alt+0169"},
-                                           KeystrokeCase{255, "Keystroke: Alt+0255"}));
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, KeystrokeTest,
+    ::testing::Values(KeystrokeCase{32, "Keystroke: Spacebar"}, KeystrokeCase{33, "Keystroke: !"},
+                      KeystrokeCase{38, "Keystroke: &"}, KeystrokeCase{74, "Keystroke: J"},
+                      KeystrokeCase{126, "Keystroke: ~"}, KeystrokeCase{127, "Keystroke: Alt+0127"},
+                      KeystrokeCase{160, "Keystroke: Alt+0160"},
+                      KeystrokeCase{169, "Keystroke: Alt+0169"},
+                      KeystrokeCase{255, "Keystroke: Alt+0255"}));
 
 TEST(FontHeight, DesignFontIsNineteenPixelsAtNinetySix)
 {
@@ -73,7 +71,7 @@ TEST(Columns, DesignGridOfWingdingsHasTwentyOneColumnsAtWidthEighteen)
 
 TEST(Columns, CountAndWidthRules)
 {
-    EXPECT_EQ(symbolColumnCount(386, 0), 1); // no measurable "W": still one column
+    EXPECT_EQ(symbolColumnCount(386, 0), 1);  // no measurable "W": still one column
     EXPECT_EQ(symbolColumnCount(100, 60), 0); // wider pitch than the grid: a single list
     EXPECT_EQ(symbolColumnWidth(386, 0), 386);
     EXPECT_EQ(symbolColumnWidth(10, 1), 8);

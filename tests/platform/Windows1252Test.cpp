@@ -15,7 +15,9 @@ TEST(Windows1252, HighControlsMapToTheirTypographicCharacters)
 TEST(Windows1252, RoundTripsEveryByte)
 {
     for (int byte = 1; byte < 256; ++byte)
-        EXPECT_EQ(unicodeToWindows1252(windows1252ToUnicode(static_cast<unsigned char>(byte))), byte);
+        EXPECT_EQ(unicodeToWindows1252(windows1252ToUnicode(static_cast<unsigned char>(byte))),
+                  byte);
     EXPECT_EQ(unicodeToWindows1252(U'\u4E2D'), -1);
-    EXPECT_EQ(toWindows1252(QString::fromUtf8("a\u20ACb\u4E2D")), std::string("a\x80" "b?"));
+    EXPECT_EQ(toWindows1252(QString::fromUtf8("a\u20ACb\u4E2D")), std::string("a\x80"
+                                                                              "b?"));
 }
