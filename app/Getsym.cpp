@@ -70,6 +70,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     setMainWindow(this);
     createControls();
     createMenus();
+    sizeToDesign();
     connectFontListCommands();
     connectFormatCommands();
     connectRichTextCommands();
@@ -113,15 +114,19 @@ void TMainForm::createControls()
     SymbolList->setFormat(SymbolFormat{});
     SymbolList->setColumnCount(21);
 
+    connect(SymbolList, &SymbolListBox::userSelected, this,
+            [this] { guarded(&TMainForm::SymbolListClick); });
+    connect(Button1, &QPushButton::clicked, this, [this] { guarded(&TMainForm::Exit1Click); });
+}
+
+void TMainForm::sizeToDesign()
+{
+    QWidget* client = centralWidget();
     client->setFixedSize(scaled(kClientWidth), scaled(kClientHeight));
     layoutClientArea();
     adjustSize();
     client->setMinimumSize(0, 0);
     client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-
-    connect(SymbolList, &SymbolListBox::userSelected, this,
-            [this] { guarded(&TMainForm::SymbolListClick); });
-    connect(Button1, &QPushButton::clicked, this, [this] { guarded(&TMainForm::Exit1Click); });
 }
 
 void TMainForm::createTopStrip(QWidget* strip)

@@ -106,6 +106,7 @@ private:
     void createTopStrip(QWidget* strip);
     void createRightColumn(QWidget* column);
     void createMenus();
+    void sizeToDesign();
     void layoutClientArea();
     void resizeEvent(QResizeEvent* event) override;
     void FormClose();
