@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,8 @@ namespace glyphwell {
 
 class AutoRepeatButton;
 class SymbolListBox;
+class Tray;
+class TrayClickRule;
 
 // The main window. It owns every control, and with them the whole state of the symbol
 // browser: the format is the grid's font and the selected character is the grid's
@@ -40,6 +43,9 @@ public:
     int designWidth() const { return DesignWidth; }
     int designHeight() const { return DesignHeight; }
     bool firstActivationPending() const { return FirstActivation; }
+
+    // The show state the launcher asked for (7: minimised); read by the first activation.
+    void setStartupShowState(int showState) { StartupShowState = showState; }
 
     // --- start-up and closing
     void FormCreate();
@@ -184,6 +190,31 @@ private:
     // --- information and help state
 
     // --- tray state
+    Tray* TrayIcon = nullptr;
+    QMenu* TrayMenu = nullptr;
+    QAction* mnuShowItsTime = nullptr;
+    QAction* MenuItem1 = nullptr;
+    std::shared_ptr<TrayClickRule> TrayClicks; // shared: its type stays incomplete here
+    bool HiddenToTray = false;                 // minimised with the taskbar entry taken away
+    QPointer<QWidget> FocusBeforeMinimize;
+    bool trayIconActive() const;
+    bool isApplicationMinimized() const;
+    void minimizeApplication();
+    void restoreApplication();
+    void windowStateChanged(Qt::WindowStates oldState);
+    void hideTaskbarEntry();
+    void showTaskbarEntry();
+    void closeForShutdown();
+    void rememberMinimizeToTray(bool on);
+    bool ShutDown = false;
+
+    // --- first activation state
+    int StartupShowState = 1;
+    bool ActivationRunning = false;
+    bool ActivationFailed = false;
+    bool ActivationRetryAllowed = false;
+    void FirstActivationSequence();
+    void watchActivation(QEvent* event);
 };
 
 } // namespace glyphwell

@@ -3,6 +3,8 @@
 #include "app/AppIcon.h"
 #include "app/Getsym.h"
 #include "app/ProductInfo.h"
+#include "app/StartupShowState.h"
+#include "platform/TerminationSignals.h"
 
 int main(int argc, char* argv[])
 {
@@ -15,8 +17,12 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QString::fromStdString(product.Version));
     QApplication::setDesktopFileName(QStringLiteral("glyphwell"));
     QApplication::setWindowIcon(glyphwell::applicationIcon());
+    // Before the window exists, so that it hears of a termination from the start.
+    glyphwell::TerminationSignals::instance();
 
     glyphwell::TMainForm mainForm;
+    mainForm.setStartupShowState(
+        glyphwell::startupShowStateFromArguments(QCoreApplication::arguments()));
     mainForm.show();
     return QApplication::exec();
 }

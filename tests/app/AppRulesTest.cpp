@@ -2,6 +2,7 @@
 
 #include "app/Centering.h"
 #include "app/ProductInfo.h"
+#include "app/StartupShowState.h"
 
 using namespace glyphwell;
 
@@ -47,3 +48,38 @@ INSTANTIATE_TEST_SUITE_P(
                       // Three pixels wider than the screen: -3 div 2 truncates toward zero.
                       CenteringCase{"ThreePixelsTooWide", true, false, 1027, 771, -1, -1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct ShowStateArgumentsCase
+{
+    const char* name;
+    QStringList arguments;
+    int showState;
+};
+
+class ShowStateArgumentsTest : public ::testing::TestWithParam<ShowStateArgumentsCase>
+{
+};
+
+TEST_P(ShowStateArgumentsTest, OnlyIconicAsksForAMinimisedStart)
+{
+    EXPECT_EQ(startupShowStateFromArguments(GetParam().arguments), GetParam().showState);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ShowStateArgumentsTest,
+    ::testing::Values(
+        ShowStateArgumentsCase{"NoArguments", {"glyphwell"}, 1},
+        ShowStateArgumentsCase{"Iconic", {"glyphwell", "-iconic"}, 7},
+        ShowStateArgumentsCase{"IconicAmongOthers", {"glyphwell", "file.txt", "-iconic"}, 7},
+        ShowStateArgumentsCase{"DoubleDashIsNotTheConvention", {"glyphwell", "--iconic"}, 1},
+        ShowStateArgumentsCase{"CaseMatters", {"glyphwell", "-Iconic"}, 1},
+        ShowStateArgumentsCase{"ProgramNameIsNotAnArgument", {"-iconic"}, 1}),
+    [](const ::testing::TestParamInfo<ShowStateArgumentsCase>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(ShowState, MinimisedStatesMinimiseAndEveryOtherShows)
+{
+    for (int state = -1; state <= 12; ++state)
+        EXPECT_EQ(showStateMinimizes(state), state == 2 || state == 6 || state == 7) << state;
+}

@@ -80,9 +80,12 @@ private Q_SLOTS:
         QTest::newRow("PSpeedButton1") << "PSpeedButton1"
                                        << ""
                                        << "Set the display font to its default size";
-        QTest::newRow("MinTray") << "MinTray"
-                                 << "Minimize to Tray"
-                                 << "";
+        // The headless platform has no notification area, and the box says so; with one it has
+        // no hint (tray_test).
+        QTest::newRow("MinTray")
+            << "MinTray"
+            << "Minimize to Tray"
+            << "This desktop has no notification area: minimising keeps the taskbar entry";
         QTest::newRow("WhichFontsbutton") << "WhichFontsbutton"
                                           << "ALL Fonts"
                                           << "Check to show ALL (not just symbol) fonts";

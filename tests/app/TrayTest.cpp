@@ -1,0 +1,295 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <csignal>
+
+#include "app/AppIcon.h"
+#include "app/Getsym.h"
+#include "app/Shell.h"
+#include "browser/SymbolListBox.h"
+#include "platform/TerminationSignals.h"
+#include "platform/Tray.h"
+
+using namespace glyphwell;
+
+namespace {
+
+FakeTray* trayOf(TMainForm& form)
+{
+    return form.findChild<FakeTray*>(QStringLiteral("TrayIcon"));
+}
+
+QImage pixels(const QIcon& icon)
+{
+    return icon.pixmap(32, 32).toImage();
+}
+
+// Counts the close requests that reach the window.
+struct CloseWatcher : QObject
+{
+    int closes = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            ++closes;
+        return false;
+    }
+};
+
+} // namespace
+
+class TrayTest : public QObject
+{
+    Q_OBJECT
+
+    bool trayAvailable = true;
+
+    // Shown, activated and with the option as asked.
+    static bool showWithOption(TMainForm& form, bool option)
+    {
+        form.show();
+        if (!QTest::qWaitForWindowActive(&form))
+            return false;
+        if (option)
+            QTest::mouseClick(form.MinTray, Qt::LeftButton);
+        return form.MinTray->isChecked() == option;
+    }
+
+    static void putInTray(TMainForm& form)
+    {
+        form.MinimizebuttonClick();
+        QTRY_VERIFY(!form.isVisible());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        overrideTrayFactory(
+            [this](QObject* parent) { return new FakeTray(trayAvailable, parent); });
+    }
+
+    void init() { trayAvailable = true; }
+
+    void trayHasTheApplicationIconAndItsMenu()
+    {
+        TMainForm form;
+        FakeTray* tray = trayOf(form);
+        QVERIFY(tray);
+        QVERIFY(!tray->isVisible());
+        QCOMPARE(pixels(tray->icon()), pixels(applicationIcon()));
+        auto* menu = form.findChild<QMenu*>(QStringLiteral("TrayMenu"));
+        QCOMPARE(tray->contextMenu(), menu);
+        QStringList items;
+        for (QAction* action : menu->actions()) {
+            QVERIFY(action->isEnabled());
+            items << action->objectName() + QLatin1Char('=') + action->text();
+        }
+        QCOMPARE(items, QStringList({"mnuShowItsTime=&Show Glyphwell", "MenuItem1=E&xit"}));
+        QCOMPARE(form.MinTray->toolTip(), QString());
+    }
+
+    void optionAddsAndRemovesTheIconAtOnce()
+    {
+        QPointer<FakeTray> tray;
+        {
+            TMainForm form;
+            QVERIFY(showWithOption(form, false));
+            tray = trayOf(form);
+            QTest::mouseClick(form.MinTray, Qt::LeftButton);
+            QVERIFY(tray->isVisible());
+            QVERIFY(form.isVisible()); // the icon is there while the window is shown too
+            QTest::mouseClick(form.MinTray, Qt::LeftButton);
+            QVERIFY(!tray->isVisible());
+            QTest::mouseClick(form.MinTray, Qt::LeftButton);
+            QVERIFY(tray->isVisible());
+        }
+        QVERIFY(tray.isNull()); // the icon goes with the window
+    }
+
+    void minimiseFollowsTheStateTable_data()
+    {
+        QTest::addColumn<bool>("option");
+        QTest::addColumn<bool>("fromCaption");
+        QTest::newRow("button, option off") << false << false;
+        QTest::newRow("button, option on") << true << false;
+        QTest::newRow("caption, option off") << false << true;
+        QTest::newRow("caption, option on") << true << true;
+    }
+
+    void minimiseFollowsTheStateTable()
+    {
+        QFETCH(bool, option);
+        QFETCH(bool, fromCaption);
+        TMainForm form;
+        QVERIFY(showWithOption(form, option));
+        if (fromCaption)
+            form.setWindowState(Qt::WindowMinimized); // what the window manager reports
+        else
+            QTest::mouseClick(form.Minimizebutton, Qt::LeftButton);
+        QVERIFY(form.isMinimized());
+        QVERIFY(form.isVisible()); // taking the entry away waits until the minimise is over
+        QCoreApplication::processEvents();
+        QCOMPARE(form.isVisible(), !option);
+        QVERIFY(form.isMinimized());
+        QCOMPARE(trayOf(form)->isVisible(), option);
+
+        form.MinimizebuttonClick(); // already minimised: nothing happens
+        QCoreApplication::processEvents();
+        QCOMPARE(form.isVisible(), !option);
+        QCOMPARE(trayOf(form)->isVisible(), option);
+    }
+
+    void restoreFromTheTray_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("left click") << "left" << false;
+        QTest::newRow("middle click") << "middle" << false;
+        QTest::newRow("double click") << "double" << true;
+        QTest::newRow("menu") << "menu" << true;
+    }
+
+    void restoreFromTheTray()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, atOnce);
+        TMainForm form;
+        QVERIFY(showWithOption(form, true));
+        form.SymbolList->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), form.SymbolList);
+        putInTray(form);
+
+        FakeTray* tray = trayOf(form);
+        if (how == QLatin1String("left")) {
+            tray->activate(TrayActivation::LeftPress);
+        } else if (how == QLatin1String("middle")) {
+            tray->activate(TrayActivation::MiddlePress);
+        } else if (how == QLatin1String("double")) {
+            tray->activate(TrayActivation::LeftPress);
+            tray->activate(TrayActivation::DoubleClick);
+        } else {
+            form.findChild<QAction*>(QStringLiteral("mnuShowItsTime"))->trigger();
+        }
+        if (atOnce) {
+            QVERIFY(form.isVisible());
+        } else {
+            QCoreApplication::processEvents(); // a single click waits for a possible second one
+            QVERIFY(!form.isVisible());
+        }
+        QTRY_VERIFY(form.isVisible());
+        QVERIFY(!form.isMinimized());
+        QVERIFY(tray->isVisible());
+        // The headless platform never takes the activation away from a hidden window, so the
+        // window system's view is what tells that the window was activated.
+        QTRY_COMPARE(QGuiApplication::focusWindow(), form.windowHandle());
+        QCOMPARE(form.focusWidget(), form.SymbolList);
+    }
+
+    void restoreKeepsAMaximisedWindowMaximised()
+    {
+        TMainForm form;
+        QVERIFY(showWithOption(form, true));
+        form.showMaximized();
+        QTRY_VERIFY(form.isMaximized());
+        putInTray(form);
+        form.TrayIconDblClick();
+        QVERIFY(form.isVisible());
+        QVERIFY(form.isMaximized());
+        QVERIFY(!form.isMinimized());
+    }
+
+    void restoreWhileShownDoesNothing()
+    {
+        TMainForm form;
+        QVERIFY(showWithOption(form, true));
+        form.showMaximized();
+        QTRY_VERIFY(form.isMaximized());
+        form.findChild<QAction*>(QStringLiteral("mnuShowItsTime"))->trigger();
+        trayOf(form)->activate(TrayActivation::LeftPress);
+        QTest::qWait(100);
+        form.TrayIconDblClick();
+        QCoreApplication::processEvents();
+        QCOMPARE(form.windowState(), Qt::WindowMaximized);
+        QVERIFY(form.isVisible());
+    }
+
+    void restoreFromTheTaskbarEntry()
+    {
+        // Option on while the entry is there: a window manager may restore it from there.
+        TMainForm form;
+        QVERIFY(showWithOption(form, true));
+        form.setWindowState(Qt::WindowMinimized);
+        form.setWindowState(Qt::WindowNoState); // restored before the deferred hiding ran
+        QCoreApplication::processEvents();
+        QVERIFY(form.isVisible());
+        QVERIFY(!form.isMinimized());
+    }
+
+    void withoutATrayMinimisingKeepsTheTaskbarEntry()
+    {
+        trayAvailable = false;
+        TMainForm form;
+        QVERIFY(!form.MinTray->toolTip().isEmpty()); // the box tells why it does nothing
+        QVERIFY(showWithOption(form, true));
+        FakeTray* tray = trayOf(form);
+        QVERIFY(!tray->isVisible());
+        QTest::mouseClick(form.Minimizebutton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(form.isMinimized());
+        QVERIFY(form.isVisible()); // nothing could bring a hidden window back
+        QVERIFY(!tray->isVisible());
+    }
+
+    void exitFromTheTrayMenuClosesTheHiddenWindow()
+    {
+        TMainForm form;
+        CloseWatcher watcher;
+        form.installEventFilter(&watcher);
+        QVERIFY(showWithOption(form, true));
+        putInTray(form);
+        form.findChild<QAction*>(QStringLiteral("MenuItem1"))->trigger();
+        QCOMPARE(watcher.closes, 1);
+        QVERIFY(!form.isVisible());
+    }
+
+    void terminationClosesTheWindowAsExitDoes_data()
+    {
+        QTest::addColumn<bool>("inTray");
+        QTest::addColumn<bool>("boxOpen");
+        QTest::newRow("shown") << false << false;
+        QTest::newRow("in the tray") << true << false;
+        QTest::newRow("while a box is open") << false << true;
+    }
+
+    void terminationClosesTheWindowAsExitDoes()
+    {
+        QFETCH(bool, inTray);
+        QFETCH(bool, boxOpen);
+        TerminationSignals::instance();
+        TMainForm form;
+        CloseWatcher watcher;
+        form.installEventFilter(&watcher);
+        QVERIFY(showWithOption(form, true));
+        if (inTray)
+            putInTray(form);
+        if (boxOpen) {
+            QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+            ShowInformation(QStringLiteral("waiting")); // returns once the box is closed
+        } else {
+            std::raise(SIGTERM);
+        }
+        QTRY_COMPARE(watcher.closes, 1);
+        QVERIFY(!form.isVisible());
+        QVERIFY(!trayOf(form)->isVisible());
+    }
+};
+
+QTEST_MAIN(TrayTest)
+#include "TrayTest.moc"
