@@ -63,7 +63,7 @@ SetCell setCell(const PrintCell& cell, const PageGeometry& page, int dpi, QPaint
     set.width = static_cast<int>(std::lround(double(page.width) * cell.widthShare / 255.0));
     const QFont font = printFont(cell.text, dpi);
     set.layout = std::make_unique<QTextLayout>(cell.text.text, font, device);
-    QTextOption option(Qt::AlignLeft);
+    QTextOption option(cell.alignment);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     set.layout->setTextOption(option);
     set.layout->beginLayout();
@@ -197,7 +197,7 @@ int printLines(const std::vector<PrintLine>& lines, const PaperTwips& paper,
         cells.reserve(line.cells.size());
         for (const PrintCell& cell : line.cells)
             cells.push_back(setCell(cell, page, dpiY, &device));
-        if (cells.size() == 1)
+        if (!line.isRow && cells.size() == 1)
             printParagraph(out, cells.front(), line);
         else
             printRow(out, cells, line);

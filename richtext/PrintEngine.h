@@ -51,6 +51,7 @@ struct PrintCell
     PrintText text;
     int startShare = 0;
     int widthShare = 255;
+    Qt::Alignment alignment = Qt::AlignLeft;
 };
 
 // A paragraph is a line with one full-width cell; a table row has one cell per column.
@@ -60,6 +61,7 @@ struct PrintLine
     std::vector<PrintCell> cells;
     bool topRule = false;
     bool bottomRule = false;
+    bool isRow = false; // a row moves to a new page as a whole, a paragraph line by line
 };
 
 // The font a piece of text prints in at a device resolution: whole device pixels for the

@@ -110,8 +110,10 @@ TPrintSymbolset::TPrintSymbolset(QWidget* parent)
     }
     setTabOrder(Button2, Button1);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { runGuarded([this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { runGuarded([this] { Button2Click(); }); });
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { runGuarded([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { runGuarded([this] { Button2Click(); }); });
 }
 
 TPrintSymbolset::~TPrintSymbolset() = default;

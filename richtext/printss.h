@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "richtext/SymbolDocument.h"
+
 class QLabel;
 class QPrinter;
 class QPushButton;
@@ -28,6 +30,8 @@ public:
     ~TPrintSymbolset() override;
 
     std::string SymbolFontName;
+    // The chart of the last print, composed afresh for each one.
+    SymbolDocument SymbolChart;
 
     void FormActivate();
     void Button1Click();
