@@ -5,6 +5,7 @@
 #include <string>
 
 #include "browser/SymbolFormat.h"
+#include "export/SaveFileDialog.h"
 
 class QAction;
 class QCheckBox;
@@ -19,6 +20,7 @@ namespace glyphwell {
 
 class AutoRepeatButton;
 class SymbolListBox;
+class SymbolPicture;
 
 // The main window. It owns every control, and with them the whole state of the symbol
 // browser: the format is the grid's font and the selected character is the grid's
@@ -78,6 +80,7 @@ public:
     void PrintSymbolSet1Click();
 
     // --- picture export (GetsymExport.cpp)
+    std::unique_ptr<SymbolPicture> CreateWMF();
     void CopyWMFButtonClick();
     void SaveSymbolasWMF1Click();
     void SaveSymbolasBMP1Click();
@@ -180,6 +183,10 @@ private:
     // --- rich text state
 
     // --- picture export state
+    SaveFileDialog SaveWMFDialog{
+        QStringLiteral("Windows Metafile (*.WMF)"), QStringLiteral("WMF"), {}};
+    SaveFileDialog SaveBMPDialog{
+        QStringLiteral("Windows Bitmap (*.BMP)"), QStringLiteral("BMP"), {}};
 
     // --- information and help state
 
