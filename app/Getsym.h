@@ -7,6 +7,7 @@
 #include "app/RememberedSettings.h"
 #include "browser/SymbolFormat.h"
 #include "richtext/SymbolDocument.h"
+#include "export/SaveFileDialog.h"
 
 class QAction;
 class QCheckBox;
@@ -21,6 +22,7 @@ namespace glyphwell {
 
 class AutoRepeatButton;
 class SymbolListBox;
+class SymbolPicture;
 
 // The main window. It owns every control, and with them the whole state of the symbol
 // browser: the format is the grid's font and the selected character is the grid's
@@ -80,6 +82,7 @@ public:
     void PrintSymbolSet1Click();
 
     // --- picture export (GetsymExport.cpp)
+    std::unique_ptr<SymbolPicture> CreateWMF();
     void CopyWMFButtonClick();
     void SaveSymbolasWMF1Click();
     void SaveSymbolasBMP1Click();
@@ -192,6 +195,10 @@ private:
     SymbolDocument WPRichText1;
 
     // --- picture export state
+    SaveFileDialog SaveWMFDialog{
+        QStringLiteral("Windows Metafile (*.WMF)"), QStringLiteral("WMF"), {}};
+    SaveFileDialog SaveBMPDialog{
+        QStringLiteral("Windows Bitmap (*.BMP)"), QStringLiteral("BMP"), {}};
 
     // --- information and help state
 
