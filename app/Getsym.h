@@ -5,7 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "app/RememberedSettings.h"
 #include "browser/SymbolFormat.h"
+#include "richtext/SymbolDocument.h"
+#include "export/SaveFileDialog.h"
 
 class QAction;
 class QCheckBox;
@@ -22,6 +25,7 @@ class AutoRepeatButton;
 class SymbolListBox;
 class Tray;
 class TrayClickRule;
+class SymbolPicture;
 
 // The main window. It owns every control, and with them the whole state of the symbol
 // browser: the format is the grid's font and the selected character is the grid's
@@ -84,6 +88,7 @@ public:
     void PrintSymbolSet1Click();
 
     // --- picture export (GetsymExport.cpp)
+    std::unique_ptr<SymbolPicture> CreateWMF();
     void CopyWMFButtonClick();
     void SaveSymbolasWMF1Click();
     void SaveSymbolasBMP1Click();
@@ -178,14 +183,28 @@ private:
     int DesignHeight = 0;
 
     // --- settings and placement state
+public:
+    // The in-memory copy of the remembered settings. The font list and the tray options
+    // change their own two values here; the first three are taken from the grid at each save.
+    RememberedSettings& rememberedSettings() { return Remembered; }
+    const RememberedSettings& rememberedSettings() const { return Remembered; }
+
+private:
+    RememberedSettings Remembered;
 
     // --- font list state
 
     // --- display format state
 
     // --- rich text state
+    // The one-symbol document: never shown, read-only except while it is rebuilt.
+    SymbolDocument WPRichText1;
 
     // --- picture export state
+    SaveFileDialog SaveWMFDialog{
+        QStringLiteral("Windows Metafile (*.WMF)"), QStringLiteral("WMF"), {}};
+    SaveFileDialog SaveBMPDialog{
+        QStringLiteral("Windows Bitmap (*.BMP)"), QStringLiteral("BMP"), {}};
 
     // --- information and help state
 
@@ -205,7 +224,6 @@ private:
     void hideTaskbarEntry();
     void showTaskbarEntry();
     void closeForShutdown();
-    void rememberMinimizeToTray(bool on);
     bool ShutDown = false;
 
     // --- first activation state

@@ -24,20 +24,6 @@ private:
     bool& running_;
 };
 
-// Remembered values the sequence reads (filled in once the settings are in).
-int rememberedFontSize(const TMainForm&)
-{
-    return 14;
-}
-bool rememberedAllFonts(const TMainForm&)
-{
-    return false;
-}
-bool rememberedMinimizeToTray(const TMainForm&)
-{
-    return false;
-}
-
 } // namespace
 
 // Retry rule after a failed sequence: the error box that reports the failure hands the
@@ -62,17 +48,17 @@ void TMainForm::FirstActivationSequence()
     LoadRememberedSettings();
     // The font list's own save takes the grid's design size into the settings, so the
     // remembered size is held aside and applied afterwards.
-    const int rememberedSize = rememberedFontSize(*this);
-    LoadFontsList(rememberedAllFonts(*this));
+    const int rememberedSize = rememberedSettings().GlobalLastFontSize;
+    LoadFontsList(rememberedSettings().GlobalAllFonts);
     const int selected = SymbolList->selectedIndex();
     SymbolList->setSize(rememberedSize);
     SetSymbolListcolumns();
     SymbolList->setSelectedIndex(selected);
     SymbolListClick();
-    MinTray->setChecked(rememberedMinimizeToTray(*this));
+    MinTray->setChecked(rememberedSettings().MinimizeToTray);
     MinTrayClick();
     if (showStateMinimizes(StartupShowState)) {
-        if (rememberedMinimizeToTray(*this) && TrayIcon->isAvailable())
+        if (rememberedSettings().MinimizeToTray && TrayIcon->isAvailable())
             TrayIcon->setVisible(true);
         minimizeApplication(); // hides the taskbar entry too while the icon is in the tray
     } else {

@@ -118,11 +118,9 @@ void TMainForm::MinTrayClick()
     const bool available = TrayIcon->isAvailable();
     TrayIcon->setVisible(on && available);
     MinTray->setToolTip(available ? QString() : noTrayHint());
-    rememberMinimizeToTray(on);
+    rememberedSettings().MinimizeToTray = on;
     SaveRememberedSettings();
 }
-
-void TMainForm::rememberMinimizeToTray(bool) {}
 
 void TMainForm::MinimizebuttonClick()
 {

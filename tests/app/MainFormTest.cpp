@@ -5,11 +5,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
 #include "app/Getsym.h"
+#include "app/SettingsLocation.h"
 #include "app/Shell.h"
 #include "browser/SymbolListBox.h"
 #include "platform/UserError.h"
@@ -47,7 +49,19 @@ class MainFormTest : public QObject
 {
     Q_OBJECT
 
+    // Each test starts without a settings file, as on a first run.
+    std::unique_ptr<QTemporaryDir> settingsDir;
+
 private Q_SLOTS:
+    void init()
+    {
+        settingsDir = std::make_unique<QTemporaryDir>();
+        SettingsLocation::override(
+            settingsDir->filePath(QStringLiteral("Glyphwell.ini")).toStdString());
+    }
+
+    void cleanup() { SettingsLocation::override(std::nullopt); }
+
     void controlsCarryTheirNamesCaptionsAndHints_data()
     {
         QTest::addColumn<QString>("name");

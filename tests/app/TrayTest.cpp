@@ -6,12 +6,14 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <csignal>
 
 #include "app/AppIcon.h"
 #include "app/Getsym.h"
+#include "app/SettingsLocation.h"
 #include "app/Shell.h"
 #include "browser/SymbolListBox.h"
 #include "platform/TerminationSignals.h"
@@ -50,6 +52,8 @@ class TrayTest : public QObject
     Q_OBJECT
 
     bool trayAvailable = true;
+    std::unique_ptr<QTemporaryDir> settingsDir;
+    std::string settingsPath;
 
     // Shown, activated and with the option as asked.
     static bool showWithOption(TMainForm& form, bool option)
@@ -75,7 +79,15 @@ private Q_SLOTS:
             [this](QObject* parent) { return new FakeTray(trayAvailable, parent); });
     }
 
-    void init() { trayAvailable = true; }
+    void init()
+    {
+        trayAvailable = true;
+        settingsDir = std::make_unique<QTemporaryDir>();
+        settingsPath = settingsDir->filePath(QStringLiteral("Glyphwell.ini")).toStdString();
+        SettingsLocation::override(settingsPath);
+    }
+
+    void cleanup() { SettingsLocation::override(std::nullopt); }
 
     void trayHasTheApplicationIconAndItsMenu()
     {
