@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <memory>
 #include <string>
 
@@ -13,11 +14,13 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QStringListModel;
 class QToolButton;
 
 namespace glyphwell {
 
 class AutoRepeatButton;
+class ColorButton;
 class SymbolListBox;
 
 // The main window. It owns every control, and with them the whole state of the symbol
@@ -131,7 +134,7 @@ public:
     QWidget* TopStrip = nullptr;
     QComboBox* SymbolSets = nullptr;
     QLabel* Keystroke = nullptr;
-    QToolButton* DFSColorButton1 = nullptr;
+    ColorButton* DFSColorButton1 = nullptr;
     QToolButton* BoldButton = nullptr;
     QToolButton* ItalicButton = nullptr;
     QLabel* FontSizeLabel = nullptr;
@@ -174,6 +177,21 @@ private:
     // --- settings and placement state
 
     // --- font list state
+public:
+    // The remembered values the font list reads and keeps up to date. They belong to the
+    // remembered settings; this stands in for them until those live in the window.
+    struct FontListSettings
+    {
+        bool GlobalAllFonts = false;
+        std::string GlobalLastFontName = "WingDings";
+        int GlobalLastSelected = 59;
+    };
+    FontListSettings& fontListSettings() { return FontListRemembered; }
+
+private:
+    FontListSettings FontListRemembered;
+    QStringListModel* SymbolSetsModel = nullptr;
+    void fillSymbolSets(QStringList names);
 
     // --- display format state
 
