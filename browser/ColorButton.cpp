@@ -105,17 +105,20 @@ void ColorButton::chooseOther()
     // The toolkit's own chooser always shows its custom colours and its full colour field;
     // a desktop's native one may not.
     dialog.setOption(QColorDialog::DontUseNativeDialog);
+    // The toolkit keeps the chooser's custom colours in a settings file that other programs
+    // share; ours last only while the program runs, so theirs are put back afterwards.
     std::array<Rgb, kCustomColorCount>& custom = customColors();
     const int slots = std::min(QColorDialog::customCount(), kCustomColorCount);
+    std::array<QColor, kCustomColorCount> shared;
     for (int i = 0; i < slots; ++i) {
-        // Only differing slots are set: the toolkit keeps custom colours it was given in
-        // its own settings file, and this keeps it from writing one needlessly.
-        if (rgbOf(QColorDialog::customColor(i)) != custom[static_cast<std::size_t>(i)])
-            QColorDialog::setCustomColor(i, qcolor(custom[static_cast<std::size_t>(i)]));
+        shared[static_cast<std::size_t>(i)] = QColorDialog::customColor(i);
+        QColorDialog::setCustomColor(i, qcolor(custom[static_cast<std::size_t>(i)]));
     }
     const bool confirmed = dialog.exec() == QDialog::Accepted;
-    for (int i = 0; i < slots; ++i)
+    for (int i = 0; i < slots; ++i) {
         custom[static_cast<std::size_t>(i)] = rgbOf(QColorDialog::customColor(i));
+        QColorDialog::setCustomColor(i, shared[static_cast<std::size_t>(i)]);
+    }
     if (!confirmed)
         return;
     otherColor_ = rgbOf(dialog.selectedColor());
@@ -234,6 +237,15 @@ ColorPalette::ColorPalette(ColorButton* button) : QFrame(button, Qt::Popup), but
         close();
         owner->chooseOther();
     });
+}
+
+void ColorPalette::hideEvent(QHideEvent* event)
+{
+    // However it closes, the palette is gone for the button at once, though it is deleted
+    // later; the next drop-down makes a new one.
+    if (button_->palette_ == this)
+        button_->palette_ = nullptr;
+    QFrame::hideEvent(event);
 }
 
 void ColorPalette::choose(Rgb color)
