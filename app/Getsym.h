@@ -178,15 +178,15 @@ private:
 
     // --- font list state
 public:
-    // The remembered values the font list reads and keeps up to date. They belong to the
-    // remembered settings; this stands in for them until those live in the window.
+    // The remembered values the font list reads and keeps up to date, under the names of
+    // their keys. They belong to the remembered settings; this stands in until those are here.
     struct FontListSettings
     {
         bool GlobalAllFonts = false;
         std::string GlobalLastFontName = "WingDings";
         int GlobalLastSelected = 59;
     };
-    FontListSettings& fontListSettings() { return FontListRemembered; }
+    FontListSettings& rememberedSettings() { return FontListRemembered; }
 
 private:
     FontListSettings FontListRemembered;

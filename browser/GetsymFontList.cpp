@@ -65,24 +65,25 @@ void TMainForm::LoadFontsList(bool all)
         LoadAllFontsList();
     else
         LoadSymbolFontsList();
-    FontListRemembered.GlobalAllFonts = all;
+    rememberedSettings().GlobalAllFonts = all;
     WhichFontsbutton->setChecked(all);
 
     if (SymbolSets->count() > 0)
         SymbolSets->setCurrentIndex(0);
     const int remembered =
         rememberedFontEntry(SymbolSetsModel->stringList(),
-                            QString::fromStdString(FontListRemembered.GlobalLastFontName));
+                            QString::fromStdString(rememberedSettings().GlobalLastFontName));
     if (remembered >= 0)
         SymbolSets->setCurrentIndex(remembered);
 
     SymbolList->setSelectedIndex(restoredGridSelection(
-        FontListRemembered.GlobalLastSelected, SymbolList->selectedIndex(), kSymbolCount - 1));
+        rememberedSettings().GlobalLastSelected, SymbolList->selectedIndex(), kSymbolCount - 1));
     // With no entry at all the name is empty and the grid falls back on the default font.
     SymbolList->setFontName(SymbolSets->currentIndex() >= 0
                                 ? fontNameOfEntry(SymbolSets->currentText())
                                 : std::string());
-    FontListRemembered.GlobalLastFontName = SymbolList->format().FontName;
+    // The save takes the name from the grid as well; the list must not depend on it.
+    rememberedSettings().GlobalLastFontName = SymbolList->format().FontName;
     SaveRememberedSettings();
 }
 
@@ -93,7 +94,7 @@ void TMainForm::SymbolSetsClick()
     // The grid follows the font at once; the preview and the document wait for the next
     // refresh, and the column count for the next size change.
     SymbolList->setFontName(fontNameOfEntry(SymbolSets->currentText()));
-    FontListRemembered.GlobalLastFontName = SymbolList->format().FontName;
+    rememberedSettings().GlobalLastFontName = SymbolList->format().FontName;
     SaveRememberedSettings();
 }
 

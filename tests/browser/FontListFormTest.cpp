@@ -112,7 +112,7 @@ private Q_SLOTS:
         QFETCH(QString, selected);
         FakeCatalogue fake(kWindowsLike);
         TMainForm form;
-        form.fontListSettings().GlobalLastFontName = remembered.toStdString();
+        form.rememberedSettings().GlobalLastFontName = remembered.toStdString();
         form.LoadFontsList(false);
         QCOMPARE(entries(form.SymbolSets),
                  QStringList({"Symbol", "Webdings", "Wingdings", "wingdings 2", "Wingdings 3"}));
@@ -136,7 +136,7 @@ private Q_SLOTS:
         QFETCH(int, remembered);
         QFETCH(int, selected);
         TMainForm form;
-        form.fontListSettings().GlobalLastSelected = remembered;
+        form.rememberedSettings().GlobalLastSelected = remembered;
         form.LoadFontsList(false);
         QCOMPARE(form.symbolList()->selectedIndex(), selected);
     }
@@ -146,7 +146,7 @@ private Q_SLOTS:
         TMainForm form;
         form.LoadFontsList(false);
         form.symbolList()->setSelectedIndex(100);
-        form.fontListSettings().GlobalLastSelected = 500;
+        form.rememberedSettings().GlobalLastSelected = 500;
         form.LoadFontsList(true);
         QCOMPARE(form.symbolList()->selectedIndex(), 100);
     }
@@ -162,7 +162,7 @@ private Q_SLOTS:
                  QStringList({QStringLiteral("No Symbol fonts installed - loading all fonts")}));
         QCOMPARE(entries(form.SymbolSets), QStringList({"arial", "Tahoma"}));
         QVERIFY(!form.WhichFontsbutton->isChecked());
-        QVERIFY(!form.fontListSettings().GlobalAllFonts);
+        QVERIFY(!form.rememberedSettings().GlobalAllFonts);
         QCOMPARE(form.symbolFormat().FontName, std::string("arial"));
     }
 
@@ -195,7 +195,7 @@ private Q_SLOTS:
 
         QTest::mouseClick(form.WhichFontsbutton, Qt::LeftButton);
         QVERIFY(form.WhichFontsbutton->isChecked());
-        QVERIFY(form.fontListSettings().GlobalAllFonts);
+        QVERIFY(form.rememberedSettings().GlobalAllFonts);
         QVERIFY(form.SymbolSets->count() > symbolCount);
         QVERIFY(entries(form.SymbolSets).contains(QStringLiteral("Liberation Sans")));
         QCOMPARE(form.SymbolSets->currentText(), QStringLiteral("Wingdings"));
@@ -204,7 +204,7 @@ private Q_SLOTS:
         pickEntry(form.SymbolSets, QStringLiteral("Liberation Sans"));
         QCOMPARE(form.symbolFormat().FontName, std::string("Liberation Sans"));
         QTest::mouseClick(form.WhichFontsbutton, Qt::LeftButton);
-        QVERIFY(!form.fontListSettings().GlobalAllFonts);
+        QVERIFY(!form.rememberedSettings().GlobalAllFonts);
         QCOMPARE(form.SymbolSets->currentIndex(), 0);
         QCOMPARE(form.symbolFormat().FontName, form.SymbolSets->itemText(0).toStdString());
     }

@@ -27,7 +27,6 @@ struct Window
         if (!QTest::qWaitForWindowExposed(&form))
             qFatal("the window never showed");
         form.LoadFontsList(false);
-        form.SymbolSetsClick(); // the settings of the list, as a pick would leave them
         form.symbolList()->setSelectedIndex(74 - 32);
         form.SymbolListClick();
         form.symbolList()->setFontName("Webdings");
