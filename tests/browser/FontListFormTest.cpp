@@ -17,21 +17,17 @@ namespace {
 struct InformationCatcher
 {
     QStringList texts;
-    bool active = true;
+    QTimer timer;
 
-    InformationCatcher() { arm(); }
-    ~InformationCatcher() { active = false; }
-    void arm()
+    InformationCatcher()
     {
-        QTimer::singleShot(0, [this] {
-            if (!active)
-                return;
+        timer.callOnTimeout([this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 texts << box->text();
                 box->accept();
             }
-            arm();
         });
+        timer.start(5);
     }
 };
 
