@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <memory>
 #include <string>
 
@@ -16,11 +17,13 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QStringListModel;
 class QToolButton;
 
 namespace glyphwell {
 
 class AutoRepeatButton;
+class ColorButton;
 class SymbolListBox;
 class SymbolPicture;
 
@@ -136,7 +139,7 @@ public:
     QWidget* TopStrip = nullptr;
     QComboBox* SymbolSets = nullptr;
     QLabel* Keystroke = nullptr;
-    QToolButton* DFSColorButton1 = nullptr;
+    ColorButton* DFSColorButton1 = nullptr;
     QToolButton* BoldButton = nullptr;
     QToolButton* ItalicButton = nullptr;
     QLabel* FontSizeLabel = nullptr;
@@ -187,6 +190,8 @@ private:
     RememberedSettings Remembered;
 
     // --- font list state
+    QStringListModel* SymbolSetsModel = nullptr;
+    void fillSymbolSets(QStringList names);
 
     // --- display format state
 
