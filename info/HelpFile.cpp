@@ -51,6 +51,8 @@ QString locateHelpFile()
     const QString besideProgram = infoProgramDirectory() + name;
     const QString candidates[] = {
         besideProgram,
+        // An installed tree moved elsewhere keeps its data beside bin/.
+        infoProgramDirectory() + QStringLiteral("../share/glyphwell/") + name,
         QStringLiteral(GLYPHWELL_INSTALL_DATADIR "/") + name,
         QStringLiteral(GLYPHWELL_SOURCE_DIR "/data/help/") + name,
     };

@@ -21,9 +21,10 @@ QString helpTopicAnchor(int context);
 // section, or nothing when the file has no topic with that context.
 std::optional<QString> helpTopicHtml(const QString& fileHtml, int context);
 
-// Where the help file is: beside the program, else in the installed data folder, else in the
-// source tree of an uninstalled build. When none holds it, the place beside the program, so
-// that the missing file is named where it was looked for first.
+// Where the help file is: beside the program, else in the installed data folder (found from
+// the program's folder, or where the build meant to install it), else in the source tree of
+// an uninstalled build. When none holds it, the place beside the program, so that the
+// missing file is named where it was looked for first.
 QString locateHelpFile();
 
 // The help file path of the running program, set once when the main window is created.
