@@ -94,7 +94,11 @@ TConfigurationInfo::TConfigurationInfo(const QStringList& reportLines, QWidget* 
 {
     setObjectName(QStringLiteral("ConfigurationInfo"));
     setWindowTitle(QStringLiteral("Configuration Information"));
-    QFont dialogFont(QStringLiteral("MS Sans Serif"));
+    // Without the design's font the desktop's default sans is far wider and breaks the
+    // explanation's lines; Arial's stand-in keeps them.
+    const QString designFamily = QStringLiteral("MS Sans Serif");
+    QFont dialogFont(QFontDatabase::hasFamily(designFamily) ? designFamily
+                                                            : QStringLiteral("Arial"));
     dialogFont.setPixelSize(scaled(11));
     setFont(dialogFont);
     setFixedSize(scaled(420), scaled(373));

@@ -156,11 +156,13 @@ TSplashform::TSplashform(QWidget* parent)
     UrlLabel1 = new UrlLabel(QStringLiteral(GLYPHWELL_STORE_URL), URLPanel);
     UrlLabel1->setObjectName(QStringLiteral("UrlLabel1"));
     UrlLabel1->setGeometry(designRect(10, 27, 160, 16));
-    // A long address is shown whole rather than cut at the design width.
+    // A long address is shown whole: the panel grows to the left, clear of the Ok button.
     UrlLabel1->resize(std::max(UrlLabel1->width(), UrlLabel1->sizeHint().width()),
                       UrlLabel1->height());
-    URLPanel->resize(std::max(URLPanel->width(), UrlLabel1->geometry().right() + 1),
-                     URLPanel->height());
+    const int panelWidth = std::max(URLPanel->width(), UrlLabel1->geometry().right() + 1);
+    const int panelRight = std::min(URLPanel->geometry().right() + 1, scaled(321));
+    URLPanel->setGeometry(std::max(0, std::min(URLPanel->x(), panelRight - panelWidth)),
+                          URLPanel->y(), panelWidth, URLPanel->height());
 
     OKButton = new QPushButton(checkMark(), QStringLiteral("Ok"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));

@@ -78,6 +78,11 @@ private Q_SLOTS:
         QCOMPARE(textColour(link), QColor(0, 0, 255));
         QVERIFY(link->font().underline());
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        // The whole address shows, and the Ok button does not cover it.
+        QVERIFY(link->width() >= link->sizeHint().width());
+        const QRect linkArea(link->mapTo(&about, QPoint(0, 0)), link->size());
+        QVERIFY(!linkArea.intersects(about.OKButton->geometry()));
+        QVERIFY(about.rect().contains(linkArea));
     }
 
     void okHasTheFocusEnterClosesEscapeDoesNot()
