@@ -1,5 +1,7 @@
 #include "info/ConfigInfo.h"
 
+#include "app/SettingsLocation.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -79,14 +81,6 @@ const char* const kExplanation[] = {
 void overrideSaveFileChooser(SaveFileChooser chooser)
 {
     installedChooser() = std::move(chooser);
-}
-
-QString withDefaultExtension(const QString& path, const QString& extension)
-{
-    const QString name = QFileInfo(path).fileName();
-    if (name.isEmpty() || name.contains(QLatin1Char('.')))
-        return path;
-    return path + QLatin1Char('.') + extension;
 }
 
 TConfigurationInfo::TConfigurationInfo(const QStringList& reportLines, QWidget* parent)
@@ -219,7 +213,7 @@ SaveRequest TConfigurationInfo::saveRequest() const
     }
     request.fileName = QStringLiteral("ConfigInfo.txt");
     // An installed program's folder is seldom the user's to write in.
-    const QString programDirectory = infoProgramDirectory();
+    const QString programDirectory = QString::fromStdString(ProgramDirectory());
     request.initialDirectory =
         QFileInfo(programDirectory).isWritable() ? programDirectory : QDir::homePath();
     return request;

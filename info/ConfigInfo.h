@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileNames.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <functional>
@@ -28,10 +30,6 @@ using SaveFileChooser =
 
 // The desktop's save-file dialog unless a test installed its own.
 void overrideSaveFileChooser(SaveFileChooser chooser); // empty restores the desktop's
-
-// A name typed without an extension gets the dialog's default one, as the system's save
-// dialog does.
-QString withDefaultExtension(const QString& path, const QString& extension);
 
 // The configuration report dialog: the report is readable, editable, and can be copied or
 // saved as the user left it.

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "BuildConfig.h"
+#include "app/SettingsLocation.h"
 
 namespace glyphwell {
 namespace {
@@ -17,11 +18,6 @@ QString& storedHelpFilePath()
 }
 
 } // namespace
-
-QString infoProgramDirectory()
-{
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
-}
 
 QString helpTopicAnchor(int context)
 {
@@ -48,11 +44,11 @@ std::optional<QString> helpTopicHtml(const QString& fileHtml, int context)
 QString locateHelpFile()
 {
     const QString name = QString::fromLatin1(kHelpFileName);
-    const QString besideProgram = infoProgramDirectory() + name;
+    const QString besideProgram = QString::fromStdString(ProgramDirectory()) + name;
     const QString candidates[] = {
         besideProgram,
         // An installed tree moved elsewhere keeps its data beside bin/.
-        infoProgramDirectory() + QStringLiteral("../share/glyphwell/") + name,
+        QString::fromStdString(ProgramDirectory()) + QStringLiteral("../share/glyphwell/") + name,
         QStringLiteral(GLYPHWELL_INSTALL_DATADIR "/") + name,
         QStringLiteral(GLYPHWELL_SOURCE_DIR "/data/help/") + name,
     };

@@ -5,9 +5,6 @@
 
 namespace glyphwell {
 
-// The folder of the running program with a trailing separator.
-QString infoProgramDirectory();
-
 // The help file's name and its topic contexts.
 inline constexpr const char* kHelpFileName = "glyphwell-help.html";
 inline constexpr int kHelpContents = 1;
