@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <memory>
 #include <string>
 
@@ -17,11 +18,13 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QStringListModel;
 class QToolButton;
 
 namespace glyphwell {
 
 class AutoRepeatButton;
+class ColorButton;
 class SymbolListBox;
 class Tray;
 class TrayClickRule;
@@ -89,6 +92,8 @@ public:
 
     // --- picture export (GetsymExport.cpp)
     std::unique_ptr<SymbolPicture> CreateWMF();
+    // A new picture at the size chosen in the size dialog, or none when it was cancelled.
+    std::unique_ptr<SymbolPicture> pictureAtChosenSize();
     void CopyWMFButtonClick();
     void SaveSymbolasWMF1Click();
     void SaveSymbolasBMP1Click();
@@ -142,7 +147,7 @@ public:
     QWidget* TopStrip = nullptr;
     QComboBox* SymbolSets = nullptr;
     QLabel* Keystroke = nullptr;
-    QToolButton* DFSColorButton1 = nullptr;
+    ColorButton* DFSColorButton1 = nullptr;
     QToolButton* BoldButton = nullptr;
     QToolButton* ItalicButton = nullptr;
     QLabel* FontSizeLabel = nullptr;
@@ -193,6 +198,8 @@ private:
     RememberedSettings Remembered;
 
     // --- font list state
+    QStringListModel* SymbolSetsModel = nullptr;
+    void fillSymbolSets(QStringList names);
 
     // --- display format state
 

@@ -64,7 +64,10 @@ void TMainForm::FirstActivationSequence()
     } else {
         show();
         raise();
-        activateWindow();
+        // Asking again for the activation it already has would take it back from a window
+        // opened in the meantime.
+        if (!isActiveWindow())
+            activateWindow();
     }
     FirstActivation = false;
 }

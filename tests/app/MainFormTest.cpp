@@ -5,10 +5,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <cstdio>
 
 #include "app/Getsym.h"
 #include "app/SettingsLocation.h"
@@ -49,18 +49,10 @@ class MainFormTest : public QObject
 {
     Q_OBJECT
 
-    // Each test starts without a settings file, as on a first run.
-    std::unique_ptr<QTemporaryDir> settingsDir;
-
 private Q_SLOTS:
-    void init()
-    {
-        settingsDir = std::make_unique<QTemporaryDir>();
-        SettingsLocation::override(
-            settingsDir->filePath(QStringLiteral("Glyphwell.ini")).toStdString());
-    }
-
-    void cleanup() { SettingsLocation::override(std::nullopt); }
+    // The first activation reads the settings file: each test starts as on a first run, not
+    // with what the one before it saved.
+    void init() { std::remove(SettingsLocation::path().c_str()); }
 
     void controlsCarryTheirNamesCaptionsAndHints_data()
     {

@@ -6,10 +6,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <csignal>
+#include <cstdio>
 
 #include "app/AppIcon.h"
 #include "app/Getsym.h"
@@ -52,8 +52,6 @@ class TrayTest : public QObject
     Q_OBJECT
 
     bool trayAvailable = true;
-    std::unique_ptr<QTemporaryDir> settingsDir;
-    std::string settingsPath;
 
     // Shown, activated and with the option as asked.
     static bool showWithOption(TMainForm& form, bool option)
@@ -79,15 +77,12 @@ private Q_SLOTS:
             [this](QObject* parent) { return new FakeTray(trayAvailable, parent); });
     }
 
+    // Each test starts as on a first run, without a settings file.
     void init()
     {
         trayAvailable = true;
-        settingsDir = std::make_unique<QTemporaryDir>();
-        settingsPath = settingsDir->filePath(QStringLiteral("Glyphwell.ini")).toStdString();
-        SettingsLocation::override(settingsPath);
+        std::remove(SettingsLocation::path().c_str());
     }
-
-    void cleanup() { SettingsLocation::override(std::nullopt); }
 
     void trayHasTheApplicationIconAndItsMenu()
     {
