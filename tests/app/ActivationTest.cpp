@@ -1,0 +1,263 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+#include <cstdio>
+
+#include "app/Getsym.h"
+#include "app/SettingsLocation.h"
+#include "browser/SymbolListBox.h"
+#include "platform/Tray.h"
+#include "tests/TestFiles.h"
+
+using namespace glyphwell;
+
+namespace {
+
+std::string fixture(const QString& name)
+{
+    return slurp(QStringLiteral(GLYPHWELL_TEST_DATA "/settings/%1").arg(name).toStdString());
+}
+
+std::string rememberSection(const char* font, int size, int selected, bool tray)
+{
+    return std::string("[Remember]\nGlobalLastFontName=") + font +
+           "\nGlobalLastFontSize=" + std::to_string(size) +
+           "\nGlobalLastSelected=" + std::to_string(selected) +
+           "\nMinimizeToTray=" + (tray ? "1" : "0") + "\nGlobalAllFonts=0\n";
+}
+
+int expectedColumns(SymbolListBox* grid)
+{
+    const int w = QFontMetrics(grid->realisedFont(), grid).horizontalAdvance(QStringLiteral("W"));
+    return w > 0 ? grid->width() / (2 * w) : 1;
+}
+
+// Closes every message box that turns up and counts them.
+struct BoxCounter
+{
+    QStringList texts;
+    QTimer timer;
+
+    BoxCounter()
+    {
+        timer.callOnTimeout([this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->accept();
+            }
+        });
+        timer.start(5);
+    }
+};
+
+// What the desktop does when the user switches to another program and then back. (The
+// headless platform does not hand the activation back on its own.)
+void returnFromAnotherProgram(QWidget* window)
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(window);
+    QT_WARNING_POP
+}
+
+} // namespace
+
+class ActivationTest : public QObject
+{
+    Q_OBJECT
+
+    bool trayAvailable = true;
+    std::string settingsPath;
+
+    FakeTray* trayOf(TMainForm& form)
+    {
+        return form.findChild<FakeTray*>(QStringLiteral("TrayIcon"));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        overrideTrayFactory(
+            [this](QObject* parent) { return new FakeTray(trayAvailable, parent); });
+    }
+
+    void init()
+    {
+        trayAvailable = true;
+        settingsPath = SettingsLocation::path();
+        std::remove(settingsPath.c_str());
+    }
+
+    void appliesTheRememberedState_data()
+    {
+        QTest::addColumn<QString>("settings"); // empty: no settings file
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("keystroke");
+        QTest::addColumn<bool>("tray");
+        QTest::newRow("no settings file") << ""
+                                          << "Wingdings" << 14 << 91 << "Keystroke: [" << false;
+        QTest::newRow("remembered size 20") << "RememberedSize20.ini"
+                                            << "Wingdings" << 20 << 74 << "Keystroke: J" << false;
+        QTest::newRow("index 500") << "SelectedBeyondTheGrid.ini"
+                                   << "Webdings" << 14 << 32 << "Keystroke: Spacebar" << false;
+        QTest::newRow("index -5") << "SelectedBelowTheGrid.ini"
+                                  << "Webdings" << 14 << 32 << "Keystroke: Spacebar" << false;
+        QTest::newRow("tray option on") << "TrayOption.ini"
+                                        << "Webdings" << 18 << 42 << "Keystroke: *" << true;
+    }
+
+    void appliesTheRememberedState()
+    {
+        QFETCH(QString, settings);
+        QFETCH(QString, font);
+        QFETCH(int, size);
+        QFETCH(int, code);
+        QFETCH(QString, keystroke);
+        QFETCH(bool, tray);
+        if (!settings.isEmpty())
+            spill(settingsPath, fixture(settings));
+
+        TMainForm form;
+        QVERIFY(form.firstActivationPending());
+        QCOMPARE(form.SymbolSets->count(), 0);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(!form.firstActivationPending());
+
+        SymbolListBox* grid = form.symbolList();
+        QCOMPARE(form.SymbolSets->currentText(), font);
+        QCOMPARE(grid->format().FontName, font.toStdString());
+        QCOMPARE(grid->format().Size, size);
+        QCOMPARE(form.selectedCode(), code);
+        QCOMPARE(grid->columnCount(), expectedColumns(grid));
+        QCOMPARE(form.FontSizeLabel->text(), QStringLiteral("Font Size: %1").arg(size));
+        QCOMPARE(form.Keystroke->text(), keystroke);
+        QCOMPARE(form.BigPreview->font().family(), font);
+        QCOMPARE(form.MinTray->isChecked(), tray);
+        QCOMPARE(trayOf(form)->isVisible(), tray);
+        QVERIFY(form.isVisible());
+        QVERIFY(!form.isMinimized());
+        // The font list's save wrote the design size for a moment; the refresh put the
+        // remembered one back.
+        QCOMPARE(slurp(settingsPath),
+                 rememberSection(font.toLatin1().constData(), size, code - 32, tray));
+    }
+
+    void laterActivationsReloadNothing()
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const std::string edited = rememberSection("Webdings", 30, 5, false);
+        spill(settingsPath, edited);
+        form.symbolList()->setSelectedIndex(100);
+
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        returnFromAnotherProgram(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+
+        QCOMPARE(form.SymbolSets->currentText(), QStringLiteral("Wingdings"));
+        QCOMPARE(form.symbolFormat().Size, 14);
+        QCOMPARE(form.symbolList()->selectedIndex(), 100);
+        QCOMPARE(slurp(settingsPath), edited); // nothing saved either
+    }
+
+    void startupShowState_data()
+    {
+        QTest::addColumn<int>("showState");
+        QTest::addColumn<bool>("option");
+        QTest::addColumn<bool>("available");
+        QTest::addColumn<bool>("minimized");
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("-iconic, option off") << 7 << false << true << true << true;
+        QTest::newRow("-iconic, option on") << 7 << true << true << true << false;
+        QTest::newRow("-iconic, option on, no tray") << 7 << true << false << true << true;
+        QTest::newRow("normal, option on") << 1 << true << true << false << true;
+        QTest::newRow("force minimise shows normally") << 11 << false << true << false << true;
+    }
+
+    void startupShowState()
+    {
+        QFETCH(int, showState);
+        QFETCH(bool, option);
+        QFETCH(bool, available);
+        QFETCH(bool, minimized);
+        QFETCH(bool, visible);
+        trayAvailable = available;
+        spill(settingsPath, rememberSection("Wingdings", 14, 59, option));
+        TMainForm form;
+        form.setStartupShowState(showState);
+        form.show();
+        QTRY_VERIFY(!form.firstActivationPending());
+        QCoreApplication::processEvents(); // the taskbar entry goes after the minimise
+        QCOMPARE(form.isMinimized(), minimized);
+        QCOMPARE(form.isVisible(), visible);
+        QCOMPARE(trayOf(form)->isVisible(), option && available);
+
+        if (minimized) { // and the way back
+            form.mnuShowItsTimeClick();
+            QVERIFY(form.isVisible());
+            QVERIFY(!form.isMinimized());
+        }
+    }
+
+    // Closing the error box hands the activation back to the window; that alone must not run
+    // the failing sequence again, or the boxes would never end.
+    void failedActivationRetriesOncePerReturnOfTheUser()
+    {
+        const std::string blocker = settingsPath + ".blocker";
+        spill(blocker, "not a folder");
+        SettingsLocation::override(blocker + "/Glyphwell.ini");
+        BoxCounter boxes;
+        TMainForm form;
+        form.show();
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        form.activateWindow(); // what the desktop does when the box has gone
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::qWait(100);
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(form.firstActivationPending());
+
+        // Another window of this program taking and giving back the activation is no return.
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::qWait(50);
+        QCOMPARE(boxes.texts.size(), 1);
+
+        // The user leaves and comes back: one more try, one more box.
+        returnFromAnotherProgram(&form);
+        QTRY_COMPARE(boxes.texts.size(), 2);
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::qWait(100);
+        QCOMPARE(boxes.texts.size(), 2);
+
+        // Once the file can be written, the next return completes the sequence.
+        SettingsLocation::override(settingsPath);
+        returnFromAnotherProgram(&form);
+        QTRY_VERIFY(!form.firstActivationPending());
+        QCOMPARE(boxes.texts.size(), 2);
+        QCOMPARE(boxes.texts.first(),
+                 QString::fromStdString("Unable to write to " + blocker + "/Glyphwell.ini."));
+        QCOMPARE(slurp(settingsPath), rememberSection("Wingdings", 14, 59, false));
+        std::remove(blocker.c_str());
+    }
+};
+
+QTEST_MAIN(ActivationTest)
+#include "ActivationTest.moc"
