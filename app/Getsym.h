@@ -231,7 +231,7 @@ private:
     void hideTaskbarEntry();
     void showTaskbarEntry();
     void closeForShutdown();
-    bool ShutDown = false;
+    bool WindowClosed = false;
 
     // --- first activation state
     int StartupShowState = 1;

@@ -93,6 +93,10 @@ void TMainForm::connectTrayCommands()
     new WindowEventWatcher(this, [this](QEvent* event) {
         if (event->type() == QEvent::WindowStateChange)
             windowStateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
+        else if (event->type() == QEvent::Close)
+            WindowClosed = true; // the window's close handler never refuses
+        else if (event->type() == QEvent::Show)
+            WindowClosed = false;
         watchActivation(event);
     });
 
@@ -159,8 +163,16 @@ void TMainForm::restoreApplication()
 {
     if (!isApplicationMinimized())
         return;
-    HiddenToTray = false;
-    setWindowState(windowState() & ~Qt::WindowMinimized);
+    const Qt::WindowStates restored = windowState() & ~Qt::WindowMinimized;
+    if (HiddenToTray) {
+        // The withdrawn native window keeps the minimised state the window manager knew it
+        // in, and some managers turn it back into an icon as soon as it is mapped again.
+        // A fresh native window comes up in the state asked for.
+        setWindowState(restored);
+        destroy(); // the next show creates the native window afresh
+        HiddenToTray = false;
+    }
+    setWindowState(restored);
     show();
     raise();
     activateWindow();
@@ -170,6 +182,8 @@ void TMainForm::restoreApplication()
 
 void TMainForm::windowStateChanged(Qt::WindowStates oldState)
 {
+    if (HiddenToTray)
+        return; // withdrawn: what the window manager reports now is no minimise or restore
     const bool wasMinimized = oldState.testFlag(Qt::WindowMinimized);
     const bool minimized = isMinimized();
     if (minimized && !wasMinimized) {
@@ -179,7 +193,7 @@ void TMainForm::windowStateChanged(Qt::WindowStates oldState)
         if (trayIconActive())
             QMetaObject::invokeMethod(
                 this, [this] { hideTaskbarEntry(); }, Qt::QueuedConnection);
-    } else if (!minimized && wasMinimized && !HiddenToTray) {
+    } else if (!minimized && wasMinimized) {
         // Restored from its taskbar entry or by restoreApplication.
         if (trayIconActive())
             QMetaObject::invokeMethod(
@@ -208,15 +222,11 @@ void TMainForm::showTaskbarEntry()
 
 void TMainForm::closeForShutdown()
 {
-    if (ShutDown)
-        return;
-    ShutDown = true;
     // A box left open would keep the program waiting for an answer nobody gives.
     for (int i = 0; i < 16 && QApplication::activeModalWidget(); ++i)
         QApplication::activeModalWidget()->close();
-    if (isVisible() || HiddenToTray)
+    if (!WindowClosed && (isVisible() || HiddenToTray))
         close();
-    HiddenToTray = false;
     TrayIcon->setVisible(false);
 }
 

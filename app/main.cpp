@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCloseEvent>
 
 #include "app/AppIcon.h"
 #include "app/Getsym.h"
@@ -6,9 +7,32 @@
 #include "app/StartupShowState.h"
 #include "platform/TerminationSignals.h"
 
+namespace {
+
+// Closing the main window ends the program. Qt quits by itself only when the last *visible*
+// window closes; a window hidden in the tray is not visible, so "E&xit" from the tray menu or
+// a termination signal would otherwise leave a process without any window.
+class GlyphwellApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    QWidget* mainForm = nullptr;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        const bool result = QApplication::notify(receiver, event);
+        if (mainForm && receiver == mainForm && event->type() == QEvent::Close &&
+            event->isAccepted())
+            QCoreApplication::quit();
+        return result;
+    }
+};
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    GlyphwellApplication application(argc, argv);
     const glyphwell::ProductInfo& product = glyphwell::productInfo();
     QApplication::processEvents();
     // No automation library is loaded on this platform, so there is nothing to release.
@@ -21,8 +45,11 @@ int main(int argc, char* argv[])
     glyphwell::TerminationSignals::instance();
 
     glyphwell::TMainForm mainForm;
+    application.mainForm = &mainForm;
     mainForm.setStartupShowState(
         glyphwell::startupShowStateFromArguments(QCoreApplication::arguments()));
     mainForm.show();
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    application.mainForm = nullptr;
+    return exitCode;
 }
