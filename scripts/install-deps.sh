@@ -12,7 +12,7 @@ packages=(
     # fonts: Arial/Times/Courier stand-ins, and the symbol fonts the tests use
     fonts-liberation2 fonts-wine
     # headless display and the independent readers of the end-to-end suite
-    xvfb xauth xclip x11-utils xdotool trayer python3 desktop-file-utils
+    xvfb xauth xclip x11-utils xdotool trayer openbox python3 desktop-file-utils
     libreoffice-writer-nogui libwmf-bin imagemagick poppler-utils
     cups cups-bsd printer-driver-cups-pdf
 )
