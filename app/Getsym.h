@@ -5,6 +5,7 @@
 #include <string>
 
 #include "browser/SymbolFormat.h"
+#include "richtext/SymbolDocument.h"
 
 class QAction;
 class QCheckBox;
@@ -178,6 +179,8 @@ private:
     // --- display format state
 
     // --- rich text state
+    // The one-symbol document: never shown, read-only except while it is rebuilt.
+    SymbolDocument WPRichText1;
 
     // --- picture export state
 

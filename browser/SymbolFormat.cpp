@@ -18,7 +18,14 @@ int mulDivRoundAway(long long a, long long b, long long c)
 
 std::string limitedFontName(const std::string& name)
 {
-    return name.substr(0, kFontNameLimit);
+    // Names are UTF-8: count characters, never cut one in half.
+    int characters = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const bool startsCharacter = (static_cast<unsigned char>(name[i]) & 0xC0) != 0x80;
+        if (startsCharacter && ++characters > kFontNameLimit)
+            return name.substr(0, i);
+    }
+    return name;
 }
 
 int fontHeightFromPoints(int points, int dpi)

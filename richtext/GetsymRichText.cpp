@@ -1,18 +1,43 @@
 #include "app/Getsym.h"
 
+#include <QAction>
 #include <QPushButton>
 
-// One-symbol document and copy as text: not built yet.
+#include "browser/SymbolListBox.h"
+#include "richtext/RtfWriter.h"
 
 namespace glyphwell {
 
 void TMainForm::connectRichTextCommands()
 {
-    CopyCharButton->setEnabled(false);
+    WPRichText1.SetReadOnly(true);
+    connect(CopyCharButton, &QPushButton::clicked, this,
+            [this] { guarded(&TMainForm::CopyCharButtonClick); });
+    CopyCharButton->setEnabled(true);
+    wire(ToClipboardasRTFText1, &TMainForm::CopyCharButtonClick);
+    // The first click of the double click has already selected the cell and run the refresh.
+    connect(SymbolList, &SymbolListBox::itemDoubleClicked, this,
+            [this] { guarded(&TMainForm::SymbolListDblClick); });
 }
 
-void TMainForm::RebuildSymbolDocument() {}
-void TMainForm::CopyCharButtonClick() {}
-void TMainForm::SymbolListDblClick() {}
+void TMainForm::RebuildSymbolDocument()
+{
+    RebuildOneSymbolDocument(WPRichText1, SymbolList->format(), SymbolList->selectedCode());
+}
+
+// Writes the document as the last rebuild left it; a change that was not followed by a
+// refresh is not seen here.
+void TMainForm::CopyCharButtonClick()
+{
+    WPRichText1.SelectAll();
+    PutOnClipboard(WPRichText1);
+    WPRichText1.ClearSelection();
+    WPRichText1.Relayout();
+}
+
+void TMainForm::SymbolListDblClick()
+{
+    CopyCharButtonClick();
+}
 
 } // namespace glyphwell

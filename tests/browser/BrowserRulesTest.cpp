@@ -82,4 +82,7 @@ TEST(FontName, LimitedToThirtyOneCharacters)
     const std::string longName(40, 'x');
     EXPECT_EQ(limitedFontName(longName).size(), 31u);
     EXPECT_EQ(limitedFontName("Wingdings"), "Wingdings");
+    // Characters, not bytes: 30 letters and two two-byte characters keep the first of them whole.
+    const std::string accented = std::string(30, 'a') + "\xC3\xA9\xC3\xA9";
+    EXPECT_EQ(limitedFontName(accented), std::string(30, 'a') + "\xC3\xA9");
 }
