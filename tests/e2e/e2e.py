@@ -392,3 +392,66 @@ def main(test):
         session.close()
     sys.stdout.flush()
     sys.exit(status)
+
+
+# --- LibreOffice, headless, as an independent reader
+
+def libreoffice_convert(session, source, fmt):
+    """Converts source with LibreOffice (a profile of the session's own) and returns the path of
+    the result."""
+    soffice = shutil.which("soffice")
+    if not soffice:
+        raise Skip("LibreOffice (soffice) is not installed")
+    outdir = session.path("lo-out")
+    os.makedirs(outdir, exist_ok=True)
+    env = dict(session.env)
+    env.pop("DISPLAY", None)
+    session.run([soffice, "--headless", "--norestore", "-env:UserInstallation=file://" +
+                 session.path("lo-profile"), "--convert-to", fmt, "--outdir", outdir, source],
+                timeout=120, env=env)
+    stem = os.path.splitext(os.path.basename(source))[0]
+    result = os.path.join(outdir, stem + "." + fmt.split(":")[0])
+    check(os.path.isfile(result), "LibreOffice wrote no %s from %s: %s" % (
+        fmt, source, os.listdir(outdir)))
+    return result
+
+
+ODF = {
+    "office": "urn:oasis:names:tc:opendocument:xmlns:office:1.0",
+    "style": "urn:oasis:names:tc:opendocument:xmlns:style:1.0",
+    "text": "urn:oasis:names:tc:opendocument:xmlns:text:1.0",
+    "fo": "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0",
+    "svg": "urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0",
+}
+
+
+def odt_runs(path):
+    """The text runs of an ODT document: (text, properties) with the font family, size, colour,
+    weight and slant that LibreOffice gives each."""
+    import zipfile
+    import xml.etree.ElementTree as ElementTree
+
+    def q(prefix, name):
+        return "{%s}%s" % (ODF[prefix], name)
+
+    with zipfile.ZipFile(path) as archive:
+        root = ElementTree.fromstring(archive.read("content.xml"))
+    faces = {}
+    for face in root.iter(q("style", "font-face")):
+        faces[face.get(q("style", "name"))] = face.get(q("svg", "font-family"), "").strip("'")
+    styles = {}
+    for style in root.iter(q("style", "style")):
+        props = style.find(q("style", "text-properties"))
+        if props is not None:
+            styles[style.get(q("style", "name"))] = {
+                "font": faces.get(props.get(q("style", "font-name")), props.get(
+                    q("style", "font-name"))),
+                "size": props.get(q("fo", "font-size")),
+                "color": props.get(q("fo", "color")),
+                "weight": props.get(q("fo", "font-weight"), "normal"),
+                "style": props.get(q("fo", "font-style"), "normal"),
+            }
+    runs = []
+    for span in root.iter(q("text", "span")):
+        runs.append(("".join(span.itertext()), styles.get(span.get(q("text", "style-name")), {})))
+    return runs
