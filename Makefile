@@ -13,7 +13,7 @@ BUILD ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
 
-.PHONY: all deps configure build run test install bench clean
+.PHONY: all deps configure build run test install bench fuzz clean
 
 all: build
 
@@ -46,5 +46,13 @@ bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target glyphwell-bench
 	$(BUILD)/bench/glyphwell-bench
 
+# libFuzzer targets in a clang build of their own; each runs FUZZ_SECONDS from its corpus.
+FUZZ_SECONDS ?= 30
+fuzz: deps
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHWELL_FUZZ=ON -DGLYPHWELL_TESTS=OFF -DGLYPHWELL_BENCH=OFF
+	cmake --build build-fuzz -j $(JOBS) --target glyphwell-fuzzers
+	./scripts/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS)
+
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-fuzz
