@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/RememberedSettings.h"
 #include "browser/SymbolFormat.h"
 #include "richtext/SymbolDocument.h"
 
@@ -173,6 +174,14 @@ private:
     int DesignHeight = 0;
 
     // --- settings and placement state
+public:
+    // The in-memory copy of the remembered settings. The font list and the tray options
+    // change their own two values here; the first three are taken from the grid at each save.
+    RememberedSettings& rememberedSettings() { return Remembered; }
+    const RememberedSettings& rememberedSettings() const { return Remembered; }
+
+private:
+    RememberedSettings Remembered;
 
     // --- font list state
 

@@ -1,10 +1,24 @@
 #include "app/Getsym.h"
 
-// Symbol set print: not built yet.
+#include <QAction>
+
+#include "app/Shell.h"
+#include "browser/SymbolListBox.h"
+#include "richtext/printss.h"
 
 namespace glyphwell {
 
-void TMainForm::connectPrintCommands() {}
-void TMainForm::PrintSymbolSet1Click() {}
+void TMainForm::connectPrintCommands()
+{
+    wire(PrintSymbolSet1, &TMainForm::PrintSymbolSet1Click);
+}
+
+void TMainForm::PrintSymbolSet1Click()
+{
+    TPrintSymbolset dialog(mainWindow());
+    dialog.SymbolFontName = SymbolList->format().FontName;
+    CenterForm(&dialog);
+    dialog.exec();
+}
 
 } // namespace glyphwell

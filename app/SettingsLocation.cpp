@@ -1,0 +1,101 @@
+#include "app/SettingsLocation.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace glyphwell {
+namespace {
+
+std::string executablePath()
+{
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : path.string();
+}
+
+bool folderWritable(const std::string& folder)
+{
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+std::optional<std::string>& pinned()
+{
+    static std::optional<std::string> path;
+    return path;
+}
+
+} // namespace
+
+std::string programDirectoryOf(const std::string& executablePath)
+{
+    const std::size_t slash = executablePath.rfind('/');
+    std::string folder =
+        slash == std::string::npos ? std::string() : executablePath.substr(0, slash + 1);
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+std::string settingsFileNameOf(const std::string& executablePath)
+{
+    const std::size_t slash = executablePath.rfind('/');
+    const std::size_t dot = executablePath.rfind('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+        return executablePath.substr(0, dot) + ".ini";
+    return executablePath + ".ini";
+}
+
+std::string ProgramDirectory()
+{
+    return programDirectoryOf(executablePath());
+}
+
+std::string SettingsFileName()
+{
+    return settingsFileNameOf(executablePath());
+}
+
+std::string userConfigHome()
+{
+    const char* configured = std::getenv("XDG_CONFIG_HOME");
+    if (configured && configured[0] == '/')
+        return configured;
+    const char* home = std::getenv("HOME");
+    if (!home || !home[0]) {
+        const passwd* user = ::getpwuid(::getuid());
+        home = user && user->pw_dir ? user->pw_dir : "/";
+    }
+    std::string path = home;
+    if (path.back() != '/')
+        path += '/';
+    return path + ".config";
+}
+
+std::string chooseSettingsFile(const std::string& besideExecutable,
+                               const std::function<bool(const std::string& folder)>& writable,
+                               const std::string& configHome)
+{
+    if (writable(programDirectoryOf(besideExecutable)))
+        return besideExecutable;
+    const std::string name = besideExecutable.substr(besideExecutable.rfind('/') + 1);
+    const std::filesystem::path folder = std::filesystem::path(configHome) / "glyphwell";
+    std::error_code ignored; // a folder that cannot be made shows at the first write
+    std::filesystem::create_directories(folder, ignored);
+    return (folder / name).string();
+}
+
+std::string SettingsLocation::path()
+{
+    if (!pinned())
+        pinned() = chooseSettingsFile(SettingsFileName(), folderWritable, userConfigHome());
+    return *pinned();
+}
+
+void SettingsLocation::override(std::optional<std::string> path)
+{
+    pinned() = std::move(path);
+}
+
+} // namespace glyphwell

@@ -1,0 +1,63 @@
+#include "app/WindowPlacement.h"
+
+#include "platform/ProfileFile.h"
+
+namespace glyphwell {
+
+std::string placementSectionName(std::string_view className, int dpi)
+{
+    std::string name(className);
+    name += "_Placement";
+    if (dpi > 96)
+        name += std::to_string(dpi);
+    return name;
+}
+
+StoredPlacement readWindowPlacement(const ProfileFile& file, const std::string& section,
+                                    bool maximizedNow)
+{
+    StoredPlacement stored;
+    stored.rect.left = file.readInteger(section, "Left", 0);
+    stored.rect.top = file.readInteger(section, "Top", 0);
+    stored.rect.right = file.readInteger(section, "Right", 0);
+    stored.rect.bottom = file.readInteger(section, "Bottom", 0);
+    stored.maximized = file.readBool(section, "Maximized", maximizedNow);
+    return stored;
+}
+
+void writeWindowPlacement(ProfileFile& file, const std::string& section,
+                          const PlacementRect& normal, bool maximized)
+{
+    file.writeInteger(section, "Left", normal.left);
+    file.writeInteger(section, "Top", normal.top);
+    file.writeInteger(section, "Right", normal.right);
+    file.writeInteger(section, "Bottom", normal.bottom);
+    file.writeBool(section, "Maximized", maximized);
+}
+
+PlacementRect placementBounds(const PlacementRect& stored, const PlacementRect& centred,
+                              int screenWidth, int screenHeight)
+{
+    PlacementRect r = placementNeedsCentring(stored) ? centred : stored;
+    if (r.right > screenWidth) {
+        r.left -= r.right - screenWidth;
+        r.right = screenWidth;
+    }
+    if (r.left < 0) {
+        const int d = -r.left + 1;
+        r.left = 1;
+        r.right += d;
+    }
+    if (r.bottom > screenHeight) {
+        r.top -= r.bottom - screenHeight;
+        r.bottom = screenHeight;
+    }
+    if (r.top < 0) {
+        const int d = -r.top + 1;
+        r.top = 1;
+        r.bottom += d;
+    }
+    return r;
+}
+
+} // namespace glyphwell

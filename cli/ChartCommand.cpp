@@ -1,0 +1,38 @@
+#include <QBuffer>
+#include <QPdfWriter>
+
+#include "cli/Command.h"
+#include "richtext/PrintDocument.h"
+#include "richtext/SymbolChart.h"
+
+namespace glyphwell::cli {
+namespace {
+
+// A laser printer's usual resolution: the rules come out one such dot thick.
+constexpr int kChartResolution = 600;
+
+int runChart(const std::vector<std::string>& arguments)
+{
+    const Options options(arguments, {"--font", "-o"}, {});
+    const std::string font = options.required("--font");
+    options.required("-o");
+    if (font.empty())
+        throw UsageError("option --font needs a font name");
+
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setResolution(kChartResolution);
+        writer.setTitle(QString());
+        writer.setCreator(QStringLiteral("Glyphwell"));
+        PrintDocument(SymbolChart(font), writer);
+    }
+    writeOutput(options, pdf.data().toStdString());
+    return 0;
+}
+
+const CommandRegistration registration("chart", runChart);
+
+} // namespace
+} // namespace glyphwell::cli

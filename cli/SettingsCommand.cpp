@@ -1,0 +1,35 @@
+#include <iostream>
+#include <variant>
+
+#include "app/RememberedSettings.h"
+#include "cli/Command.h"
+#include "platform/ProfileFile.h"
+
+namespace glyphwell::cli {
+namespace {
+
+// The remembered settings as the program reads them at start-up from FILE, defaults and all.
+int runSettings(const std::vector<std::string>& arguments)
+{
+    if (arguments.size() != 1 || arguments[0].empty())
+        throw UsageError("usage: glyphwell-cli settings FILE");
+    const RememberedSettings settings = loadRememberedSettings(ProfileFile(arguments[0]));
+    for (const RememberedKey& key : rememberedKeys()) {
+        std::cout << key.name << '=';
+        std::visit(
+            [&](auto RememberedSettings::*field) {
+                if constexpr (std::is_same_v<decltype(settings.*field), const bool&>)
+                    std::cout << (settings.*field ? 1 : 0);
+                else
+                    std::cout << settings.*field;
+            },
+            key.field);
+        std::cout << '\n';
+    }
+    return 0;
+}
+
+const CommandRegistration registration("settings", runSettings);
+
+} // namespace
+} // namespace glyphwell::cli

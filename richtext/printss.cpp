@@ -1,0 +1,167 @@
+#include "richtext/printss.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include "app/Shell.h"
+#include "richtext/PrintDocument.h"
+#include "richtext/SymbolChart.h"
+
+namespace glyphwell {
+namespace {
+
+bool runToolkitPrintDialog(QPrinter& printer, QWidget* parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+PrintDialogRunner& printDialogRunner()
+{
+    static PrintDialogRunner runner = runToolkitPrintDialog;
+    return runner;
+}
+
+// The hourglass for as long as the print runs, taken down on every way out.
+class WaitCursor
+{
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { restore(); }
+    void restore()
+    {
+        if (active_)
+            QGuiApplication::restoreOverrideCursor();
+        active_ = false;
+    }
+
+private:
+    bool active_ = true;
+};
+
+QFont pixelFont(const char* family, int pixels, bool bold)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+PrintDialogRunner overridePrintDialog(PrintDialogRunner runner)
+{
+    PrintDialogRunner previous = printDialogRunner();
+    printDialogRunner() = runner ? std::move(runner) : PrintDialogRunner(runToolkitPrintDialog);
+    return previous;
+}
+
+const char* const TPrintSymbolset::WarningText =
+    "This will print a single page showing all of the symbols in the above font.\r\r"
+    "Please note: we've found that some printers just will not print the symbol fonts "
+    "reliably. If your printout contains what appears to be MS Sans Serif rather than the "
+    "above symbol font....then you have one of these printers.\r\r"
+    "(sometimes changing the printer driver's font settings to \"Print Truetype as Graphics\" "
+    "will resolve this issue)";
+
+TPrintSymbolset::TPrintSymbolset(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("PrintSymbolset"));
+    setWindowTitle(QStringLiteral("Print Symbol Set"));
+    setFont(pixelFont("MS Sans Serif", 11, false));
+    setFixedSize(420, 264);
+    setSizeGripEnabled(false);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(pixelFont("MS Sans Serif", 16, true));
+    QPalette black = Label1->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    Label1->setPalette(black);
+    Label1->setGeometry(20, 15, 55, 20);
+
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(20, 52, 338, 130);
+    Label2->setWordWrap(true);
+    Label2->setTextFormat(Qt::PlainText);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The label breaks its line at a CR, as the paragraphs expect; the toolkit's label only
+    // breaks at a line feed.
+    Label2->setText(QString::fromLatin1(WarningText).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+
+    Button2 = new QPushButton(QStringLiteral("Print"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(34, 220, 86, 28);
+    Button1 = new QPushButton(QStringLiteral("Close"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(292, 220, 86, 28);
+    for (QPushButton* button : {Button2, Button1}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    setTabOrder(Button2, Button1);
+
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { runGuarded([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { runGuarded([this] { Button2Click(); }); });
+}
+
+TPrintSymbolset::~TPrintSymbolset() = default;
+
+bool TPrintSymbolset::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        runGuarded([this] { FormActivate(); });
+    return handled;
+}
+
+void TPrintSymbolset::keyPressEvent(QKeyEvent* event)
+{
+    // There is no cancel button: Escape does not end the dialog, "Close" does.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TPrintSymbolset::FormActivate()
+{
+    Label1->setText(QString::fromStdString(SymbolFontName));
+    Label1->adjustSize();
+}
+
+void TPrintSymbolset::Button1Click()
+{
+    accept();
+}
+
+void TPrintSymbolset::Button2Click()
+{
+    if (!PrintDialog1Printer)
+        PrintDialog1Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrinter& printer = *PrintDialog1Printer;
+    if (!printDialogRunner()(printer, this))
+        return;
+
+    WaitCursor wait;
+    ComposeSymbolChart(SymbolChart, SymbolFontName);
+    printer.setDocName(QString());
+    PrintDocument(SymbolChart, printer);
+    QCoreApplication::processEvents();
+    wait.restore();
+    ShowInformation(QStringLiteral("Symbol Set Printed"));
+}
+
+} // namespace glyphwell

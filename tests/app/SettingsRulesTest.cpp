@@ -1,0 +1,235 @@
+#include <QDir>
+#include <QTemporaryDir>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+#include "app/RememberedSettings.h"
+#include "app/SettingsLocation.h"
+#include "app/WindowPlacement.h"
+#include "platform/ProfileFile.h"
+
+using namespace glyphwell;
+
+namespace {
+
+std::string slurp(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void spill(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// --- paths ---------------------------------------------------------------------------------
+
+struct PathCase
+{
+    const char* name;
+    const char* executable;
+    const char* directory;
+    const char* settings;
+};
+
+class PathRuleTest : public ::testing::TestWithParam<PathCase>
+{
+};
+
+TEST_P(PathRuleTest, FollowsTheLastSlashAndTheLastFullStop)
+{
+    const PathCase& c = GetParam();
+    EXPECT_EQ(programDirectoryOf(c.executable), c.directory);
+    EXPECT_EQ(settingsFileNameOf(c.executable), c.settings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PathRuleTest,
+    ::testing::Values(PathCase{"NoExtension", "/usr/bin/glyphwell", "/usr/bin/",
+                               "/usr/bin/glyphwell.ini"},
+                      PathCase{"ExtensionReplaced", "/opt/Tools/Example.exe", "/opt/Tools/",
+                               "/opt/Tools/Example.ini"},
+                      PathCase{"OnlyTheLastExtension", "/opt/glyphwell.2.23.bin", "/opt/",
+                               "/opt/glyphwell.2.23.ini"},
+                      PathCase{"FullStopInAFolderIsNoExtension", "/opt/glyphwell-2.23/glyphwell",
+                               "/opt/glyphwell-2.23/", "/opt/glyphwell-2.23/glyphwell.ini"},
+                      PathCase{"AtTheRoot", "/glyphwell", "/", "/glyphwell.ini"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsLocation, RunningProgramHasItsOwnFolderAndName)
+{
+    const std::string directory = ProgramDirectory();
+    ASSERT_FALSE(directory.empty());
+    EXPECT_EQ(directory.back(), '/');
+    EXPECT_EQ(SettingsFileName(), directory + "settings_rules_test.ini");
+}
+
+TEST(SettingsLocation, WritableProgramFolderKeepsTheFileBesideTheExecutable)
+{
+    std::string asked;
+    const std::string chosen = chooseSettingsFile(
+        "/opt/glyphwell/glyphwell.ini",
+        [&](const std::string& folder) {
+            asked = folder;
+            return true;
+        },
+        "/nonexistent/.config");
+    EXPECT_EQ(asked, "/opt/glyphwell/");
+    EXPECT_EQ(chosen, "/opt/glyphwell/glyphwell.ini");
+}
+
+TEST(SettingsLocation, ReadOnlyProgramFolderFallsBackToTheUsersConfigFolder)
+{
+    QTemporaryDir home;
+    const std::string config = home.filePath(QStringLiteral("config")).toStdString();
+    const std::string chosen = chooseSettingsFile(
+        "/usr/bin/glyphwell.ini", [](const std::string&) { return false; }, config);
+    EXPECT_EQ(chosen, config + "/glyphwell/glyphwell.ini");
+    EXPECT_TRUE(QDir(QString::fromStdString(config + "/glyphwell")).exists());
+    ProfileFile file(chosen);
+    file.writeInteger(kRememberSection, "GlobalLastFontSize", 20);
+    EXPECT_EQ(file.readInteger(kRememberSection, "GlobalLastFontSize", 14), 20);
+}
+
+TEST(SettingsLocation, FallbackThatCannotBeMadeIsReportedAtTheFirstWrite)
+{
+    QTemporaryDir home;
+    const std::string blocker = home.filePath(QStringLiteral("config")).toStdString();
+    spill(blocker, "a file where the folder should be");
+    const std::string chosen = chooseSettingsFile(
+        "/usr/bin/glyphwell.ini", [](const std::string&) { return false; }, blocker);
+    ProfileFile file(chosen);
+    EXPECT_EQ(file.readInteger(kRememberSection, "GlobalLastFontSize", 14), 14);
+    try {
+        file.writeInteger(kRememberSection, "GlobalLastFontSize", 20);
+        FAIL() << "the write reported success";
+    } catch (const std::exception& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Unable to write to " + blocker + "/glyphwell/glyphwell.ini");
+    }
+}
+
+TEST(SettingsLocation, ConfigHomeFollowsXdgConfigHome)
+{
+    const std::string saved = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+    ::setenv("XDG_CONFIG_HOME", "/somewhere/config", 1);
+    EXPECT_EQ(userConfigHome(), "/somewhere/config");
+    ::setenv("XDG_CONFIG_HOME", "relative/is/ignored", 1);
+    EXPECT_EQ(userConfigHome(), std::string(std::getenv("HOME")) + "/.config");
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(userConfigHome(), std::string(std::getenv("HOME")) + "/.config");
+    if (!saved.empty())
+        ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+}
+
+// --- the remembered settings ---------------------------------------------------------------
+
+class RememberedSettingsTest : public ::testing::Test
+{
+protected:
+    std::string path() const { return dir.filePath(QStringLiteral("Glyphwell.ini")).toStdString(); }
+    QTemporaryDir dir;
+};
+
+TEST_F(RememberedSettingsTest, MissingFileGivesTheDefaults)
+{
+    const RememberedSettings settings = loadRememberedSettings(ProfileFile(path()));
+    EXPECT_EQ(settings.GlobalLastFontName, "WingDings");
+    EXPECT_EQ(settings.GlobalLastFontSize, 14);
+    EXPECT_EQ(settings.GlobalLastSelected, 59);
+    EXPECT_FALSE(settings.MinimizeToTray);
+    EXPECT_FALSE(settings.GlobalAllFonts);
+}
+
+TEST_F(RememberedSettingsTest, SaveWritesTheFiveKeysInOrderAndReadsBack)
+{
+    RememberedSettings settings;
+    settings.GlobalLastFontName = "Caf\u00e9 Symbols"; // held as UTF-8, stored as Windows-1252
+    settings.GlobalLastFontSize = 20;
+    settings.GlobalLastSelected = -1;
+    settings.MinimizeToTray = true;
+    ProfileFile file(path());
+    saveRememberedSettings(file, settings);
+    EXPECT_EQ(slurp(path()), "[Remember]\n"
+                             "GlobalLastFontName=Caf\xe9 Symbols\n"
+                             "GlobalLastFontSize=20\n"
+                             "GlobalLastSelected=-1\n"
+                             "MinimizeToTray=1\n"
+                             "GlobalAllFonts=0\n");
+    EXPECT_EQ(loadRememberedSettings(file), settings);
+}
+
+TEST_F(RememberedSettingsTest, HandEditedValuesReadByTheRules)
+{
+    spill(path(), "[remember]\nGlobalLastFontSize=0x10\nGlobalLastSelected=lots\n"
+                  "MinimizeToTray=yes\nGlobalAllFonts=2\n");
+    const RememberedSettings settings = loadRememberedSettings(ProfileFile(path()));
+    EXPECT_EQ(settings.GlobalLastFontName, "WingDings");
+    EXPECT_EQ(settings.GlobalLastFontSize, 16);
+    EXPECT_EQ(settings.GlobalLastSelected, 59);
+    EXPECT_FALSE(settings.MinimizeToTray);
+    EXPECT_TRUE(settings.GlobalAllFonts);
+}
+
+// --- window placement ----------------------------------------------------------------------
+
+TEST(WindowPlacement, SectionNameCarriesTheDpiAbove96)
+{
+    EXPECT_EQ(placementSectionName("TMainForm", 96), "TMainForm_Placement");
+    EXPECT_EQ(placementSectionName("TMainForm", 72), "TMainForm_Placement");
+    EXPECT_EQ(placementSectionName("TMainForm", 120), "TMainForm_Placement120");
+}
+
+TEST(WindowPlacement, WritesItsKeysAndReadsThemBack)
+{
+    QTemporaryDir dir;
+    ProfileFile file(dir.filePath(QStringLiteral("p.ini")).toStdString());
+    EXPECT_FALSE(readWindowPlacement(file, "TMainForm_Placement", false).maximized);
+    EXPECT_TRUE(readWindowPlacement(file, "TMainForm_Placement", true).maximized);
+    writeWindowPlacement(file, "TMainForm_Placement", {10, 20, 540, 440}, true);
+    EXPECT_EQ(slurp(file.path()),
+              "[TMainForm_Placement]\nLeft=10\nTop=20\nRight=540\nBottom=440\nMaximized=1\n");
+    const StoredPlacement stored = readWindowPlacement(file, "TMainForm_Placement", false);
+    EXPECT_EQ(stored.rect, (PlacementRect{10, 20, 540, 440}));
+    EXPECT_TRUE(stored.maximized);
+}
+
+struct BoundsCase
+{
+    const char* name;
+    PlacementRect stored;
+    PlacementRect expected;
+};
+
+class PlacementBoundsTest : public ::testing::TestWithParam<BoundsCase>
+{
+};
+
+// On a 1024 x 768 screen, with the centred window at (247, 174)-(777, 594).
+TEST_P(PlacementBoundsTest, ClampsToTheScreenInOrder)
+{
+    const BoundsCase& c = GetParam();
+    EXPECT_EQ(placementBounds(c.stored, {247, 174, 777, 594}, 1024, 768), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlacementBoundsTest,
+    ::testing::Values(
+        BoundsCase{"OnScreenUnchanged", {100, 50, 630, 470}, {100, 50, 630, 470}},
+        BoundsCase{"LeftMinus30MovesToOneKeepingTheWidth", {-30, 50, 500, 470}, {1, 50, 531, 470}},
+        BoundsCase{"TopMinus30MovesToOne", {100, -30, 630, 390}, {100, 1, 630, 421}},
+        BoundsCase{"Right50BeyondTheScreenMoves50Left", {544, 50, 1074, 470}, {494, 50, 1024, 470}},
+        BoundsCase{"BottomBeyondTheScreenMovesUp", {100, 400, 630, 820}, {100, 348, 630, 768}},
+        BoundsCase{"BottomZeroIsCentred", {100, 50, 630, 0}, {247, 174, 777, 594}},
+        BoundsCase{"NothingStoredIsCentred", {0, 0, 0, 0}, {247, 174, 777, 594}},
+        // Right and bottom first: a window wider and taller than the screen ends at 1, 1 and
+        // keeps its size, hanging off to the right and the bottom.
+        BoundsCase{"LargerThanTheScreen", {100, 100, 1300, 1000}, {1, 1, 1201, 901}},
+        BoundsCase{"ZeroEdgeStaysAtZero", {0, 0, 530, 420}, {0, 0, 530, 420}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,261 @@
+#include <QMessageBox>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <fstream>
+#include <sstream>
+
+#include "app/Getsym.h"
+#include "app/SettingsLocation.h"
+#include "browser/SymbolListBox.h"
+#include "platform/DisplayMetrics.h"
+#include "platform/ProfileFile.h"
+
+using namespace glyphwell;
+
+namespace {
+
+std::string slurp(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void spill(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Closes every application-modal message box that turns up and keeps their texts.
+struct MessageBoxCatcher
+{
+    QStringList texts;
+    QTimer timer;
+
+    MessageBoxCatcher()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->accept();
+            }
+        });
+        timer.start(10);
+    }
+};
+
+} // namespace
+
+class SettingsWindowTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::string path;
+    QSize screen;
+
+    ProfileFile file() const { return ProfileFile(path); }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(dir.isValid());
+        path = dir.filePath(QStringLiteral("Glyphwell.ini")).toStdString();
+        std::remove(path.c_str());
+        SettingsLocation::override(path);
+        overrideDisplayMetrics(nullptr);
+        screen = QGuiApplication::primaryScreen()->geometry().size();
+    }
+
+    void cleanup()
+    {
+        overrideDisplayMetrics(nullptr);
+        SettingsLocation::override(std::nullopt);
+    }
+
+    void firstRunCentresTheWindowAtItsDesignSize()
+    {
+        TMainForm form;
+        QCOMPARE(form.size(), QSize(form.designWidth(), form.designHeight()));
+        QCOMPARE(form.pos(), QPoint((screen.width() - form.width()) / 2,
+                                    (screen.height() - form.height()) / 2));
+    }
+
+    // On a screen pinned to 1024 x 768, with the window 20 pixels wider than its design.
+    void storedPlacementIsRestoredOntoTheScreen_data()
+    {
+        QTest::addColumn<int>("storedLeft");
+        QTest::addColumn<int>("storedTop");
+        QTest::addColumn<QPoint>("position");
+        QTest::newRow("as stored") << 100 << 60 << QPoint(100, 60);
+        QTest::newRow("left -30") << -30 << 60 << QPoint(1, 60);
+        QTest::newRow("right 50 beyond") << 1074 - 530 << 60 << QPoint(1024 - 530, 60);
+        QTest::newRow("top -5") << 100 << -5 << QPoint(100, 1);
+    }
+
+    void storedPlacementIsRestoredOntoTheScreen()
+    {
+        QFETCH(int, storedLeft);
+        QFETCH(int, storedTop);
+        QFETCH(QPoint, position);
+        DisplayMetrics metrics;
+        metrics.widthPixels = 1024;
+        metrics.heightPixels = 768;
+        overrideDisplayMetrics(&metrics);
+        int height = 0;
+        {
+            TMainForm probe;
+            QCOMPARE(probe.designWidth() + 20, 530);
+            height = probe.designHeight();
+        }
+        spill(path, "[TMainForm_Placement]\nLeft=" + std::to_string(storedLeft) + "\nTop=" +
+                        std::to_string(storedTop) + "\nRight=" + std::to_string(storedLeft + 530) +
+                        "\nBottom=" + std::to_string(storedTop + height) + "\nMaximized=0\n");
+        TMainForm form;
+        QCOMPARE(form.geometry(), QRect(position, QSize(530, height)));
+    }
+
+    void bottomZeroOrMissingIsCentred_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::newRow("bottom 0") << "Left=5\nTop=5\nRight=600\nBottom=0\n";
+        QTest::newRow("no bottom") << "Left=5\nTop=5\nRight=600\n";
+    }
+
+    void bottomZeroOrMissingIsCentred()
+    {
+        QFETCH(QString, section);
+        spill(path, "[TMainForm_Placement]\n" + section.toStdString());
+        TMainForm form;
+        QCOMPARE(form.pos(), QPoint((screen.width() - form.width()) / 2,
+                                    (screen.height() - form.height()) / 2));
+    }
+
+    void storedMaximizedOpensMaximizedAndRestoresToTheDesign()
+    {
+        spill(path, "[TMainForm_Placement]\nLeft=100\nTop=100\nRight=900\nBottom=700\n"
+                    "Maximized=1\n");
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.isMaximized());
+        form.showNormal();
+        QTRY_VERIFY(!form.isMaximized());
+        QTRY_COMPARE(form.size(), QSize(form.designWidth(), form.designHeight()));
+    }
+
+    void closingWritesThePlacementAndTheRememberedSettings()
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.setGeometry(40, 30, form.designWidth() + 10, form.designHeight() + 20);
+        form.symbolList()->setSelectedIndex(42);
+        form.symbolList()->setSize(20);
+        form.rememberedSettings().GlobalAllFonts = true;
+        QVERIFY(form.close());
+
+        const ProfileFile settings = file();
+        QCOMPARE(settings.keys("TMainForm_Placement"),
+                 (std::vector<std::string>{"Left", "Top", "Right", "Bottom", "Maximized"}));
+        QCOMPARE(settings.readInteger("TMainForm_Placement", "Left", -1), 40);
+        QCOMPARE(settings.readInteger("TMainForm_Placement", "Top", -1), 30);
+        QCOMPARE(settings.readInteger("TMainForm_Placement", "Right", -1),
+                 40 + form.designWidth() + 10);
+        QCOMPARE(settings.readInteger("TMainForm_Placement", "Bottom", -1),
+                 30 + form.designHeight() + 20);
+        QCOMPARE(settings.readRaw("TMainForm_Placement", "Maximized"), std::string("0"));
+        const std::string text = slurp(path);
+        const std::size_t remember = text.find("\n[Remember]\n");
+        QVERIFY(remember != std::string::npos); // written after the placement
+        QCOMPARE(text.substr(remember + 1), std::string("[Remember]\n"
+                                                        "GlobalLastFontName=Wingdings\n"
+                                                        "GlobalLastFontSize=20\n"
+                                                        "GlobalLastSelected=42\n"
+                                                        "MinimizeToTray=0\n"
+                                                        "GlobalAllFonts=1\n"));
+
+        // The next start comes back where this one ended.
+        TMainForm next;
+        QCOMPARE(next.geometry(), QRect(40, 30, next.designWidth() + 10, next.designHeight() + 20));
+    }
+
+    void maximizedWindowSavesItsNormalRectangle()
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.setGeometry(40, 30, form.designWidth(), form.designHeight());
+        form.showMaximized();
+        QTRY_VERIFY(form.isMaximized());
+        QVERIFY(form.close());
+        QCOMPARE(file().readInteger("TMainForm_Placement", "Left", -1), 40);
+        QCOMPARE(file().readInteger("TMainForm_Placement", "Right", -1), 40 + form.designWidth());
+        QCOMPARE(file().readBool("TMainForm_Placement", "Maximized", false), true);
+    }
+
+    void anotherDpiHasAPlacementOfItsOwn()
+    {
+        const std::string at96 =
+            "[TMainForm_Placement]\nLeft=10\nTop=10\nRight=600\nBottom=500\nMaximized=0\n";
+        spill(path, at96);
+        DisplayMetrics metrics = currentDisplayMetrics();
+        metrics.logicalDpi = 120;
+        overrideDisplayMetrics(&metrics);
+
+        TMainForm form;
+        QCOMPARE(form.pos(), QPoint((screen.width() - form.width()) / 2,
+                                    (screen.height() - form.height()) / 2));
+        QVERIFY(form.close());
+        const std::string text = slurp(path);
+        QCOMPARE(text.substr(0, at96.size()), at96); // untouched
+        QCOMPARE(file().readInteger("TMainForm_Placement120", "Left", -1), form.x());
+    }
+
+    void loadAndSaveGoThroughTheGrid()
+    {
+        spill(path, "[Remember]\nGlobalLastFontName=Symbol\nGlobalLastFontSize=0x10\n"
+                    "GlobalLastSelected=7\nMinimizeToTray=1\nGlobalAllFonts=0\n");
+        TMainForm form;
+        form.LoadRememberedSettings();
+        const RememberedSettings& loaded = form.rememberedSettings();
+        QCOMPARE(loaded.GlobalLastFontName, std::string("Symbol"));
+        QCOMPARE(loaded.GlobalLastFontSize, 16);
+        QCOMPARE(loaded.GlobalLastSelected, 7);
+        QVERIFY(loaded.MinimizeToTray);
+
+        // Saving takes font, size and selection from the grid, the options from memory.
+        form.SaveRememberedSettings();
+        const ProfileFile settings = file();
+        QCOMPARE(settings.readString("Remember", "GlobalLastFontName", ""),
+                 std::string("Wingdings"));
+        QCOMPARE(settings.readInteger("Remember", "GlobalLastFontSize", 0), 14);
+        QCOMPARE(settings.readInteger("Remember", "GlobalLastSelected", 0), -1);
+        QVERIFY(settings.readBool("Remember", "MinimizeToTray", false));
+        QCOMPARE(form.rememberedSettings().GlobalLastFontName, std::string("Wingdings"));
+    }
+
+    // A settings file that cannot be written is reported once, and the window still closes.
+    void failedSaveAtClosingDoesNotKeepTheWindowOpen()
+    {
+        const QString blocker = dir.filePath(QStringLiteral("blocker"));
+        spill(blocker.toStdString(), "not a folder");
+        const std::string unwritable = blocker.toStdString() + "/Glyphwell.ini";
+        SettingsLocation::override(unwritable);
+
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        MessageBoxCatcher catcher;
+        QVERIFY(form.close());
+        QVERIFY(!form.isVisible());
+        QCOMPARE(catcher.texts,
+                 QStringList{QString::fromStdString("Unable to write to " + unwritable + ".")});
+    }
+};
+
+QTEST_MAIN(SettingsWindowTest)
+#include "SettingsWindowTest.moc"

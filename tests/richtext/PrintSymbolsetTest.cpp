@@ -1,0 +1,279 @@
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/Getsym.h"
+#include "browser/SymbolListBox.h"
+#include "richtext/SymbolChart.h"
+#include "richtext/printss.h"
+
+using namespace glyphwell;
+
+namespace {
+
+// Answers every message box that turns up while armed, keeping what each said and whether the
+// wait cursor was still up when it came.
+struct MessageBoxes
+{
+    struct Box
+    {
+        QString caption;
+        QString text;
+        QMessageBox::Icon icon;
+        bool waitCursorShown;
+    };
+    QList<Box> seen;
+
+    MessageBoxes()
+    {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen.append({box->windowTitle(), box->text(), box->icon(),
+                             QGuiApplication::overrideCursor() != nullptr});
+                box->accept();
+            }
+        });
+    }
+    void arm() { timer.start(); }
+    void disarm() { timer.stop(); }
+
+private:
+    QTimer timer; // goes with the catcher, so no late check outlives it
+};
+
+// Stands in for the print dialog: every accepted run prints to the next PDF file.
+struct PdfPrintDialog
+{
+    QTemporaryDir dir;
+    bool accept = true;
+    QString forcedPath; // a path that cannot be written, for the failure case
+    QList<QString> files;
+    QList<QPrinter*> printers;
+    PrintDialogRunner previous;
+
+    PdfPrintDialog()
+    {
+        previous = overridePrintDialog([this](QPrinter& printer, QWidget*) {
+            printers.append(&printer);
+            if (!accept)
+                return false;
+            const QString path = forcedPath.isEmpty()
+                                     ? dir.filePath(QString("job%1.pdf").arg(files.size() + 1))
+                                     : forcedPath;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            printer.setDocName(QStringLiteral("left over from another job"));
+            files.append(path);
+            return true;
+        });
+    }
+    ~PdfPrintDialog() { overridePrintDialog(previous); }
+};
+
+QByteArray toolOutput(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return process.exitCode() == 0 ? process.readAllStandardOutput() : QByteArray();
+}
+
+// What a job puts on paper: its pages as pixels and its text. Two jobs are the same job when
+// both agree, whatever the PDF writer's bookkeeping between them.
+QByteArray printedPage(const QString& pdf)
+{
+    return toolOutput("pdftoppm", {"-r", "50", "-gray", pdf});
+}
+
+} // namespace
+
+class PrintSymbolsetTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void layoutFollowsTheDesign()
+    {
+        TPrintSymbolset dialog;
+        QCOMPARE(dialog.objectName(), QStringLiteral("PrintSymbolset"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Print Symbol Set"));
+        QCOMPARE(dialog.size(), QSize(420, 264));
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        const Qt::WindowFlags flags = dialog.windowFlags();
+        QVERIFY(flags & Qt::CustomizeWindowHint);
+        for (Qt::WindowType hint :
+             {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+              Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
+            QVERIFY2(!(flags & hint), qPrintable(QString::number(hint, 16)));
+
+        auto* label1 = dialog.findChild<QLabel*>(QStringLiteral("Label1"));
+        QVERIFY(label1);
+        QCOMPARE(label1->pos(), QPoint(20, 15));
+        QCOMPARE(label1->font().pixelSize(), 16);
+        QVERIFY(label1->font().bold());
+
+        auto* label2 = dialog.findChild<QLabel*>(QStringLiteral("Label2"));
+        QVERIFY(label2);
+        QCOMPARE(label2->geometry(), QRect(20, 52, 338, 130));
+        QVERIFY(label2->wordWrap());
+        const QString warning = QString::fromLatin1(TPrintSymbolset::WarningText);
+        QCOMPARE(warning.count(QStringLiteral("\r\r")), 2);
+        QVERIFY(!warning.contains('\n'));
+        QVERIFY(warning.endsWith(QStringLiteral(
+            "(sometimes changing the printer driver's font settings to \"Print Truetype as "
+            "Graphics\" will resolve this issue)")));
+        QCOMPARE(label2->text(), QString(warning).replace('\r', '\n'));
+
+        const QList<std::tuple<QString, QString, QRect>> buttons = {
+            {"Button2", "Print", QRect(34, 220, 86, 28)},
+            {"Button1", "Close", QRect(292, 220, 86, 28)}};
+        for (const auto& [name, caption, geometry] : buttons) {
+            auto* button = dialog.findChild<QPushButton*>(name);
+            QVERIFY2(button, qPrintable(name));
+            QCOMPARE(button->text(), caption);
+            QCOMPARE(button->geometry(), geometry);
+            QVERIFY(!button->isDefault());
+            QVERIFY(!button->autoDefault());
+        }
+        QCOMPARE(dialog.Button2->nextInFocusChain(), dialog.Button1);
+    }
+
+    void everyActivationShowsTheFontName()
+    {
+        TPrintSymbolset dialog;
+        dialog.SymbolFontName = "Wingdings";
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&dialog, &activate);
+        QCOMPARE(dialog.Label1->text(), QStringLiteral("Wingdings"));
+        QCOMPARE(dialog.Label1->size(), dialog.Label1->sizeHint());
+        dialog.SymbolFontName = "Webdings";
+        QApplication::sendEvent(&dialog, &activate);
+        QCOMPARE(dialog.Label1->text(), QStringLiteral("Webdings"));
+    }
+
+    void escapeDoesNotEndTheDialog()
+    {
+        TPrintSymbolset dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    void cancellingThePrintDialogDoesNothing()
+    {
+        PdfPrintDialog printDialog;
+        printDialog.accept = false;
+        MessageBoxes boxes;
+        boxes.arm();
+        TPrintSymbolset dialog;
+        dialog.SymbolFontName = "Wingdings";
+        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+        QTest::qWait(50);
+        boxes.disarm();
+        QCOMPARE(printDialog.printers.size(), 1);
+        QVERIFY(boxes.seen.isEmpty());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(dialog.SymbolChart.Paragraphs().size(), 1u); // never composed
+    }
+
+    void twoPrintsGiveTwoIdenticalOnePageJobs()
+    {
+        PdfPrintDialog printDialog;
+        MessageBoxes boxes;
+        boxes.arm();
+        TPrintSymbolset dialog;
+        dialog.SymbolFontName = "Wingdings";
+        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+        boxes.disarm();
+
+        QCOMPARE(printDialog.files.size(), 2);
+        QCOMPARE(printDialog.printers[0], printDialog.printers[1]); // one dialog, one printer
+        QCOMPARE(boxes.seen.size(), 2);
+        for (const MessageBoxes::Box& box : boxes.seen) {
+            QCOMPARE(box.caption, QStringLiteral("Information"));
+            QCOMPARE(box.text, QStringLiteral("Symbol Set Printed"));
+            QVERIFY(!box.waitCursorShown);
+        }
+        QVERIFY(!QGuiApplication::overrideCursor());
+
+        for (const QString& file : printDialog.files) {
+            const QString info = QString::fromUtf8(toolOutput("pdfinfo", {file}));
+            QVERIFY2(QRegularExpression(R"(Pages:\s+1\n)").match(info).hasMatch(),
+                     qPrintable(info));
+            QVERIFY2(QRegularExpression(R"(Title:\s*\n)").match(info).hasMatch() ||
+                         !info.contains("Title:"),
+                     qPrintable(info));
+        }
+        const QByteArray firstPage = printedPage(printDialog.files[0]);
+        QVERIFY(firstPage.size() > 10000);
+        QVERIFY(printedPage(printDialog.files[1]) == firstPage);
+        const QByteArray firstText =
+            toolOutput("pdftotext", {"-layout", printDialog.files[0], "-"});
+        QVERIFY(firstText.contains("255"));
+        QCOMPARE(toolOutput("pdftotext", {"-layout", printDialog.files[1], "-"}), firstText);
+        QCOMPARE(dialog.SymbolChart.Paragraphs().size(),
+                 SymbolChart("Wingdings").Paragraphs().size());
+    }
+
+    void aFailedPrintShowsTheErrorAndRestoresTheCursor()
+    {
+        PdfPrintDialog printDialog;
+        printDialog.forcedPath = printDialog.dir.filePath("no/such/folder/chart.pdf");
+        MessageBoxes boxes;
+        boxes.arm();
+        TPrintSymbolset dialog;
+        dialog.SymbolFontName = "Wingdings";
+        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+        boxes.disarm();
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen[0].caption, QStringLiteral("Glyphwell"));
+        QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxes.seen[0].text, QStringLiteral("The printer could not start the print job."));
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void menuCommandShowsTheDialogForTheGridFont()
+    {
+        TMainForm form;
+        form.SymbolList->setFontName("Webdings");
+        QVERIFY(form.PrintSymbolSet1->isEnabled());
+        QString shownName;
+        QString labelText;
+        bool modal = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TPrintSymbolset*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            shownName = QString::fromStdString(dialog->SymbolFontName);
+            (void)QTest::qWaitFor([dialog] { return !dialog->Label1->text().isEmpty(); }, 2000);
+            labelText = dialog->Label1->text();
+            modal = dialog->isModal();
+            QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+        });
+        form.PrintSymbolSet1->trigger();
+        QCOMPARE(shownName, QStringLiteral("Webdings"));
+        QCOMPARE(labelText, QStringLiteral("Webdings"));
+        QVERIFY(modal);
+        QVERIFY(QApplication::topLevelWidgets().size() > 0);
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<TPrintSymbolset*>(widget));
+    }
+};
+
+QTEST_MAIN(PrintSymbolsetTest)
+#include "PrintSymbolsetTest.moc"
