@@ -17,6 +17,7 @@
 #include "app/ProductInfo.h"
 #include "app/Shell.h"
 #include "browser/AutoRepeatButton.h"
+#include "browser/ColorButton.h"
 #include "browser/Keystroke.h"
 #include "browser/SymbolListBox.h"
 #include "browser/SymbolText.h"
@@ -143,9 +144,9 @@ void TMainForm::createTopStrip(QWidget* strip)
     Keystroke->setToolTip(QStringLiteral("This is the keystroke for the current character"));
     Keystroke->adjustSize();
 
-    DFSColorButton1 =
-        glyphButton(strip, "DFSColorButton1", QString(), QStringLiteral("Set the symbol color"),
-                    designRect(257, 28, 55, 25));
+    DFSColorButton1 = glyphButton<ColorButton>(strip, "DFSColorButton1", QString(),
+                                               QStringLiteral("Set the symbol color"),
+                                               designRect(257, 28, 55, 25));
     BoldButton = glyphButton(strip, "BoldButton", QStringLiteral("B"),
                              QStringLiteral("Toggle Bold on/off"), designRect(331, 28, 25, 25));
     BoldButton->setCheckable(true);

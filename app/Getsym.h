@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <memory>
 #include <string>
 
 #include "app/RememberedSettings.h"
 #include "browser/SymbolFormat.h"
 #include "richtext/SymbolDocument.h"
+#include "export/SaveFileDialog.h"
 
 class QAction;
 class QCheckBox;
@@ -15,12 +17,15 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QStringListModel;
 class QToolButton;
 
 namespace glyphwell {
 
 class AutoRepeatButton;
+class ColorButton;
 class SymbolListBox;
+class SymbolPicture;
 
 // The main window. It owns every control, and with them the whole state of the symbol
 // browser: the format is the grid's font and the selected character is the grid's
@@ -80,6 +85,7 @@ public:
     void PrintSymbolSet1Click();
 
     // --- picture export (GetsymExport.cpp)
+    std::unique_ptr<SymbolPicture> CreateWMF();
     void CopyWMFButtonClick();
     void SaveSymbolasWMF1Click();
     void SaveSymbolasBMP1Click();
@@ -133,7 +139,7 @@ public:
     QWidget* TopStrip = nullptr;
     QComboBox* SymbolSets = nullptr;
     QLabel* Keystroke = nullptr;
-    QToolButton* DFSColorButton1 = nullptr;
+    ColorButton* DFSColorButton1 = nullptr;
     QToolButton* BoldButton = nullptr;
     QToolButton* ItalicButton = nullptr;
     QLabel* FontSizeLabel = nullptr;
@@ -184,6 +190,8 @@ private:
     RememberedSettings Remembered;
 
     // --- font list state
+    QStringListModel* SymbolSetsModel = nullptr;
+    void fillSymbolSets(QStringList names);
 
     // --- display format state
 
@@ -192,6 +200,10 @@ private:
     SymbolDocument WPRichText1;
 
     // --- picture export state
+    SaveFileDialog SaveWMFDialog{
+        QStringLiteral("Windows Metafile (*.WMF)"), QStringLiteral("WMF"), {}};
+    SaveFileDialog SaveBMPDialog{
+        QStringLiteral("Windows Bitmap (*.BMP)"), QStringLiteral("BMP"), {}};
 
     // --- information and help state
 

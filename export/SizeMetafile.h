@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+#include <optional>
+
+#include "export/SymbolPicture.h"
+
+class QFrame;
+class QPushButton;
+
+namespace glyphwell {
+
+class AutoRepeatButton;
+
+// The preview: the picture stretched over the whole control.
+class StretchedPicture : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit StretchedPicture(QWidget* parent = nullptr);
+    void setPicture(const SymbolPicture& picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    SymbolPicture picture_;
+};
+
+// The size dialog of the picture saves: a square size from 25 to 315 pixels in steps of
+// 10, starting at 105. It only reports the size; it never changes the picture.
+class TSizeMetafile : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kStartSize = 105;
+    static constexpr int kStep = 10;
+    static constexpr int kSmallest = 25;
+
+    explicit TSizeMetafile(QWidget* owner = nullptr);
+
+    // The preview becomes a further holder of the picture's recording.
+    void setPicture(const SymbolPicture& picture);
+
+    void RptSpeedButton1Click();
+    void RptSpeedButton2Click();
+
+    QFrame* Panel1 = nullptr;
+    StretchedPicture* Image1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    AutoRepeatButton* RptSpeedButton1 = nullptr;
+    AutoRepeatButton* RptSpeedButton2 = nullptr;
+};
+
+// Shows the dialog over the main window for the picture: the chosen size on Ok, nothing
+// on any other way out.
+std::optional<QSize> askPictureSize(const SymbolPicture& picture);
+
+} // namespace glyphwell

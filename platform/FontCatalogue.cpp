@@ -1,0 +1,298 @@
+#include "platform/FontCatalogue.h"
+
+#include <fcntl.h>
+#include <fontconfig/fontconfig.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+namespace glyphwell {
+namespace {
+
+std::optional<FontFamilyList>& pinned()
+{
+    static std::optional<FontFamilyList> families;
+    return families;
+}
+
+std::uint32_t bigEndian32(const unsigned char* bytes)
+{
+    return std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 |
+           std::uint32_t(bytes[2]) << 8 | std::uint32_t(bytes[3]);
+}
+
+std::uint16_t bigEndian16(const unsigned char* bytes)
+{
+    return static_cast<std::uint16_t>(bytes[0] << 8 | bytes[1]);
+}
+
+class FileHandle
+{
+public:
+    explicit FileHandle(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
+    {
+    }
+    ~FileHandle()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+    bool readAt(std::uint64_t offset, void* buffer, std::size_t size) const
+    {
+        return ::pread(fd_, buffer, size, static_cast<off_t>(offset)) == static_cast<ssize_t>(size);
+    }
+
+private:
+    int fd_;
+};
+
+constexpr std::uint32_t tag(const char (&text)[5])
+{
+    return std::uint32_t(std::uint8_t(text[0])) << 24 | std::uint32_t(std::uint8_t(text[1])) << 16 |
+           std::uint32_t(std::uint8_t(text[2])) << 8 | std::uint32_t(std::uint8_t(text[3]));
+}
+
+// The OS/2 table's ulCodePageRange1 sits at byte 78 and exists from table version 1 on.
+constexpr std::uint32_t kCodePageRangeOffset = 78;
+constexpr std::uint32_t kSymbolCodePageBit = 0x80000000u;
+
+std::optional<std::uint32_t> codePageRange1(const FileHandle& file, int faceIndex)
+{
+    unsigned char header[12];
+    if (!file.readAt(0, header, sizeof header))
+        return std::nullopt;
+    std::uint64_t directory = 0;
+    if (bigEndian32(header) == tag("ttcf")) {
+        const std::uint32_t faces = bigEndian32(header + 8);
+        if (faceIndex < 0 || static_cast<std::uint32_t>(faceIndex) >= faces)
+            return std::nullopt;
+        unsigned char offset[4];
+        if (!file.readAt(12 + 4 * std::uint64_t(faceIndex), offset, sizeof offset))
+            return std::nullopt;
+        directory = bigEndian32(offset);
+        if (!file.readAt(directory, header, sizeof header))
+            return std::nullopt;
+    } else if (faceIndex != 0) {
+        return std::nullopt;
+    }
+    const std::uint32_t version = bigEndian32(header);
+    if (version != 0x00010000u && version != tag("true") && version != tag("OTTO"))
+        return std::nullopt;
+
+    const std::uint16_t tables = bigEndian16(header + 4);
+    std::array<unsigned char, 16 * 64> records;
+    for (std::uint16_t first = 0; first < tables; first += 64) {
+        const std::size_t count = std::min<std::size_t>(64, tables - first);
+        if (!file.readAt(directory + 12 + 16 * std::uint64_t(first), records.data(), 16 * count))
+            return std::nullopt;
+        for (std::size_t i = 0; i < count; ++i) {
+            const unsigned char* record = records.data() + 16 * i;
+            if (bigEndian32(record) != tag("OS/2"))
+                continue;
+            const std::uint32_t offset = bigEndian32(record + 8);
+            const std::uint32_t length = bigEndian32(record + 12);
+            if (length < kCodePageRangeOffset + 4)
+                return std::nullopt;
+            unsigned char version[2];
+            unsigned char range[4];
+            if (!file.readAt(offset, version, sizeof version) || bigEndian16(version) < 1 ||
+                !file.readAt(std::uint64_t(offset) + kCodePageRangeOffset, range, sizeof range))
+                return std::nullopt;
+            return bigEndian32(range);
+        }
+    }
+    return std::nullopt;
+}
+
+// Reading a face's file costs a few microseconds; a rebuilt list only asks the file's
+// status again. Keyed by path and face index, checked against the file's size and time.
+struct CachedCodePage
+{
+    std::int64_t modified = 0;
+    std::int64_t size = 0;
+    bool symbol = false;
+};
+
+bool cachedSymbolCodePage(const std::string& path, int faceIndex)
+{
+    static std::unordered_map<std::string, CachedCodePage> cache;
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0)
+        return false;
+    const std::int64_t modified =
+        std::int64_t(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    std::string key = path;
+    key += '\0';
+    key += std::to_string(faceIndex);
+    const auto found = cache.find(key);
+    if (found != cache.end() && found->second.modified == modified &&
+        found->second.size == status.st_size)
+        return found->second.symbol;
+    const bool symbol = sfntHasSymbolCodePage(path, faceIndex);
+    cache[key] = CachedCodePage{modified, static_cast<std::int64_t>(status.st_size), symbol};
+    return symbol;
+}
+
+struct FontSetDeleter
+{
+    void operator()(FcFontSet* set) const { FcFontSetDestroy(set); }
+};
+struct PatternDeleter
+{
+    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+struct ObjectSetDeleter
+{
+    void operator()(FcObjectSet* objects) const { FcObjectSetDestroy(objects); }
+};
+
+bool isTrueTypeKind(FcPattern* face)
+{
+    FcChar8* format = nullptr;
+    if (FcPatternGetString(face, FC_FONTFORMAT, 0, &format) != FcResultMatch)
+        return false;
+    const char* text = reinterpret_cast<const char*>(format);
+    if (std::strcmp(text, "TrueType") != 0 && std::strcmp(text, "CFF") != 0)
+        return false;
+    // sfnt files that hold only bitmap strikes are bitmap fonts whatever their wrapping.
+    FcBool outline = FcTrue;
+    FcPatternGetBool(face, FC_OUTLINE, 0, &outline);
+    return outline == FcTrue;
+}
+
+// How far a face is from the upright regular one that stands for its family when the
+// family is enumerated.
+int distanceFromRegular(FcPattern* face)
+{
+    int weight = FC_WEIGHT_REGULAR;
+    int slant = FC_SLANT_ROMAN;
+    FcPatternGetInteger(face, FC_WEIGHT, 0, &weight);
+    FcPatternGetInteger(face, FC_SLANT, 0, &slant);
+    return std::abs(weight - FC_WEIGHT_REGULAR) + (slant == FC_SLANT_ROMAN ? 0 : 1000);
+}
+
+struct FamilyBuild
+{
+    FontFamilyInfo info;
+    FcPattern* representative = nullptr; // the TrueType-kind face nearest to regular
+    int distance = 0;
+};
+
+} // namespace
+
+bool sfntHasSymbolCodePage(const std::string& path, int faceIndex)
+{
+    const FileHandle file(path);
+    if (!file.isOpen())
+        return false;
+    const std::optional<std::uint32_t> range = codePageRange1(file, faceIndex);
+    return range && (*range & kSymbolCodePageBit) != 0;
+}
+
+FontFamilyList readFontconfigCatalogue()
+{
+    const std::unique_ptr<FcPattern, PatternDeleter> pattern(FcPatternCreate());
+    const std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects(
+        FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, FC_OUTLINE, FC_SYMBOL, FC_FILE, FC_INDEX,
+                         FC_WEIGHT, FC_SLANT, nullptr));
+    if (!pattern || !objects)
+        return {};
+    const std::unique_ptr<FcFontSet, FontSetDeleter> faces(
+        FcFontList(nullptr, pattern.get(), objects.get()));
+    if (!faces)
+        return {};
+
+    std::vector<FamilyBuild> families;
+    std::unordered_map<std::string, std::size_t> byName;
+    families.reserve(static_cast<std::size_t>(faces->nfont));
+    for (int i = 0; i < faces->nfont; ++i) {
+        FcPattern* face = faces->fonts[i];
+        FcChar8* family = nullptr;
+        if (FcPatternGetString(face, FC_FAMILY, 0, &family) != FcResultMatch || !family[0])
+            continue;
+        std::string name(reinterpret_cast<const char*>(family));
+        const auto [place, added] = byName.emplace(name, families.size());
+        if (added)
+            families.push_back(FamilyBuild{FontFamilyInfo{std::move(name), false, false}});
+        FamilyBuild& build = families[place->second];
+        if (!isTrueTypeKind(face))
+            continue;
+        build.info.TrueType = true;
+        // fontconfig marks faces whose cmap is the Microsoft Symbol one.
+        FcBool symbolCmap = FcFalse;
+        if (FcPatternGetBool(face, FC_SYMBOL, 0, &symbolCmap) == FcResultMatch &&
+            symbolCmap == FcTrue)
+            build.info.Symbol = true;
+        const int distance = distanceFromRegular(face);
+        if (!build.representative || distance < build.distance) {
+            build.representative = face;
+            build.distance = distance;
+        }
+    }
+
+    FontFamilyList result;
+    result.reserve(families.size());
+    for (FamilyBuild& build : families) {
+        // The OS/2 code pages are not among fontconfig's properties: read them from the
+        // face that stands for the family, and only when the cmap has not already told.
+        if (build.info.TrueType && !build.info.Symbol) {
+            FcChar8* file = nullptr;
+            int index = 0;
+            if (FcPatternGetString(build.representative, FC_FILE, 0, &file) == FcResultMatch) {
+                FcPatternGetInteger(build.representative, FC_INDEX, 0, &index);
+                // Variable-font instances carry their instance number above the face index.
+                build.info.Symbol =
+                    cachedSymbolCodePage(reinterpret_cast<const char*>(file), index & 0xFFFF);
+            }
+        }
+        result.push_back(std::move(build.info));
+    }
+    return result;
+}
+
+void overrideFontCatalogue(const FontFamilyList* families)
+{
+    if (families)
+        pinned() = *families;
+    else
+        pinned().reset();
+}
+
+FontFamilyList installedFontFamilies()
+{
+    if (pinned())
+        return *pinned();
+    return readFontconfigCatalogue();
+}
+
+const std::vector<std::string>& fontsAtStartup()
+{
+    static std::vector<std::string> names;
+    static bool taken = false;
+    if (pinned()) {
+        static std::vector<std::string> pinnedNames;
+        pinnedNames.clear();
+        for (const FontFamilyInfo& family : *pinned())
+            pinnedNames.push_back(family.Name);
+        return pinnedNames;
+    }
+    if (!taken) {
+        for (FontFamilyInfo& family : readFontconfigCatalogue())
+            names.push_back(std::move(family.Name));
+        taken = true;
+    }
+    return names;
+}
+
+} // namespace glyphwell

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace glyphwell {
+
+// One installed font family, as the font list needs to know it.
+struct FontFamilyInfo
+{
+    std::string Name;
+    // An outline font of TrueType kind: TrueType or OpenType (CFF outlines count too);
+    // bitmap and Type 1 families are neither.
+    bool TrueType = false;
+    // Uses the symbol character set: a Microsoft Symbol cmap (platform 3, encoding 0), or
+    // the symbol bit of the code-page range in its OS/2 table.
+    bool Symbol = false;
+
+    bool operator==(const FontFamilyInfo& other) const
+    {
+        return Name == other.Name && TrueType == other.TrueType && Symbol == other.Symbol;
+    }
+};
+
+using FontFamilyList = std::vector<FontFamilyInfo>;
+
+// Every installed family once, in the order fontconfig reports them (or the catalogue a test
+// put in place). Asked afresh on every call, so a rebuilt list sees newly installed fonts.
+FontFamilyList installedFontFamilies();
+
+// The names of every font the system reported when the program started, of every kind and
+// unfiltered: the list of last resort. Taken on the first call and kept from then on.
+const std::vector<std::string>& fontsAtStartup();
+
+// Tests and benchmarks feed a catalogue of their own; it also stands for the fonts at
+// start-up while it is in place. nullptr returns to the installed fonts.
+void overrideFontCatalogue(const FontFamilyList* families);
+
+// The fontconfig reading behind installedFontFamilies, without the override.
+FontFamilyList readFontconfigCatalogue();
+
+// Whether the face at faceIndex of an sfnt file (TrueType, OpenType or a collection of them)
+// sets the symbol code page, bit 31 of ulCodePageRange1 in its OS/2 table. False for a file
+// that cannot be read, is not an sfnt, or has no such table or field.
+bool sfntHasSymbolCodePage(const std::string& path, int faceIndex);
+
+} // namespace glyphwell

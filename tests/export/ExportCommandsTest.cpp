@@ -1,0 +1,357 @@
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "app/Getsym.h"
+#include "browser/AutoRepeatButton.h"
+#include "browser/SymbolListBox.h"
+#include "export/PictureFiles.h"
+#include "export/SaveFileDialog.h"
+#include "export/SizeMetafile.h"
+#include "export/SymbolPicture.h"
+#include "platform/Clipboard.h"
+#include "platform/DisplayMetrics.h"
+#include "platform/FontMetrics.h"
+
+using namespace glyphwell;
+
+namespace {
+
+const DisplayMetrics kDisplay{1024, 768, 320, 240, 96};
+constexpr int kCheckMark = 0xFC;
+
+// Acts on the next size dialog once it is shown modally, and counts the dialogs seen.
+struct SizeDialogDriver
+{
+    std::function<void(TSizeMetafile&)> action;
+    int shown = 0;
+
+    void arm(std::function<void(TSizeMetafile&)> what)
+    {
+        action = std::move(what);
+        poll();
+    }
+    void poll()
+    {
+        QTimer::singleShot(0, [this] {
+            auto* dialog = qobject_cast<TSizeMetafile*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return poll();
+            ++shown;
+            action(*dialog);
+        });
+    }
+};
+
+void pressOk(TSizeMetafile& dialog)
+{
+    dialog.BitBtn1->click();
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+std::string expectedEmf(const SymbolFormat& format)
+{
+    return buildSymbolPicture(format, kCheckMark, kDisplay, freeTypeFontMetrics())->emfBytes();
+}
+
+} // namespace
+
+class ExportCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    MemoryClipboard clipboard;
+    QStringList offeredNames;
+    QString answer; // empty: the user cancels the save-file dialog
+
+    void installAsker()
+    {
+        overrideSaveFileNameAsker(
+            [this](QWidget*, const QString&, const QString& initial) -> std::optional<QString> {
+                offeredNames << initial;
+                if (answer.isEmpty())
+                    return std::nullopt;
+                return answer;
+            });
+    }
+
+    std::unique_ptr<TMainForm> formAtCheckMark()
+    {
+        auto form = std::make_unique<TMainForm>();
+        form->symbolList()->setSelectedIndex(indexOfCode(kCheckMark));
+        return form;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        overrideDisplayMetrics(&kDisplay);
+        overrideClipboard(&clipboard);
+        clipboard.content.clear();
+        offeredNames.clear();
+        answer.clear();
+        installAsker();
+    }
+    void cleanup()
+    {
+        overrideSaveFileNameAsker({});
+        overrideClipboard(nullptr);
+        overrideDisplayMetrics(nullptr);
+    }
+
+    void sizeDialogIsFixedWithoutTitleBarButtons()
+    {
+        TSizeMetafile dialog;
+        QCOMPARE(dialog.objectName(), QStringLiteral("SizeMetafile"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Save As"));
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowSystemMenuHint));
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(dialog.BitBtn1->isDefault());
+        QCOMPARE(dialog.BitBtn1->text(), QStringLiteral("Ok"));
+        QCOMPARE(dialog.BitBtn2->text(), QStringLiteral("Cancel"));
+        QCOMPARE(dialog.RptSpeedButton1->text(), QStringLiteral("Smaller"));
+        QCOMPARE(dialog.RptSpeedButton2->text(), QStringLiteral("Larger"));
+        QCOMPARE(dialog.RptSpeedButton1->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(dialog.Image1->parentWidget(), dialog.Panel1);
+        QCOMPARE(dialog.Image1->geometry(), QRect(2, 1, 105, 105));
+        QVERIFY(dialog.RptSpeedButton1->toolTip().isEmpty()); // hints are not shown
+    }
+
+    void sizeStepsStopAtTheLimits_data()
+    {
+        QTest::addColumn<int>("smaller");
+        QTest::addColumn<int>("larger");
+        QTest::addColumn<int>("size");
+        QTest::newRow("none") << 0 << 0 << 105;
+        QTest::newRow("8 smaller") << 8 << 0 << 25;
+        QTest::newRow("9 smaller") << 9 << 0 << 25;
+        QTest::newRow("21 larger") << 0 << 21 << 315;
+        QTest::newRow("22 larger") << 0 << 22 << 315;
+        QTest::newRow("down then up") << 12 << 3 << 55;
+    }
+    void sizeStepsStopAtTheLimits()
+    {
+        QFETCH(int, smaller);
+        QFETCH(int, larger);
+        QFETCH(int, size);
+        TSizeMetafile dialog;
+        for (int i = 0; i < smaller; ++i)
+            dialog.RptSpeedButton1->click();
+        for (int i = 0; i < larger; ++i)
+            dialog.RptSpeedButton2->click();
+        QCOMPARE(dialog.Image1->size(), QSize(size, size));
+        QCOMPARE(dialog.Image1->pos(), QPoint(2, 1));
+    }
+
+    void sizeDialogAnswers_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("size"); // 0: no answer
+        QTest::newRow("Ok at once") << "ok" << 105;
+        QTest::newRow("Enter after a step") << "enter" << 115;
+        QTest::newRow("Cancel button") << "cancel" << 0;
+        QTest::newRow("Esc") << "esc" << 0;
+    }
+    void sizeDialogAnswers()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, size);
+        const auto picture =
+            buildSymbolPicture(SymbolFormat{}, kCheckMark, kDisplay, freeTypeFontMetrics());
+        SizeDialogDriver driver;
+        driver.arm([how](TSizeMetafile& dialog) {
+            if (how == QLatin1String("ok"))
+                dialog.BitBtn1->click();
+            else if (how == QLatin1String("cancel"))
+                dialog.BitBtn2->click();
+            else if (how == QLatin1String("esc"))
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            else {
+                dialog.RptSpeedButton2->click();
+                QTest::keyClick(&dialog, Qt::Key_Return);
+            }
+        });
+        const std::optional<QSize> answer = askPictureSize(*picture);
+        QCOMPARE(driver.shown, 1);
+        if (size == 0)
+            QVERIFY(!answer);
+        else
+            QCOMPARE(answer, std::optional<QSize>(QSize(size, size)));
+        QCOMPARE(picture->pixelWidth(), 75); // the dialog never changes the picture
+    }
+
+    void copyPlacesTheMetafileAndAPngOnly()
+    {
+        auto form = formAtCheckMark();
+        clipboard.content = {{"text/plain", "old"}};
+        form->CopyWMFButton->click();
+        const std::string emf = expectedEmf(SymbolFormat{});
+        for (const char* type : {"image/emf", "image/x-emf",
+                                 "application/x-openoffice-emf;windows_formatname=\"Image EMF\""}) {
+            const ClipboardItem* item = clipboard.find(type);
+            QVERIFY2(item, type);
+            QVERIFY(item->bytes == emf);
+        }
+        const ClipboardItem* png = clipboard.find("image/png");
+        QVERIFY(png);
+        QCOMPARE(QImage::fromData(QByteArray::fromStdString(png->bytes)).size(), QSize(75, 75));
+        QCOMPARE(clipboard.content.size(), std::size_t(4));
+
+        clipboard.content.clear();
+        form->ToClipboardasWMF1->trigger();
+        QVERIFY(clipboard.find("image/emf"));
+    }
+
+    void saveWritesTheFormTheNameAsks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("placeable");
+        QTest::newRow("Wmf") << "a.Wmf"
+                             << "a.Wmf" << true;
+        QTest::newRow("bare name") << "bare"
+                                   << "bare.WMF" << true;
+        QTest::newRow("emf") << "a.emf"
+                             << "a.emf" << false;
+        QTest::newRow("txt") << "a.txt"
+                             << "a.txt" << false;
+    }
+    void saveWritesTheFormTheNameAsks()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, written);
+        QFETCH(bool, placeable);
+        QTemporaryDir dir;
+        answer = dir.filePath(name);
+        auto form = formAtCheckMark();
+        SizeDialogDriver driver;
+        driver.arm(pressOk);
+        form->SaveSymbolasWMF1->trigger();
+        QCOMPARE(driver.shown, 1);
+        const QByteArray bytes = fileBytes(dir.filePath(written));
+        if (placeable) {
+            QCOMPARE(bytes.left(4), QByteArray("\xD7\xCD\xC6\x9A", 4));
+            QCOMPARE(bytes.mid(10, 4), QByteArray("\xD1\x0C\xD1\x0C", 4)); // 3281, 3281
+            QCOMPARE(bytes.mid(20, 2), QByteArray("\xFD\x5E", 2));
+        } else {
+            QVERIFY(bytes.toStdString() == expectedEmf(SymbolFormat{}));
+        }
+    }
+
+    void saveBitmapAtTheChosenSize()
+    {
+        QTemporaryDir dir;
+        answer = dir.filePath(QStringLiteral("small"));
+        auto form = formAtCheckMark();
+        SizeDialogDriver driver;
+        driver.arm([](TSizeMetafile& dialog) {
+            for (int i = 0; i < 8; ++i)
+                dialog.RptSpeedButton1->click();
+            dialog.BitBtn1->click();
+        });
+        form->SaveSymbolasBMP1->trigger();
+        const QByteArray bytes = fileBytes(dir.filePath(QStringLiteral("small.BMP")));
+        QCOMPARE(bytes.size(), 162);
+        QCOMPARE(bytes.at(28), char(1));
+    }
+
+    void cancelLeavesAnExistingFileUntouched_data()
+    {
+        QTest::addColumn<bool>("bitmap");
+        QTest::newRow("WMF") << false;
+        QTest::newRow("BMP") << true;
+    }
+    void cancelLeavesAnExistingFileUntouched()
+    {
+        QFETCH(bool, bitmap);
+        QTemporaryDir dir;
+        answer = dir.filePath(bitmap ? QStringLiteral("x.bmp") : QStringLiteral("x.wmf"));
+        {
+            QFile file(answer);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("precious");
+        }
+        auto form = formAtCheckMark();
+        SizeDialogDriver driver;
+        driver.arm([](TSizeMetafile& dialog) { dialog.BitBtn2->click(); });
+        (bitmap ? form->SaveSymbolasBMP1 : form->SaveSymbolasWMF1)->trigger();
+        QCOMPARE(driver.shown, 1);
+        QCOMPARE(fileBytes(answer), QByteArray("precious"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+    }
+
+    void cancelledFileDialogAsksNoSize()
+    {
+        auto form = formAtCheckMark();
+        SizeDialogDriver driver;
+        driver.arm(pressOk);
+        form->SaveSymbolasWMF1->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(driver.shown, 0);
+        QCOMPARE(offeredNames, QStringList{QString()});
+    }
+
+    void fileDialogOffersTheLastNameAgainAndReplacesWithoutAsking()
+    {
+        QTemporaryDir dir;
+        answer = dir.filePath(QStringLiteral("again"));
+        auto form = formAtCheckMark();
+        for (int run = 0; run < 2; ++run) {
+            SizeDialogDriver driver;
+            driver.arm(pressOk);
+            form->SaveSymbolasWMF1->trigger();
+            QCOMPARE(driver.shown, 1);
+        }
+        QCOMPARE(offeredNames, QStringList({QString(), dir.filePath(QStringLiteral("again.WMF"))}));
+        // The BMP dialog keeps its own name.
+        answer.clear();
+        form->SaveSymbolasBMP1->trigger();
+        QCOMPARE(offeredNames.last(), QString());
+    }
+
+    void unwritableFileShowsTheStandardErrorBox()
+    {
+        QTemporaryDir dir;
+        answer = dir.filePath(QStringLiteral("missing/folder/x.wmf"));
+        auto form = formAtCheckMark();
+        SizeDialogDriver driver;
+        driver.arm(pressOk);
+        QString boxText;
+        std::function<void()> catchBox = [&] {
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box)
+                    return catchBox();
+                boxText = box->text();
+                box->accept();
+            });
+        };
+        catchBox();
+        form->SaveSymbolasWMF1->trigger();
+        QCOMPARE(boxText, QStringLiteral("Cannot create file %1.").arg(answer));
+    }
+
+    void noSelectionIsAnIndexError()
+    {
+        TMainForm form;
+        QVERIFY_THROWS_EXCEPTION(std::exception, form.CreateWMF());
+    }
+};
+
+QTEST_MAIN(ExportCommandsTest)
+#include "ExportCommandsTest.moc"
