@@ -59,6 +59,9 @@ RIGHT_COLUMN = 110
 RIGHT_COLUMN_LEFT = CLIENT_WIDTH - MARGIN - RIGHT_COLUMN
 GRID_TOP = TOP_STRIP + MARGIN
 
+# The File menu's title in the menu bar, pixels from the window's left edge.
+FILE_MENU_LEFT = 18
+
 # Controls of the right-hand column and the top strip: (left, top, width, height) in the client
 # area.
 CONTROLS = {
@@ -318,6 +321,14 @@ class App:
         self.session.xdotool("mousemove", "--window", self.window, x, self.client_top() + y,
                              "click", "--repeat", repeat, "--delay", 80, button)
 
+    def click_menu(self, menu_left, item):
+        """Opens a menu of the menu bar by a click at menu_left pixels from the window's left edge
+        and picks its item'th entry (1 = the first) with the keyboard."""
+        self.session.xdotool("mousemove", "--window", self.window, menu_left,
+                             self.client_top() // 2, "click", 1)
+        time.sleep(0.3)
+        self.key(*(["Down"] * item), "Return")
+
     def click(self, control, dx=None, dy=None):
         left, top, width, height = CONTROLS[control]
         self.click_at(left + (width // 2 if dx is None else dx),
@@ -336,7 +347,34 @@ class App:
             raise Failure("glyphwell did not end within %d s" % timeout)
 
 
+def dialog_window(session, title, timeout=15):
+    return wait_for("the window " + title, lambda: session.find_window(
+        ["--onlyvisible", "--name", "^" + title + "$"]), timeout)
+
+
+def save_through_dialogs(session, app, menu_item, path):
+    """File > menu_item, the file name typed into the save dialog, then Ok in the size dialog."""
+    app.click_menu(FILE_MENU_LEFT, menu_item)
+    time.sleep(0.8)  # the save dialog takes the keyboard focus when it has been mapped
+    app.key("ctrl+a")
+    app.type(path)
+    app.key("Return")
+    dialog_window(session, "Save As")
+    time.sleep(0.3)
+    app.key("Return")
+    wait_for(path, lambda: os.path.exists(path))
+
+
 # --- small readers of what the program wrote
+
+def dark_pixels(session, image_path, background="white"):
+    """How many pixels of the picture are darker than mid grey, transparency taken as white."""
+    raw = session.run(["convert", image_path, "-background", background, "-alpha", "remove",
+                       "-flatten", "-colorspace", "Gray", "-depth", "8", "gray:-"],
+                      timeout=60).stdout
+    return sum(1 for b in raw if b < 128)
+
+
 
 def parse_ppm(data):
     parts = data.split(maxsplit=4)
@@ -414,6 +452,26 @@ def libreoffice_convert(session, source, fmt):
     check(os.path.isfile(result), "LibreOffice wrote no %s from %s: %s" % (
         fmt, source, os.listdir(outdir)))
     return result
+
+
+def libreoffice_draw_picture(session, path):
+    """Has LibreOffice draw a metafile (EMF, or placeable WMF) in a Writer page and print it to
+    PDF. Returns (dark pixels of the page, fonts the PDF holds)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:4] == b"\xd7\xcd\xc6\x9a":
+        # RTF carries a Windows metafile without its placeable header.
+        blip, data = "\\wmetafile8\\picw2778\\pich2778", data[22:]
+    else:
+        blip = "\\emfblip"
+    rtf = path + ".rtf"
+    with open(rtf, "w") as f:
+        f.write("{\\rtf1\\ansi{\\pict%s\\picwgoal4320\\pichgoal4320 %s}}" % (blip, data.hex()))
+    pdf = libreoffice_convert(session, rtf, "pdf:writer_pdf_Export")
+    stem = os.path.splitext(pdf)[0]
+    session.run(["pdftoppm", "-r", "50", "-png", "-singlefile", pdf, stem], timeout=60)
+    fonts = session.run(["pdffonts", pdf]).stdout.decode()
+    return dark_pixels(session, stem + ".png"), fonts
 
 
 ODF = {
