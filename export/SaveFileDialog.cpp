@@ -33,15 +33,6 @@ void overrideSaveFileNameAsker(SaveFileNameAsker asker)
     installedAsker() = std::move(asker);
 }
 
-QString withDefaultExtension(const QString& name, const QString& extension)
-{
-    const qsizetype separator =
-        std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
-    if (name.indexOf(QLatin1Char('.'), separator + 1) >= 0 || extension.isEmpty())
-        return name;
-    return name + QLatin1Char('.') + extension;
-}
-
 bool SaveFileDialog::Execute(QWidget* parent)
 {
     const SaveFileNameAsker& asker = installedAsker();

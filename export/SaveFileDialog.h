@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileNames.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -28,8 +30,5 @@ struct SaveFileDialog
     // True when the user chose a name; FileName then holds it.
     bool Execute(QWidget* parent);
 };
-
-// The name with ".EXT" appended when its last component has no extension.
-QString withDefaultExtension(const QString& name, const QString& extension);
 
 } // namespace glyphwell

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace glyphwell {
+
+// Hands an address to the desktop, which opens it in the user's default browser. Whether
+// anything could open it is not reported: the callers stay silent either way.
+class ShellOpener
+{
+public:
+    virtual ~ShellOpener() = default;
+    virtual void open(const QString& target) = 0;
+};
+
+// The desktop's opener, or the one a test installed.
+ShellOpener& shellOpener();
+void overrideShellOpener(ShellOpener* opener); // nullptr restores the desktop's
+
+} // namespace glyphwell

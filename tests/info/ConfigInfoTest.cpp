@@ -1,0 +1,324 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QtTest>
+
+#include "ModalCatcher.h"
+#include "info/ConfigInfo.h"
+#include "info/ConfigurationReport.h"
+#include "platform/Clipboard.h"
+
+using namespace glyphwell;
+
+namespace {
+
+const QStringList kReport = {
+    QStringLiteral("Friday, December 18, 2026"),
+    QString(),
+    QStringLiteral("[Product]"),
+    QStringLiteral("Program:     \tGlyphwell"),
+    QStringLiteral("Version:     \t2.23"),
+    QString(),
+    QStringLiteral("[Environment]"),
+    QStringLiteral("System:      \tDebian GNU/Linux 12 (bookworm);    Kernel: Linux 6.1.0"),
+    QStringLiteral("Video Driver:\tStandard VGA"),
+    QStringLiteral("Memory Load: \t43"),
+    QString(),
+};
+
+// A save dialog that answers with a fixed choice and remembers what it was asked.
+struct FakeSaveDialog
+{
+    std::optional<QString> answer;
+    QList<SaveRequest> requests;
+
+    FakeSaveDialog()
+    {
+        overrideSaveFileChooser([this](QWidget*, const SaveRequest& request) {
+            requests << request;
+            return answer;
+        });
+    }
+    ~FakeSaveDialog() { overrideSaveFileChooser({}); }
+};
+
+struct FakeClipboard
+{
+    MemoryClipboard memory;
+    FakeClipboard() { overrideClipboard(&memory); }
+    ~FakeClipboard() { overrideClipboard(nullptr); }
+    QByteArray text() const
+    {
+        const ClipboardItem* item = memory.find("text/plain");
+        return item ? QByteArray::fromStdString(item->bytes) : QByteArray();
+    }
+};
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// Puts text at the start of the report, as a user typing would.
+void typeAtStart(QPlainTextEdit* memo, const QString& text)
+{
+    memo->setFocus();
+    QTextCursor cursor = memo->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    memo->setTextCursor(cursor);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n'))
+            QTest::keyClick(memo, Qt::Key_Return);
+        else if (c.unicode() < 0x80)
+            QTest::keyClick(memo, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, memo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+} // namespace
+
+class ConfigInfoTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void dialogFollowsTheDesign()
+    {
+        TConfigurationInfo dialog(kReport);
+        QCOMPARE(dialog.objectName(), QStringLiteral("ConfigurationInfo"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Configuration Information"));
+        QCOMPARE(dialog.size(), QSize(420, 373));
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(dialog.Label1->text(),
+                 QStringLiteral("If you are sending a message to Tarnwick Technical Support, the "
+                                "following \n"
+                                "information can be very helpful.\n"
+                                "\n"
+                                "Press the Copy to Clipboard button below to copy this "
+                                "information to the \n"
+                                "Windows clipboard.  You may then use the Paste command  (or "
+                                "CTRL+V) to \n"
+                                "paste the information into your email program.\n"));
+        QCOMPARE(dialog.Memo1->geometry(), QRect(8, 96, 397, 221));
+        QVERIFY(!dialog.Memo1->isReadOnly());
+        QVERIFY(QFontInfo(dialog.Memo1->font()).fixedPitch());
+        QCOMPARE(dialog.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+        const QList<std::pair<QPushButton*, QString>> buttons = {
+            {dialog.Button2, QStringLiteral("OK")},
+            {dialog.Button1, QStringLiteral("Copy to Clipboard")},
+            {dialog.Button3, QStringLiteral("Save As...")}};
+        for (const auto& [button, caption] : buttons)
+            QCOMPARE(button->text(), caption);
+        QCOMPARE(dialog.Button3->geometry(), QRect(316, 7, 89, 25));
+        QCOMPARE(dialog.Panel2->geometry(), QRect(0, 332, 420, 41));
+        QCOMPARE(dialog.currentLines(), kReport);
+    }
+
+    void valuesLineUpAfterTheirLabels()
+    {
+        TConfigurationInfo dialog(kReport);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QPlainTextEdit* memo = dialog.Memo1;
+        QList<int> valueColumns;
+        for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+            const int tab = block.text().indexOf(QLatin1Char('\t'));
+            if (tab < 0)
+                continue;
+            QTextCursor cursor(block);
+            cursor.setPosition(block.position() + tab + 1);
+            valueColumns << memo->cursorRect(cursor).left();
+        }
+        QCOMPARE(valueColumns.size(), 5);
+        for (int column : valueColumns)
+            QCOMPARE(column, valueColumns.front());
+        // The values start after the widest label, "Video Driver:".
+        QTextCursor label(memo->document()->findBlockByNumber(8));
+        label.setPosition(label.position() + 13);
+        QVERIFY(memo->cursorRect(label).left() < valueColumns.front());
+    }
+
+    void tabIsTypedIntoTheReport()
+    {
+        TConfigurationInfo dialog(kReport);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(QApplication::focusWidget(), dialog.Memo1);
+        QTest::keyClick(dialog.Memo1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dialog.Memo1);
+        QCOMPARE(dialog.currentLines().front(), QStringLiteral("\tFriday, December 18, 2026"));
+    }
+
+    void caretGoesToTheStartOnActivation()
+    {
+        TConfigurationInfo dialog(kReport);
+        QTextCursor cursor = dialog.Memo1->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        dialog.Memo1->setTextCursor(cursor);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(dialog.Memo1->textCursor().position(), 0);
+        QCOMPARE(dialog.Memo1->verticalScrollBar()->value(), 0);
+    }
+
+    void escapeDoesNotCloseOkDoes()
+    {
+        TConfigurationInfo dialog(kReport);
+        dialog.open();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(dialog.Memo1, Qt::Key_Escape);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        dialog.Button2->click();
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void copyTakesTheEditedTextWithCRLF()
+    {
+        FakeClipboard clipboard;
+        TConfigurationInfo dialog(kReport);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        typeAtStart(dialog.Memo1, QStringLiteral("Printer jams since May\n"));
+        const int caret = dialog.Memo1->textCursor().position();
+
+        ModalCatcher catcher;
+        dialog.Button1->click();
+        QCOMPARE(catcher.boxes.size(), 1);
+        QCOMPARE(catcher.boxes[0].caption, QStringLiteral("Configuration Information"));
+        QCOMPARE(catcher.boxes[0].text, QStringLiteral("Information copied to Windows clipboard"));
+        QCOMPARE(catcher.boxes[0].icon, QMessageBox::Information);
+
+        QStringList expected = kReport;
+        expected.prepend(QStringLiteral("Printer jams since May"));
+        QCOMPARE(clipboard.text(), textWithLineEnds(expected).toUtf8());
+        QVERIFY(clipboard.text().endsWith("Memory Load: \t43\r\n\r\n"));
+        QCOMPARE(dialog.Memo1->textCursor().position(), caret);
+        QVERIFY(!dialog.Memo1->textCursor().hasSelection());
+    }
+
+    void saveAsWritesTheEditedTextAndAddsTheExtension()
+    {
+        QTemporaryDir dir;
+        FakeSaveDialog save;
+        save.answer = dir.filePath(QStringLiteral("for-support"));
+        TConfigurationInfo dialog(kReport);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        typeAtStart(dialog.Memo1, QStringLiteral("M\u00E4rz: "));
+
+        ModalCatcher catcher;
+        dialog.Button3->click();
+        const QString saved = dir.filePath(QStringLiteral("for-support.TXT"));
+        QCOMPARE(catcher.boxes.size(), 1);
+        QCOMPARE(catcher.boxes[0].caption, QStringLiteral("Configuration Information"));
+        QCOMPARE(catcher.boxes[0].text, QStringLiteral("Information was saved as: ") + saved);
+        QCOMPARE(catcher.boxes[0].icon, QMessageBox::Information);
+
+        QStringList expected = kReport;
+        expected[0].prepend(QStringLiteral("M\u00E4rz: "));
+        QCOMPARE(fileBytes(saved), QByteArray::fromStdString(reportBytes(expected)));
+        QVERIFY(fileBytes(saved).startsWith("M\xE4rz: Friday")); // Windows-1252, no BOM
+
+        QCOMPARE(save.requests.size(), 1);
+        QCOMPARE(save.requests[0].fileName, QStringLiteral("ConfigInfo.txt"));
+        QCOMPARE(save.requests[0].defaultExtension, QStringLiteral("TXT"));
+        QCOMPARE(QDir(save.requests[0].initialDirectory),
+                 QDir(QCoreApplication::applicationDirPath()));
+
+        // A second Save As proposes the last choice.
+        dialog.Button3->click();
+        QCOMPARE(save.requests.size(), 2);
+        QCOMPARE(save.requests[1].fileName, QStringLiteral("for-support.TXT"));
+        QCOMPARE(QDir(save.requests[1].initialDirectory), QDir(dir.path()));
+    }
+
+    void saveReplacesAnExistingFileWithoutAsking()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ConfigInfo.txt"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write(QByteArray(10000, 'o'));
+        }
+        FakeSaveDialog save;
+        save.answer = path;
+        TConfigurationInfo dialog(kReport);
+        dialog.show();
+        ModalCatcher catcher;
+        dialog.Button3->click();
+        QCOMPARE(catcher.boxes.size(), 1); // only the confirmation
+        QCOMPARE(catcher.boxes[0].text, QStringLiteral("Information was saved as: ") + path);
+        QCOMPARE(fileBytes(path), QByteArray::fromStdString(reportBytes(kReport)));
+    }
+
+    void saveIntoAnUncreatableFolderReportsTheError()
+    {
+        QTemporaryDir dir;
+        const QString plainFile = dir.filePath(QStringLiteral("plain"));
+        {
+            QFile file(plainFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QString path = plainFile + QStringLiteral("/ConfigInfo.txt");
+        FakeSaveDialog save;
+        save.answer = path;
+        TConfigurationInfo dialog(kReport);
+        dialog.show();
+        ModalCatcher catcher;
+        dialog.Button3->click();
+        QCOMPARE(catcher.boxes.size(), 1);
+        QCOMPARE(catcher.boxes[0].caption, QStringLiteral("Glyphwell"));
+        QCOMPARE(catcher.boxes[0].text, QStringLiteral("Cannot create file ") + path + '.');
+        QCOMPARE(catcher.boxes[0].icon, QMessageBox::Critical);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("plain")});
+    }
+
+    void cancelWritesNothingAndSaysNothing()
+    {
+        QTemporaryDir dir;
+        FakeSaveDialog save; // answers Cancel
+        TConfigurationInfo dialog(kReport);
+        dialog.show();
+        ModalCatcher catcher;
+        dialog.Button3->click();
+        QTest::qWait(30);
+        QCOMPARE(save.requests.size(), 1);
+        QVERIFY(catcher.boxes.isEmpty());
+        QVERIFY(dialog.isVisible());
+    }
+
+    void bareNamesGetTheDefaultExtension_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("bare") << "/tmp/report"
+                              << "/tmp/report.TXT";
+        QTest::newRow("txt") << "/tmp/report.txt"
+                             << "/tmp/report.txt";
+        QTest::newRow("other") << "/tmp/report.log"
+                               << "/tmp/report.log";
+        QTest::newRow("dotted folder") << "/tmp/a.b/report"
+                                       << "/tmp/a.b/report.TXT";
+    }
+
+    void bareNamesGetTheDefaultExtension()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, saved);
+        QCOMPARE(withDefaultExtension(chosen, QStringLiteral("TXT")), saved);
+    }
+};
+
+QTEST_MAIN(ConfigInfoTest)
+#include "ConfigInfoTest.moc"
