@@ -3,19 +3,25 @@ LibreOffice: the same bytes as glyphwell-cli writes, and the symbol in its font,
 in the word processor."""
 
 import os
+import re
+import time
 
 import e2e
+
+PALETTE = {0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xBFD7BF, 0x7F0000, 0x007F00, 0x00007F,
+           0x9FBFEF, 0xBFBFBF, 0xFFFF00, 0x00FFFF, 0xFF00FF, 0xFFF7EF, 0x7F7F7F, 0x7F7F00,
+           0x007F7F, 0x7F007F, 0x9F9F9F}  # the swatches other than black
 
 CODE = 0x6C  # "l": Wine's Wingdings holds it
 
 
-def current_font(s):
-    """The grid's font as the program remembers it; Wingdings before anything is remembered."""
+def remembered(s, key, default):
+    """A value of the settings file, which every refresh rewrites."""
     if os.path.exists(s.settings_file):
-        name = e2e.read_ini(s.settings_file).get("remember", {}).get("globallastfontname")
-        if name:
-            return name
-    return "Wingdings"
+        value = e2e.read_ini(s.settings_file).get("remember", {}).get(key.lower())
+        if value:
+            return value
+    return default
 
 
 def test(s):
@@ -28,6 +34,16 @@ def test(s):
     # finds "L" (76), a second "l" then finds "l".
     app.key("Home")
     app.type("ll")
+    # Two sizes larger, a colour from the palette (the swatch beside the current one, by the
+    # keyboard), bold.
+    app.click("RptSpeedButton2")
+    app.click("RptSpeedButton2")
+    app.click("DFSColorButton1")
+    time.sleep(0.5)
+    app.key("Right", "Return")
+    time.sleep(0.3)
+    app.click("BoldButton")
+    time.sleep(0.3)
     app.click("CopyCharButton")
 
     targets = e2e.wait_for("the RTF on the clipboard",
@@ -36,8 +52,16 @@ def test(s):
     for wanted in ("text/rtf", "text/richtext", "application/rtf", "text/plain"):
         e2e.check(wanted in targets, "clipboard offers %s, not %s" % (targets, wanted))
 
-    font = current_font(s)
-    expected = s.cli("rtf", "--font", font, "--code", CODE)
+    font = remembered(s, "GlobalLastFontName", "Wingdings")
+    size = int(remembered(s, "GlobalLastFontSize", "14"))
+    e2e.check(size > 14, "the larger button left the size at %d" % size)
+    rtf_bytes = s.clipboard("text/rtf")
+    first = re.search(rb"\\colortbl\\red(\d+)\\green(\d+)\\blue(\d+);", rtf_bytes)
+    e2e.check(first, "no colour table in %r" % rtf_bytes)
+    color = (int(first.group(1)) << 16) | (int(first.group(2)) << 8) | int(first.group(3))
+    e2e.check(color in PALETTE, "the symbol colour is %06X, not a palette swatch" % color)
+    expected = s.cli("rtf", "--font", font, "--code", CODE, "--size", size,
+                     "--color", "%06X" % color, "--bold")
     for target in ("text/rtf", "text/richtext", "application/rtf"):
         got = s.clipboard(target)
         e2e.check(got == expected, "%s holds %r, glyphwell-cli wrote %r" % (target, got, expected))
@@ -53,8 +77,9 @@ def test(s):
     e2e.check(symbol, "LibreOffice found no run holding the symbol: %r" % runs)
     props = symbol[0]
     e2e.check(props["font"].lower() == font.lower(), "LibreOffice shows font %r" % props["font"])
-    e2e.check(props["size"] == "14pt", "LibreOffice shows size %r" % props["size"])
-    e2e.check(props["color"] in ("#000000", None), "LibreOffice shows colour %r" % props["color"])
+    e2e.check(props["size"] == "%dpt" % size, "LibreOffice shows size %r" % props["size"])
+    e2e.check(props["color"] == "#%06x" % color, "LibreOffice shows colour %r" % props["color"])
+    e2e.check(props["weight"] == "bold", "LibreOffice shows weight %r" % props["weight"])
 
     app.click("Button1")
     e2e.check(app.wait_exit() == 0, "glyphwell did not exit cleanly")

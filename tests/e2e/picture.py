@@ -106,6 +106,27 @@ def test(s):
     e2e.check(len(data) == 14 + 48 + row * SIZE, "the BMP is %d bytes" % len(data))
     e2e.check(e2e.dark_pixels(s, bmp) > 100, "the BMP shows no glyph")
 
+    # Any other colour: 24 bits per pixel, no colour table.
+    app.click("DFSColorButton1")
+    time.sleep(0.5)
+    app.key("Right", "Return")
+    time.sleep(0.3)
+    colour_bmp = s.path("colour.bmp")
+    e2e.save_through_dialogs(s, app, 2, colour_bmp)
+    identified = s.run(["identify", "-format", "%w %h %z %[type] %[colorspace]",
+                        colour_bmp]).stdout.decode()
+    width, height, depth, kind, space = identified.split()
+    e2e.check((int(width), int(height), depth, space) == (SIZE, SIZE, "8", "sRGB") and
+              kind in ("TrueColor", "Palette", "Bilevel", "Grayscale"),
+              "a coloured symbol's BMP is %s" % identified)
+    with open(colour_bmp, "rb") as f:
+        data = f.read()
+    bits, = struct.unpack("<H", data[28:30])
+    row = (SIZE * 24 + 31) // 32 * 4
+    e2e.check(bits == 24 and len(data) == 54 + row * SIZE,
+              "the coloured BMP has %d bits per pixel and %d bytes" % (bits, len(data)))
+    e2e.check(e2e.dark_pixels(s, colour_bmp) > 100, "the coloured BMP shows no glyph")
+
     app.click("Button1")
     e2e.check(app.wait_exit() == 0, "glyphwell did not exit cleanly")
 
