@@ -14,7 +14,7 @@ packages=(
     # headless display and the independent readers of the end-to-end suite
     xvfb xauth xclip x11-utils xdotool trayer openbox python3 desktop-file-utils
     libreoffice-writer-nogui libwmf-bin imagemagick poppler-utils
-    cups cups-bsd printer-driver-cups-pdf
+    cups cups-bsd cups-filters printer-driver-cups-pdf
 )
 
 missing=()
