@@ -43,8 +43,9 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 bench: configure
-	cmake --build $(BUILD) -j $(JOBS) --target glyphwell-bench
-	$(BUILD)/bench/glyphwell-bench
+	cmake --build $(BUILD) -j $(JOBS) --target glyphwell-bench glyphwell glyphwell-startup-probe glyphwell-startup-floor
+	FONTCONFIG_FILE=$(CURDIR)/$(BUILD)/tests/fonts.conf $(BUILD)/bench/glyphwell-bench
+	python3 bench/startup.py --build $(BUILD)
 
 # libFuzzer targets in a clang build of their own; each runs FUZZ_SECONDS from its corpus.
 FUZZ_SECONDS ?= 30

@@ -70,6 +70,8 @@ BENCHMARK(SelectionRefresh)->Unit(benchmark::kMicrosecond);
 void FontChange(benchmark::State& state)
 {
     auto form = shownMainForm();
+    if (form->SymbolSets->count() < 2)
+        form->LoadFontsList(false); // the first activation builds it on the desktop
     if (form->SymbolSets->count() < 2) {
         state.SkipWithError("the font list holds fewer than two fonts");
         return;
