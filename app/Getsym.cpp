@@ -26,14 +26,6 @@
 namespace glyphwell {
 namespace {
 
-// The design is laid out at 96 pixels per inch and follows the desktop's setting.
-int scaled(int designPixels)
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-    return static_cast<int>(std::lround(designPixels * dpi / 96.0));
-}
-
 constexpr int kClientWidth = 510;
 constexpr int kClientHeight = 366;
 constexpr int kTopStripHeight = 56;
@@ -56,11 +48,6 @@ Button* glyphButton(QWidget* parent, const char* name, const QString& glyph, con
     button->setToolTip(hint);
     button->setGeometry(place);
     return button;
-}
-
-QRect designRect(int left, int top, int width, int height)
-{
-    return QRect(scaled(left), scaled(top), scaled(width), scaled(height));
 }
 
 } // namespace
@@ -102,7 +89,7 @@ void TMainForm::createControls()
 {
     setWindowTitle(QString::fromStdString(productInfo().Name));
     QFont windowFont(QStringLiteral("Arial"));
-    windowFont.setPixelSize(scaled(11));
+    windowFont.setPixelSize(designScaled(11));
     setFont(windowFont);
 
     auto* client = named(new QWidget(this), "ClientArea");
@@ -123,7 +110,7 @@ void TMainForm::createControls()
 void TMainForm::sizeToDesign()
 {
     QWidget* client = centralWidget();
-    client->setFixedSize(scaled(kClientWidth), scaled(kClientHeight));
+    client->setFixedSize(designScaled(kClientWidth), designScaled(kClientHeight));
     layoutClientArea();
     adjustSize();
     client->setMinimumSize(0, 0);
@@ -140,7 +127,7 @@ void TMainForm::createTopStrip(QWidget* strip)
 
     Keystroke = named(new QLabel(QStringLiteral("Keystroke"), strip), "Keystroke");
     Keystroke->setTextFormat(Qt::PlainText);
-    Keystroke->move(scaled(270), scaled(6));
+    Keystroke->move(designScaled(270), designScaled(6));
     Keystroke->setToolTip(QStringLiteral("This is the keystroke for the current character"));
     Keystroke->adjustSize();
 
@@ -161,7 +148,7 @@ void TMainForm::createTopStrip(QWidget* strip)
     ItalicButton->setFont(italic);
 
     FontSizeLabel = named(new QLabel(QStringLiteral("Font Size:"), strip), "FontSizeLabel");
-    FontSizeLabel->move(scaled(402), scaled(6));
+    FontSizeLabel->move(designScaled(402), designScaled(6));
     FontSizeLabel->adjustSize();
 
     RptSpeedButton1 = glyphButton<AutoRepeatButton>(
@@ -187,10 +174,10 @@ void TMainForm::createRightColumn(QWidget* column)
     Panel6->setPalette(white);
 
     BigPreview = named(new QLabel(QStringLiteral("J"), Panel6), "BigPreview");
-    BigPreview->setGeometry(1, 1, scaled(96) - 2, scaled(96) - 2);
+    BigPreview->setGeometry(1, 1, designScaled(96) - 2, designScaled(96) - 2);
     BigPreview->setTextFormat(Qt::PlainText);
     BigPreview->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    BigPreview->setFont(symbolFontWithPixelHeight(SymbolFormat{}, scaled(kPreviewPixels)));
+    BigPreview->setFont(symbolFontWithPixelHeight(SymbolFormat{}, designScaled(kPreviewPixels)));
 
     MinTray = named(new QCheckBox(QStringLiteral("Minimize to Tray"), column), "MinTray");
     MinTray->setGeometry(designRect(6, 98, 109, 17));
@@ -271,9 +258,9 @@ void TMainForm::layoutClientArea()
     QWidget* client = centralWidget();
     const int width = client->width();
     const int height = client->height();
-    const int margin = scaled(kMargin);
-    const int strip = scaled(kTopStripHeight);
-    const int column = scaled(kRightColumnWidth);
+    const int margin = designScaled(kMargin);
+    const int strip = designScaled(kTopStripHeight);
+    const int column = designScaled(kRightColumnWidth);
     TopStrip->setGeometry(0, 0, width, strip);
     const int areaHeight = std::max(0, height - strip - 2 * margin);
     Panel5->setGeometry(width - margin - column, strip + margin, column, areaHeight);
@@ -340,7 +327,7 @@ void TMainForm::showPreviewAndKeystroke()
     Keystroke->adjustSize();
 
     const SymbolFormat& format = SymbolList->format();
-    BigPreview->setFont(symbolFontWithPixelHeight(format, scaled(kPreviewPixels)));
+    BigPreview->setFont(symbolFontWithPixelHeight(format, designScaled(kPreviewPixels)));
     QPalette palette = BigPreview->palette();
     palette.setColor(QPalette::WindowText, QColor::fromRgb(format.Color));
     BigPreview->setPalette(palette);

@@ -86,6 +86,8 @@ public:
 
     // --- picture export (GetsymExport.cpp)
     std::unique_ptr<SymbolPicture> CreateWMF();
+    // A new picture at the size chosen in the size dialog, or none when it was cancelled.
+    std::unique_ptr<SymbolPicture> pictureAtChosenSize();
     void CopyWMFButtonClick();
     void SaveSymbolasWMF1Click();
     void SaveSymbolasBMP1Click();

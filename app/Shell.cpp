@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <cmath>
 
 #include "app/Centering.h"
 #include "app/ProductInfo.h"
@@ -27,6 +28,18 @@ void showModalBox(QMessageBox::Icon icon, const QString& caption, const QString&
 }
 
 } // namespace
+
+int designScaled(int designPixels)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    return static_cast<int>(std::lround(designPixels * dpi / 96.0));
+}
+
+QRect designRect(int left, int top, int width, int height)
+{
+    return QRect(designScaled(left), designScaled(top), designScaled(width), designScaled(height));
+}
 
 QWidget* mainWindow()
 {

@@ -4,9 +4,15 @@
 #include <exception>
 #include <utility>
 
+class QRect;
 class QWidget;
 
 namespace glyphwell {
+
+// Windows are designed at 96 pixels per inch and follow the desktop's setting, in the
+// toolkit's device-independent pixels.
+int designScaled(int designPixels);
+QRect designRect(int left, int top, int width, int height);
 
 // The main window, once created; dialogs are centred over it.
 QWidget* mainWindow();

@@ -1,5 +1,7 @@
 #include "browser/ColorButton.h"
 
+#include "app/Shell.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QGridLayout>
@@ -15,11 +17,6 @@
 
 namespace glyphwell {
 namespace {
-
-int scaled(int designPixels)
-{
-    return static_cast<int>(std::lround(designPixels * currentDisplayMetrics().logicalDpi / 96.0));
-}
 
 QColor qcolor(Rgb rgb)
 {
@@ -135,9 +132,10 @@ void ColorButton::paintEvent(QPaintEvent*)
     option.features &= ~QStyleOptionToolButton::HasMenu;
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
 
-    const int arrowWidth = scaled(11);
-    const QRect inner = rect().adjusted(scaled(4), scaled(4), -scaled(4), -scaled(4));
-    const QRect swatch = inner.adjusted(0, 0, -arrowWidth - scaled(2), 0);
+    const int arrowWidth = designScaled(11);
+    const QRect inner =
+        rect().adjusted(designScaled(4), designScaled(4), -designScaled(4), -designScaled(4));
+    const QRect swatch = inner.adjusted(0, 0, -arrowWidth - designScaled(2), 0);
     const QColor face = isEnabled() ? qcolor(color_) : palette().color(QPalette::Button);
     painter.fillRect(swatch, face);
     painter.setPen(palette().color(isEnabled() ? QPalette::WindowText : QPalette::Mid));
@@ -163,7 +161,7 @@ void ColorSwatch::setColor(Rgb color)
 
 QSize ColorSwatch::sizeHint() const
 {
-    const int side = scaled(ColorButton::kSwatchPixels);
+    const int side = designScaled(ColorButton::kSwatchPixels);
     return QSize(side, side);
 }
 
@@ -208,8 +206,8 @@ ColorPalette::ColorPalette(ColorButton* button) : QFrame(button, Qt::Popup), but
     setLineWidth(1);
 
     auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(scaled(4), scaled(4), scaled(4), scaled(4));
-    layout->setSpacing(scaled(2));
+    layout->setContentsMargins(designScaled(4), designScaled(4), designScaled(4), designScaled(4));
+    layout->setSpacing(designScaled(2));
     const auto& colors = ColorButton::paletteColors();
     for (int i = 0; i < ColorButton::kPaletteColumns * ColorButton::kPaletteRows; ++i) {
         auto* swatch = new ColorSwatch(colors[static_cast<std::size_t>(i)], this);
@@ -223,7 +221,7 @@ ColorPalette::ColorPalette(ColorButton* button) : QFrame(button, Qt::Popup), but
 
     otherButton_ = new QPushButton(QStringLiteral("&Other"), this);
     otherButton_->setObjectName(QStringLiteral("OtherButton"));
-    otherButton_->setFixedHeight(scaled(ColorButton::kSwatchPixels) + scaled(4));
+    otherButton_->setFixedHeight(designScaled(ColorButton::kSwatchPixels) + designScaled(4));
     otherSwatch_ = new ColorSwatch(button->otherColor(), this);
     otherSwatch_->setObjectName(QStringLiteral("OtherSwatch"));
     const int below = ColorButton::kPaletteRows;

@@ -47,16 +47,24 @@ void TMainForm::CopyWMFButtonClick()
     });
 }
 
+std::unique_ptr<SymbolPicture> TMainForm::pictureAtChosenSize()
+{
+    std::unique_ptr<SymbolPicture> picture = CreateWMF();
+    const std::optional<QSize> size = askPictureSize(*picture);
+    if (!size)
+        return nullptr;
+    picture->setPixelWidth(size->width());
+    picture->setPixelHeight(size->height());
+    return picture;
+}
+
 void TMainForm::SaveSymbolasWMF1Click()
 {
     if (!SaveWMFDialog.Execute(this))
         return;
-    const std::unique_ptr<SymbolPicture> picture = CreateWMF();
-    const std::optional<QSize> size = askPictureSize(*picture);
-    if (!size)
+    const std::unique_ptr<SymbolPicture> picture = pictureAtChosenSize();
+    if (!picture)
         return;
-    picture->setPixelWidth(size->width());
-    picture->setPixelHeight(size->height());
     // The bytes are ready before the file is touched, so a failure leaves it as it was.
     const std::string bytes = metafileFormBytes(*picture, SaveWMFDialog.FileName);
     writeFileAtomically(SaveWMFDialog.FileName, bytes);
@@ -66,12 +74,9 @@ void TMainForm::SaveSymbolasBMP1Click()
 {
     if (!SaveBMPDialog.Execute(this))
         return;
-    const std::unique_ptr<SymbolPicture> picture = CreateWMF();
-    const std::optional<QSize> size = askPictureSize(*picture);
-    if (!size)
+    const std::unique_ptr<SymbolPicture> picture = pictureAtChosenSize();
+    if (!picture)
         return;
-    picture->setPixelWidth(size->width());
-    picture->setPixelHeight(size->height());
     const std::string bytes = bitmapFormBytes(*picture, symbolFormat().Color);
     writeFileAtomically(SaveBMPDialog.FileName, bytes);
 }

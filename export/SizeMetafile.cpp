@@ -15,19 +15,6 @@
 namespace glyphwell {
 namespace {
 
-// Positions are designed at 96 pixels per inch and follow the desktop's setting.
-int scaled(int designPixels)
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-    return static_cast<int>(std::lround(designPixels * dpi / 96.0));
-}
-
-QRect designRect(int left, int top, int width, int height)
-{
-    return QRect(scaled(left), scaled(top), scaled(width), scaled(height));
-}
-
 enum class Glyph { Check, Cross, Down, Up };
 
 QIcon glyphIcon(Glyph glyph)
@@ -91,9 +78,9 @@ TSizeMetafile::TSizeMetafile(QWidget* owner)
     setObjectName(QStringLiteral("SizeMetafile"));
     setWindowTitle(QStringLiteral("Save As"));
     QFont dialogFont(QStringLiteral("MS Sans Serif"));
-    dialogFont.setPixelSize(scaled(11));
+    dialogFont.setPixelSize(designScaled(11));
     setFont(dialogFont);
-    setFixedSize(scaled(338), scaled(372));
+    setFixedSize(designScaled(338), designScaled(372));
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -25,18 +25,6 @@
 namespace glyphwell {
 namespace {
 
-int scaled(int designPixels)
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-    return static_cast<int>(std::lround(designPixels * dpi / 96.0));
-}
-
-QRect designRect(int left, int top, int width, int height)
-{
-    return QRect(scaled(left), scaled(top), scaled(width), scaled(height));
-}
-
 SaveFileChooser& installedChooser()
 {
     static SaveFileChooser chooser;
@@ -93,9 +81,9 @@ TConfigurationInfo::TConfigurationInfo(const QStringList& reportLines, QWidget* 
     const QString designFamily = QStringLiteral("MS Sans Serif");
     QFont dialogFont(QFontDatabase::hasFamily(designFamily) ? designFamily
                                                             : QStringLiteral("Arial"));
-    dialogFont.setPixelSize(scaled(11));
+    dialogFont.setPixelSize(designScaled(11));
     setFont(dialogFont);
-    setFixedSize(scaled(420), scaled(373));
+    setFixedSize(designScaled(420), designScaled(373));
 
     QString explanation;
     for (const char* line : kExplanation)
@@ -113,7 +101,7 @@ TConfigurationInfo::TConfigurationInfo(const QStringList& reportLines, QWidget* 
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setStyleHint(QFont::TypeWriter);
     fixed.setFixedPitch(true);
-    fixed.setPixelSize(scaled(11));
+    fixed.setPixelSize(designScaled(11));
     Memo1->setFont(fixed);
     QPalette black = Memo1->palette();
     black.setColor(QPalette::Text, Qt::black);
@@ -129,7 +117,7 @@ TConfigurationInfo::TConfigurationInfo(const QStringList& reportLines, QWidget* 
 
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setGeometry(0, height() - scaled(41), width(), scaled(41));
+    Panel2->setGeometry(0, height() - designScaled(41), width(), designScaled(41));
     Bevel1 = new QFrame(Panel2);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameShape(QFrame::HLine);

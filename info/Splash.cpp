@@ -1,5 +1,7 @@
 #include "info/Splash.h"
 
+#include "app/Shell.h"
+
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -16,18 +18,6 @@
 
 namespace glyphwell {
 namespace {
-
-int scaled(int designPixels)
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-    return static_cast<int>(std::lround(designPixels * dpi / 96.0));
-}
-
-QRect designRect(int left, int top, int width, int height)
-{
-    return QRect(scaled(left), scaled(top), scaled(width), scaled(height));
-}
 
 // The sixteen colours of the classic display palette.
 QList<QRgb> sixteenColours()
@@ -115,8 +105,8 @@ TSplashform::TSplashform(QWidget* parent)
 {
     setObjectName(QStringLiteral("Splashform"));
     setWindowTitle(QStringLiteral("About Visual Glyphwell"));
-    setFont(arialPixels(scaled(11)));
-    setFixedSize(scaled(434), scaled(236));
+    setFont(arialPixels(designScaled(11)));
+    setFixedSize(designScaled(434), designScaled(236));
 
     QPalette blackText = palette();
     blackText.setColor(QPalette::WindowText, Qt::black);
@@ -126,22 +116,22 @@ TSplashform::TSplashform(QWidget* parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     const QPixmap logo = QPixmap::fromImage(productLogo());
     Image1->setPixmap(logo);
-    Image1->setGeometry(QRect(QPoint(scaled(15), scaled(14)), logo.size()));
+    Image1->setGeometry(QRect(QPoint(designScaled(15), designScaled(14)), logo.size()));
 
     VersionLabel = new QLabel(this);
     VersionLabel->setObjectName(QStringLiteral("VersionLabel"));
     VersionLabel->setPalette(blackText);
-    VersionLabel->move(scaled(199), scaled(22));
+    VersionLabel->move(designScaled(199), designScaled(22));
     Label3216 = new QLabel(this);
     Label3216->setObjectName(QStringLiteral("Label3216"));
     Label3216->setPalette(blackText);
-    Label3216->move(scaled(199), scaled(42));
+    Label3216->move(designScaled(199), designScaled(42));
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameShape(QFrame::HLine);
     Bevel1->setFrameShadow(QFrame::Sunken);
-    Bevel1->setGeometry(scaled(199), scaled(83), scaled(203), 2);
+    Bevel1->setGeometry(designScaled(199), designScaled(83), designScaled(203), 2);
 
     URLPanel = new QWidget(this);
     URLPanel->setObjectName(QStringLiteral("URLPanel"));
@@ -149,9 +139,9 @@ TSplashform::TSplashform(QWidget* parent)
     URLPanel->hide();
     Label2 = new QLabel(QStringLiteral("Visit our online store:"), URLPanel);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(arialPixels(scaled(13)));
+    Label2->setFont(arialPixels(designScaled(13)));
     Label2->setPalette(blackText);
-    Label2->move(scaled(9), scaled(8));
+    Label2->move(designScaled(9), designScaled(8));
     Label2->adjustSize();
     UrlLabel1 = new UrlLabel(QStringLiteral(GLYPHWELL_STORE_URL), URLPanel);
     UrlLabel1->setObjectName(QStringLiteral("UrlLabel1"));
@@ -160,7 +150,7 @@ TSplashform::TSplashform(QWidget* parent)
     UrlLabel1->resize(std::max(UrlLabel1->width(), UrlLabel1->sizeHint().width()),
                       UrlLabel1->height());
     const int panelWidth = std::max(URLPanel->width(), UrlLabel1->geometry().right() + 1);
-    const int panelRight = std::min(URLPanel->geometry().right() + 1, scaled(321));
+    const int panelRight = std::min(URLPanel->geometry().right() + 1, designScaled(321));
     URLPanel->setGeometry(std::max(0, std::min(URLPanel->x(), panelRight - panelWidth)),
                           URLPanel->y(), panelWidth, URLPanel->height());
 

@@ -1,4 +1,6 @@
 #include <QDir>
+
+#include "tests/TestFiles.h"
 #include <QTemporaryDir>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -12,19 +14,6 @@
 using namespace glyphwell;
 
 namespace {
-
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void spill(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // --- paths ---------------------------------------------------------------------------------
 

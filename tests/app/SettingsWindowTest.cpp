@@ -1,4 +1,6 @@
 #include <QMessageBox>
+
+#include "tests/TestFiles.h"
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -15,19 +17,6 @@
 using namespace glyphwell;
 
 namespace {
-
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void spill(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // Closes every application-modal message box that turns up and keeps their texts.
 struct MessageBoxCatcher
