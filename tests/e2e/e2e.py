@@ -347,22 +347,35 @@ class App:
             raise Failure("glyphwell did not end within %d s" % timeout)
 
 
-def dialog_window(session, title, timeout=15):
-    return wait_for("the window " + title, lambda: session.find_window(
-        ["--onlyvisible", "--name", "^" + title + "$"]), timeout)
+def visible_windows(session, title):
+    result = session.run(["xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"],
+                         check_rc=False, timeout=10)
+    return [int(w) for w in result.stdout.split()]
+
+
+def dialog_window(session, title, timeout=30, other_than=()):
+    """The shown window of that title (one that is not in other_than), focused for the keys."""
+    window = wait_for("the window " + title, lambda: next(
+        (w for w in visible_windows(session, title) if w not in other_than), None), timeout)
+    session.run(["xdotool", "windowactivate", "--sync", str(window)], check_rc=False, timeout=15)
+    time.sleep(0.2)
+    return window
 
 
 def save_through_dialogs(session, app, menu_item, path):
-    """File > menu_item, the file name typed into the save dialog, then Ok in the size dialog."""
+    """File > menu_item, the file name typed into the save dialog, then Ok in the size dialog.
+    Both dialogs are captioned "Save As": the size dialog is the one that comes after the file
+    dialog has gone."""
     app.click_menu(FILE_MENU_LEFT, menu_item)
-    time.sleep(0.8)  # the save dialog takes the keyboard focus when it has been mapped
+    files = dialog_window(session, "Save As")
     app.key("ctrl+a")
     app.type(path)
     app.key("Return")
-    dialog_window(session, "Save As")
-    time.sleep(0.3)
+    wait_for("the file dialog to close", lambda: files not in visible_windows(session, "Save As"),
+             30)
+    dialog_window(session, "Save As", other_than=(files,))
     app.key("Return")
-    wait_for(path, lambda: os.path.exists(path))
+    wait_for(path, lambda: os.path.exists(path), 30)
 
 
 # --- small readers of what the program wrote
