@@ -7,13 +7,13 @@ JOBS ?= $(shell nproc)
 
 ifeq ($(SANITIZE),1)
 BUILD ?= build-sanitize
-CMAKE_FLAGS += -DGLYPHWELL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+CMAKE_FLAGS += -DGLYPHWELL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DGLYPHWELL_BENCH=OFF
 else
 BUILD ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
 
-.PHONY: all deps configure build run test install bench clean
+.PHONY: all deps configure build run test install bench fuzz clean
 
 all: build
 
@@ -43,8 +43,17 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 bench: configure
-	cmake --build $(BUILD) -j $(JOBS) --target glyphwell-bench
-	$(BUILD)/bench/glyphwell-bench
+	cmake --build $(BUILD) -j $(JOBS) --target glyphwell-bench glyphwell glyphwell-startup-probe glyphwell-startup-floor
+	FONTCONFIG_FILE=$(CURDIR)/$(BUILD)/tests/fonts.conf $(BUILD)/bench/glyphwell-bench
+	python3 bench/startup.py --build $(BUILD)
+
+# libFuzzer targets in a clang build of their own; each runs FUZZ_SECONDS from its corpus.
+FUZZ_SECONDS ?= 30
+fuzz: deps
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHWELL_FUZZ=ON -DGLYPHWELL_TESTS=OFF -DGLYPHWELL_BENCH=OFF
+	cmake --build build-fuzz -j $(JOBS) --target glyphwell-fuzzers
+	./scripts/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS)
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-fuzz

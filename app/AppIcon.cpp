@@ -32,6 +32,11 @@ QIcon applicationIcon()
     QIcon icon = QIcon::fromTheme(QStringLiteral("glyphwell"));
     if (!icon.isNull())
         return icon;
+    // Not installed: the same drawing, from the program's resources.
+    icon = QIcon(QStringLiteral(":/icons/glyphwell.svg"));
+    if (!icon.pixmap(16, 16).isNull())
+        return icon;
+    icon = QIcon();
     for (int size : {16, 32, 48, 64})
         icon.addPixmap(drawnIcon(size));
     return icon;

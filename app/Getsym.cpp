@@ -21,6 +21,7 @@
 #include "browser/Keystroke.h"
 #include "browser/SymbolListBox.h"
 #include "browser/SymbolText.h"
+#include "platform/FontFamilies.h"
 #include "platform/Windows1252.h"
 
 namespace glyphwell {
@@ -88,7 +89,7 @@ int TMainForm::selectedCode() const
 void TMainForm::createControls()
 {
     setWindowTitle(QString::fromStdString(productInfo().Name));
-    QFont windowFont(QStringLiteral("Arial"));
+    QFont windowFont(installedFamily(QStringLiteral("Arial")));
     windowFont.setPixelSize(designScaled(11));
     setFont(windowFont);
 

@@ -38,7 +38,13 @@ void writeWindowPlacement(ProfileFile& file, const std::string& section,
 PlacementRect placementBounds(const PlacementRect& stored, const PlacementRect& centred,
                               int screenWidth, int screenHeight)
 {
-    PlacementRect r = placementNeedsCentring(stored) ? centred : stored;
+    // Edges beyond a million pixels come only from a hand-edited file; the moves below could
+    // not be computed for them without overflow, so such a rectangle counts as unusable.
+    constexpr int kFarthestEdge = 1000000;
+    const auto far = [](int edge) { return edge <= -kFarthestEdge || edge >= kFarthestEdge; };
+    const bool unusable = placementNeedsCentring(stored) || far(stored.left) || far(stored.top) ||
+                          far(stored.right) || far(stored.bottom);
+    PlacementRect r = unusable ? centred : stored;
     if (r.right > screenWidth) {
         r.left -= r.right - screenWidth;
         r.right = screenWidth;

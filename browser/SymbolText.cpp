@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/FontFamilies.h"
 #include "platform/Windows1252.h"
 
 namespace glyphwell {
@@ -25,7 +26,7 @@ QString symbolText(int code, bool symbolFont)
 
 QFont symbolFontWithPixelHeight(const SymbolFormat& format, int emPixels)
 {
-    QFont font(QString::fromStdString(limitedFontName(format.FontName)));
+    QFont font(installedFamily(QString::fromStdString(limitedFontName(format.FontName))));
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferDefault));
     font.setWeight(format.Bold ? QFont::Bold : QFont::Normal);
     font.setItalic(format.Italic);

@@ -11,6 +11,7 @@
 #include "app/Shell.h"
 #include "browser/AutoRepeatButton.h"
 #include "export/PicturePlayer.h"
+#include "platform/FontFamilies.h"
 
 namespace glyphwell {
 namespace {
@@ -77,7 +78,7 @@ TSizeMetafile::TSizeMetafile(QWidget* owner)
 {
     setObjectName(QStringLiteral("SizeMetafile"));
     setWindowTitle(QStringLiteral("Save As"));
-    QFont dialogFont(QStringLiteral("MS Sans Serif"));
+    QFont dialogFont(installedFamily(QStringLiteral("MS Sans Serif")));
     dialogFont.setPixelSize(designScaled(11));
     setFont(dialogFont);
     setFixedSize(designScaled(338), designScaled(372));

@@ -21,6 +21,7 @@
 #include "info/ConfigurationReport.h"
 #include "info/HelpFile.h"
 #include "platform/Clipboard.h"
+#include "platform/FontFamilies.h"
 
 namespace glyphwell {
 namespace {
@@ -79,8 +80,9 @@ TConfigurationInfo::TConfigurationInfo(const QStringList& reportLines, QWidget* 
     // Without the design's font the desktop's default sans is far wider and breaks the
     // explanation's lines; Arial's stand-in keeps them.
     const QString designFamily = QStringLiteral("MS Sans Serif");
-    QFont dialogFont(QFontDatabase::hasFamily(designFamily) ? designFamily
-                                                            : QStringLiteral("Arial"));
+    QFont dialogFont(QFontDatabase::hasFamily(designFamily)
+                         ? designFamily
+                         : installedFamily(QStringLiteral("Arial")));
     dialogFont.setPixelSize(designScaled(11));
     setFont(dialogFont);
     setFixedSize(designScaled(420), designScaled(373));
@@ -98,7 +100,7 @@ TConfigurationInfo::TConfigurationInfo(const QStringList& reportLines, QWidget* 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(designRect(8, 96, 397, 221));
-    QFont fixed(QStringLiteral("Courier New"));
+    QFont fixed(installedFamily(QStringLiteral("Courier New")));
     fixed.setStyleHint(QFont::TypeWriter);
     fixed.setFixedPitch(true);
     fixed.setPixelSize(designScaled(11));

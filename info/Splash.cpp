@@ -15,6 +15,7 @@
 #include "BuildConfig.h"
 #include "app/ProductInfo.h"
 #include "info/UrlLabel.h"
+#include "platform/FontFamilies.h"
 
 namespace glyphwell {
 namespace {
@@ -53,7 +54,7 @@ QIcon checkMark()
 
 QFont arialPixels(int pixels)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(installedFamily(QStringLiteral("Arial")));
     font.setPixelSize(pixels);
     return font;
 }
@@ -76,7 +77,7 @@ QImage productLogo()
     painter.setBrush(QColor(255, 255, 0));
     painter.drawPolygon(star(QPointF(21, 22), 14, 6));
 
-    QFont title(QStringLiteral("Arial"));
+    QFont title(installedFamily(QStringLiteral("Arial")));
     title.setPixelSize(23);
     title.setBold(true);
     title.setStyleStrategy(QFont::NoAntialias);

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "platform/Clipboard.h"
+#include "platform/FontFamilies.h"
 #include "platform/ShellOpen.h"
 
 namespace glyphwell {
@@ -12,7 +13,7 @@ namespace glyphwell {
 UrlLabel::UrlLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
     setTextFormat(Qt::PlainText);
-    QFont linkFont(QStringLiteral("Arial"));
+    QFont linkFont(installedFamily(QStringLiteral("Arial")));
     linkFont.setPixelSize(13);
     linkFont.setUnderline(true);
     setFont(linkFont);

@@ -216,7 +216,9 @@ std::string withValue(std::string_view text, std::string_view section, std::stri
     }
     if (anchor) {
         result.append(text.substr(0, anchor->next));
-        if (anchor->next == anchor->end) // the last line, without an ending
+        // The last line without a line feed: a carriage return alone ends no line for the
+        // reader, so the new key would join that line and change its value.
+        if (anchor->next == text.size() && (text.empty() || text.back() != '\n'))
             result.append(eol);
         result.append(key).append("=").append(value).append(eol);
         result.append(text.substr(anchor->next));

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/FontFamilies.h"
 #include "platform/UserError.h"
 
 namespace glyphwell {
@@ -33,7 +34,7 @@ PageGeometry pageGeometry(const PaperTwips& paper, int dpiX, int dpiY, QPoint pr
 
 QFont printFont(const PrintText& text, int dpi)
 {
-    QFont font(text.family);
+    QFont font(installedFamily(text.family));
     // A code the face lacks prints as the face's own missing glyph: a chart that borrowed it
     // from another font would show the user a symbol the font does not have.
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferDefault));

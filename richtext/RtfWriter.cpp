@@ -130,8 +130,14 @@ std::string EscapeRtfFontName(const std::string& utf8Name)
         } else if (const int byte = unicodeToWindows1252(character); byte >= 0) {
             written += hexEscape(static_cast<unsigned>(byte));
         } else {
-            for (const QChar unit : QString::fromUcs4(&character, 1))
-                written += unicodeEscape(unit.unicode());
+            // Split by hand: QString::fromUcs4 takes a U+FEFF at its start for a byte order
+            // mark and drops it, which would lose that character from the name.
+            if (QChar::requiresSurrogates(character)) {
+                written += unicodeEscape(QChar::highSurrogate(character));
+                written += unicodeEscape(QChar::lowSurrogate(character));
+            } else {
+                written += unicodeEscape(static_cast<char16_t>(character));
+            }
         }
     }
     return written;

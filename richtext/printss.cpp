@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "app/Shell.h"
+#include "platform/FontFamilies.h"
 #include "richtext/PrintDocument.h"
 #include "richtext/SymbolChart.h"
 
@@ -48,7 +49,7 @@ private:
 
 QFont pixelFont(const char* family, int pixels, bool bold)
 {
-    QFont font(QString::fromLatin1(family));
+    QFont font(installedFamily(QString::fromLatin1(family)));
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <climits>
 
 #include "tests/TestFiles.h"
 #include <QTemporaryDir>
@@ -218,7 +219,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Right and bottom first: a window wider and taller than the screen ends at 1, 1 and
         // keeps its size, hanging off to the right and the bottom.
         BoundsCase{"LargerThanTheScreen", {100, 100, 1300, 1000}, {1, 1, 1201, 901}},
-        BoundsCase{"ZeroEdgeStaysAtZero", {0, 0, 530, 420}, {0, 0, 530, 420}}),
+        BoundsCase{"ZeroEdgeStaysAtZero", {0, 0, 530, 420}, {0, 0, 530, 420}},
+        // Edges no screen has, written by hand: centred rather than moved by overflowing sums.
+        BoundsCase{"ExtremeEdgesAreCentred", {INT_MIN, 0, INT_MAX, 420}, {247, 174, 777, 594}},
+        BoundsCase{"EdgeBeyondAMillionIsCentred", {100, 50, 1000000, 470}, {247, 174, 777, 594}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -31,6 +31,9 @@ struct SizeDialogDriver
 {
     std::function<void(TSizeMetafile&)> action;
     int shown = 0;
+    // Owns the pending polls: a driver whose dialog never came (a cancelled save) must not
+    // keep polling after it is gone and act on the next test's dialog through a dead object.
+    QObject context;
 
     void arm(std::function<void(TSizeMetafile&)> what)
     {
@@ -39,7 +42,7 @@ struct SizeDialogDriver
     }
     void poll()
     {
-        QTimer::singleShot(0, [this] {
+        QTimer::singleShot(0, &context, [this] {
             auto* dialog = qobject_cast<TSizeMetafile*>(QApplication::activeModalWidget());
             if (!dialog)
                 return poll();

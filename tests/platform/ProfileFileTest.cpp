@@ -186,6 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"EmptySectionGetsTheKeyUnderItsHeader", "[A]\n[B]\nx=1\n", "A", "k", "v",
                   "[A]\nk=v\n[B]\nx=1\n"},
         WriteCase{"LastLineWithoutEnding", "[A]\nx=1", "A", "k", "v", "[A]\nx=1\nk=v\n"},
+        WriteCase{"LastLineEndingInCarriageReturnAlone", "[A]\r\nx=1\r", "A", "k", "v",
+                  "[A]\r\nx=1\r\r\nk=v\r\n"},
         WriteCase{"NewSectionAfterLastLineWithoutEnding", "[A]\nx=1", "B", "k", "v",
                   "[A]\nx=1\n\n[B]\nk=v\n"},
         WriteCase{"NewSectionAfterBlankLineAddsNoOther", "[A]\nx=1\n\n", "B", "k", "v",

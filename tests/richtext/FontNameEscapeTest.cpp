@@ -111,8 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"Windows1252High", "\xe2\x82\xac Euro", "\\'80 Euro"},
                       NameCase{"Control", "Tab\tName", "Tab\\'09Name"},
                       NameCase{"Cyrillic", "\xd0\x96", "\\u1046?"},
-                      NameCase{"HighBmp", "\xef\xbc\xa1", "\\u-223?"},                // U+FF21
-                      NameCase{"Astral", "\xf0\x9f\x98\x80", "\\u-10179?\\u-8704?"}), // U+1F600
+                      NameCase{"HighBmp", "\xef\xbc\xa1", "\\u-223?"},                 // U+FF21
+                      NameCase{"ZeroWidthNoBreakSpace", "A\xef\xbb\xbf", "A\\u-257?"}, // U+FEFF
+                      NameCase{"Astral", "\xf0\x9f\x98\x80", "\\u-10179?\\u-8704?"}),  // U+1F600
     [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.label); });
 
 TEST(FontNameEscape, LongNamesAreCutByCharactersNotBytes)

@@ -1,0 +1,53 @@
+#include "platform/FontFamilies.h"
+
+#include <QFontDatabase>
+#include <QHash>
+#include <fontconfig/fontconfig.h>
+#include <memory>
+#include <mutex>
+
+namespace glyphwell {
+namespace {
+
+struct PatternDeleter
+{
+    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+
+QString fontconfigSubstitute(const QString& requested)
+{
+    const QByteArray name = requested.toUtf8();
+    Pattern pattern(FcNameParse(reinterpret_cast<const FcChar8*>("")));
+    if (!pattern)
+        return requested;
+    FcPatternAddString(pattern.get(), FC_FAMILY,
+                       reinterpret_cast<const FcChar8*>(name.constData()));
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    const Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
+    FcChar8* family = nullptr;
+    if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &family) != FcResultMatch)
+        return requested;
+    return QString::fromUtf8(reinterpret_cast<const char*>(family));
+}
+
+} // namespace
+
+QString installedFamily(const QString& requested)
+{
+    static std::mutex guard;
+    static QHash<QString, QString> resolved;
+    const std::lock_guard<std::mutex> lock(guard);
+    const auto known = resolved.constFind(requested);
+    if (known != resolved.constEnd())
+        return *known;
+    const QString family = requested.isEmpty() || QFontDatabase::hasFamily(requested)
+                               ? requested
+                               : fontconfigSubstitute(requested);
+    resolved.insert(requested, family);
+    return family;
+}
+
+} // namespace glyphwell

@@ -1,0 +1,75 @@
+"""Installation: `cmake --install` into a staging folder, and the Makefile's `make install`.
+
+The tree must hold both programs, the desktop entry (valid for desktop-file-validate) and the icon
+at every hicolor size, so that a desktop menu offers Glyphwell with its icon. The installed
+companion must run from the staged tree.
+"""
+
+import os
+import shutil
+import xml.etree.ElementTree as ElementTree
+
+import e2e
+
+ICON_SIZES = (16, 32, 48, 64, 128, 256)
+
+
+def check_tree(s, prefix):
+    for program in ("glyphwell", "glyphwell-cli"):
+        path = os.path.join(prefix, "bin", program)
+        e2e.check(os.path.isfile(path) and os.access(path, os.X_OK), path + " is not installed")
+
+    entry = os.path.join(prefix, "share", "applications", "glyphwell.desktop")
+    e2e.check(os.path.isfile(entry), "no desktop entry at " + entry)
+    with open(entry, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    e2e.check(lines[0] == "[Desktop Entry]", "the desktop entry does not start with its group")
+    keys = dict(line.split("=", 1) for line in lines[1:] if "=" in line)
+    expected = {"Type": "Application", "Name": "Glyphwell", "Exec": "glyphwell",
+                "Icon": "glyphwell", "Categories": "Utility;Office;", "Terminal": "false"}
+    for key, value in expected.items():
+        e2e.check(keys.get(key) == value, "desktop entry %s=%r, want %r" % (key, keys.get(key), value))
+    validator = shutil.which("desktop-file-validate")
+    if validator:
+        result = s.run([validator, entry], check_rc=False)
+        errors = [line for line in result.stdout.decode().splitlines() if ": error:" in line]
+        e2e.check(result.returncode == 0 and not errors,
+                  "desktop-file-validate: " + result.stdout.decode())
+    else:
+        print("note: desktop-file-validate not installed; entry checked by its keys only")
+
+    hicolor = os.path.join(prefix, "share", "icons", "hicolor")
+    for size in ICON_SIZES:
+        png = os.path.join(hicolor, "%dx%d" % (size, size), "apps", "glyphwell.png")
+        e2e.check(os.path.isfile(png), "no %d pixel icon at %s" % (size, png))
+        width, height, depth, colour_type = e2e.png_size(png)
+        e2e.check((width, height) == (size, size), "%s is %dx%d" % (png, width, height))
+        e2e.check(colour_type == 6 and depth == 8, png + " has no 8-bit alpha channel")
+    svg = os.path.join(hicolor, "scalable", "apps", "glyphwell.svg")
+    e2e.check(os.path.isfile(svg), "no scalable icon at " + svg)
+    root = ElementTree.parse(svg).getroot()
+    e2e.check(root.tag == "{http://www.w3.org/2000/svg}svg", svg + " is not an SVG document")
+
+    version = s.run([os.path.join(prefix, "bin", "glyphwell-cli"), "--version"]).stdout
+    e2e.check(version == b"Glyphwell 2.23\n", "installed glyphwell-cli says %r" % version)
+
+
+def test(s):
+    build = s.args.build
+    # cmake --install, staged under DESTDIR as a distribution package is built.
+    stage = s.path("stage")
+    env = dict(s.env, DESTDIR=stage)
+    s.run(["cmake", "--install", build, "--prefix", "/usr"], env=env, timeout=120)
+    check_tree(s, os.path.join(stage, "usr"))
+    # Nothing lands outside the prefix.
+    e2e.check(os.listdir(stage) == ["usr"], "installed outside the prefix: %s" % os.listdir(stage))
+
+    # The Makefile's target, with a prefix of the user's choosing, over the same build.
+    prefix = s.path("prefix")
+    s.run(["make", "-s", "-C", s.args.source, "install", "PREFIX=" + prefix, "BUILD=" + build,
+           "JOBS=2"], timeout=240)
+    check_tree(s, prefix)
+
+
+if __name__ == "__main__":
+    e2e.main(test)
