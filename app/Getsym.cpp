@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <cmath>
 
@@ -33,6 +34,7 @@ constexpr int kTopStripHeight = 56;
 constexpr int kMargin = 7;
 constexpr int kRightColumnWidth = 110;
 constexpr int kPreviewPixels = 80; // 60 points at 96 DPI
+constexpr int kUnactivatedStartMs = 300;
 
 template <class Widget> Widget* named(Widget* widget, const char* name)
 {
@@ -291,6 +293,17 @@ bool TMainForm::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         guarded(&TMainForm::FormActivate);
+    if (event->type() == QEvent::Show && !FirstShowSeen) {
+        FirstShowSeen = true;
+        // A desktop without a window manager (or one that refuses new windows the focus)
+        // never activates the window; the remembered state must be applied all the same.
+        // Window managers activate a new window within milliseconds, so this only steps in
+        // where none will.
+        QTimer::singleShot(kUnactivatedStartMs, this, [this] {
+            if (FirstActivation && !ActivationFailed)
+                guarded(&TMainForm::FormActivate);
+        });
+    }
     return QMainWindow::event(event);
 }
 

@@ -238,6 +238,7 @@ private:
     bool ActivationRunning = false;
     bool ActivationFailed = false;
     bool ActivationRetryAllowed = false;
+    bool FirstShowSeen = false;
     void FirstActivationSequence();
     void watchActivation(QEvent* event);
 };
