@@ -291,6 +291,7 @@ void TMainForm::FormCreate()
 
 bool TMainForm::event(QEvent* event)
 {
+    watchWindowEvent(event);
     if (event->type() == QEvent::WindowActivate)
         guarded(&TMainForm::FormActivate);
     if (event->type() == QEvent::Show && !FirstShowSeen) {

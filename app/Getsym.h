@@ -231,6 +231,8 @@ private:
     void hideTaskbarEntry();
     void showTaskbarEntry();
     void closeForShutdown();
+    // Window state, close and activation changes, seen before the window handles them.
+    void watchWindowEvent(QEvent* event);
     bool WindowClosed = false;
 
     // --- first activation state

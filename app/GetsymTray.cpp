@@ -18,26 +18,6 @@ namespace glyphwell {
 namespace {
 
 // Sees the main window's events before its own handler does.
-class WindowEventWatcher : public QObject
-{
-public:
-    WindowEventWatcher(QObject* window, std::function<void(QEvent*)> watch)
-        : QObject(window), watch_(std::move(watch))
-    {
-        window->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == parent())
-            watch_(event);
-        return false;
-    }
-
-private:
-    std::function<void(QEvent*)> watch_;
-};
-
 const QString& noTrayHint()
 {
     static const QString hint =
@@ -90,16 +70,6 @@ void TMainForm::connectTrayCommands()
     Minimizebutton->setEnabled(true);
     MinTray->setToolTip(TrayIcon->isAvailable() ? QString() : noTrayHint());
 
-    new WindowEventWatcher(this, [this](QEvent* event) {
-        if (event->type() == QEvent::WindowStateChange)
-            windowStateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
-        else if (event->type() == QEvent::Close)
-            WindowClosed = true; // the window's close handler never refuses
-        else if (event->type() == QEvent::Show)
-            WindowClosed = false;
-        watchActivation(event);
-    });
-
     // The end of the desktop session and a termination signal close the window as Exit does,
     // so the placement and the settings are saved and the icon leaves the tray.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { closeForShutdown(); });
@@ -112,6 +82,17 @@ void TMainForm::connectTrayCommands()
 bool TMainForm::trayIconActive() const
 {
     return TrayIcon && TrayIcon->isAvailable() && TrayIcon->isVisible();
+}
+
+void TMainForm::watchWindowEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        windowStateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
+    else if (event->type() == QEvent::Close)
+        WindowClosed = true; // the window's close handler never refuses
+    else if (event->type() == QEvent::Show)
+        WindowClosed = false;
+    watchActivation(event);
 }
 
 void TMainForm::MinTrayClick()
