@@ -14,8 +14,7 @@ namespace glyphwell {
 
 void TMainForm::connectFontListCommands()
 {
-    // The last-resort list is what the system offered when the program started.
-    fontsAtStartup();
+    startReadingFontCatalogue();
 
     // The entries arrive as one sorted list and go into the box in one step: thousands of
     // fonts added one by one, or a box that measures them all, would slow every rebuild.

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -269,17 +270,53 @@ void overrideFontCatalogue(const FontFamilyList* families)
         pinned().reset();
 }
 
+namespace {
+
+std::vector<std::string>& namesAtStartup()
+{
+    static std::vector<std::string> names;
+    return names;
+}
+
+bool& startupNamesTaken()
+{
+    static bool taken = false;
+    return taken;
+}
+
+} // namespace
+
+static std::future<FontFamilyList>& pendingReading()
+{
+    static std::future<FontFamilyList> reading;
+    return reading;
+}
+
+void startReadingFontCatalogue()
+{
+    if (pendingReading().valid() || startupNamesTaken())
+        return;
+    pendingReading() = std::async(std::launch::async, readFontconfigCatalogue);
+}
+
 FontFamilyList installedFontFamilies()
 {
     if (pinned())
         return *pinned();
-    return readFontconfigCatalogue();
+    FontFamilyList families =
+        pendingReading().valid() ? pendingReading().get() : readFontconfigCatalogue();
+    // The first reading is the one made at start-up; it is kept as the list of last resort,
+    // so that starting costs one reading of the catalogue, not two.
+    if (!startupNamesTaken()) {
+        for (const FontFamilyInfo& family : families)
+            namesAtStartup().push_back(family.Name);
+        startupNamesTaken() = true;
+    }
+    return families;
 }
 
 const std::vector<std::string>& fontsAtStartup()
 {
-    static std::vector<std::string> names;
-    static bool taken = false;
     if (pinned()) {
         static std::vector<std::string> pinnedNames;
         pinnedNames.clear();
@@ -287,12 +324,9 @@ const std::vector<std::string>& fontsAtStartup()
             pinnedNames.push_back(family.Name);
         return pinnedNames;
     }
-    if (!taken) {
-        for (FontFamilyInfo& family : readFontconfigCatalogue())
-            names.push_back(std::move(family.Name));
-        taken = true;
-    }
-    return names;
+    if (!startupNamesTaken())
+        installedFontFamilies();
+    return namesAtStartup();
 }
 
 } // namespace glyphwell

@@ -28,8 +28,14 @@ using FontFamilyList = std::vector<FontFamilyInfo>;
 // put in place). Asked afresh on every call, so a rebuilt list sees newly installed fonts.
 FontFamilyList installedFontFamilies();
 
+// Starts the first reading of the catalogue in the background, so that it overlaps the
+// building of the main window; the next installedFontFamilies() takes its result. Reading
+// every family's OS/2 table costs tens of milliseconds on a machine with thousands of fonts.
+void startReadingFontCatalogue();
+
 // The names of every font the system reported when the program started, of every kind and
-// unfiltered: the list of last resort. Taken on the first call and kept from then on.
+// unfiltered: the list of last resort. Taken from the first reading of the catalogue (the
+// font list's at start-up) and kept from then on.
 const std::vector<std::string>& fontsAtStartup();
 
 // Tests and benchmarks feed a catalogue of their own; it also stands for the fonts at
