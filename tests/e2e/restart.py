@@ -90,8 +90,8 @@ def test(s):
     place = ini["tmainform_placement"]
     left, top, right, bottom = (int(place[k]) for k in ("left", "top", "right", "bottom"))
     width, height = first_place[2], first_place[3]
-    # The stored rectangle is the outer one: at least the client window, a frame at most a
-    # few dozen pixels larger.
+    # The stored rectangle is the window's own (the program stores it without the window
+    # manager's frame); with a frame it could be at most a few dozen pixels larger.
     e2e.check(0 <= (right - left) - width <= 40 and 0 <= (bottom - top) - height <= 60,
               "stored %dx%d for a %dx%d window" % (right - left, bottom - top, width, height))
     e2e.check(place["maximized"] == "0", "Maximized=%s" % place["maximized"])
