@@ -46,6 +46,16 @@ def windows_of(s, app):
     return set(int(w) for w in out.split())
 
 
+def popup_windows(s, app):
+    """Shown windows of the program other than its main window and its icon: menus."""
+    out = s.run(["xdotool", "search", "--onlyvisible", "--pid", str(app.proc.pid)],
+                check_rc=False).stdout
+    icons = set(app.tray_icons())
+    return [int(w) for w in out.split() if int(w) not in icons and app.is_viewable(int(w))
+            and b"Override Redirect State: yes" in s.run(["xwininfo", "-id", w],
+                                                         check_rc=False).stdout]
+
+
 def click_icon(s, app, button=1, repeat=1):
     target = icon(s, app)
     s.xdotool("mousemove", "--window", target, 10, 10, "click", "--repeat", repeat,
@@ -123,8 +133,10 @@ def test(s):
     # From the tray, the icon's menu ends the program: "E&xit" by its mnemonic.
     app.activate()
     minimize_to_tray(s, app)
+    e2e.check(not popup_windows(s, app), "a menu is open before the right click")
     click_icon(s, app, button=3)
-    time.sleep(0.4)  # the menu opens and takes the keyboard
+    e2e.wait_for("the icon's menu", lambda: popup_windows(s, app))
+    time.sleep(0.2)  # shown, then it takes the keyboard
     app.key("x")
     rc = app.wait_exit()
     e2e.check(rc == 0, "the tray menu's Exit ended the program with %d" % rc)
