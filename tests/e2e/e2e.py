@@ -234,7 +234,15 @@ class Session:
     def tray_embedded(self):
         """The ids (decimal text, as xdotool writes them) of every window below
         the tray host's panel, that is the icons it embeds and their sockets."""
-        tree = self.run(["xwininfo", "-root", "-tree"], timeout=10).stdout.decode()
+        # The walk fails when a window goes away in the middle of it; it is simply repeated.
+        for attempt in range(20):
+            result = self.run(["xwininfo", "-root", "-tree"], timeout=10, check_rc=False)
+            if result.returncode == 0:
+                break
+        else:
+            raise Failure("xwininfo could not walk the window tree: " +
+                          result.stderr.decode(errors="replace"))
+        tree = result.stdout.decode()
         found, panel_indent = [], None
         for line in tree.splitlines():
             stripped = line.lstrip()
