@@ -354,6 +354,15 @@ class App:
         values = dict(line.split("=", 1) for line in out.split() if "=" in line)
         return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
 
+    def settled_geometry(self, timeout=5):
+        """The geometry once two readings a moment apart agree: the window manager frames and
+        places a window in steps."""
+        def steady():
+            first = self.geometry()
+            time.sleep(0.1)
+            return first if self.geometry() == first else None
+        return wait_for("the window to settle", steady, timeout)
+
     def client_top(self):
         return self.geometry()[3] - CLIENT_HEIGHT
 

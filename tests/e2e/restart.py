@@ -67,7 +67,7 @@ def test(s):
     s.xdotool("windowmove", "--sync", app.window, 140, 90)
     # The geometry read back is the client window's, inside the window manager's frame.
     e2e.wait_for("the window at its new place", lambda: app.geometry() != before)
-    first_place = app.geometry()
+    first_place = app.settled_geometry()
     first_rtf = copied_rtf(s, app)
     app.click("Button1")
     e2e.check(app.wait_exit() == 0, "the first run did not exit cleanly")
@@ -100,10 +100,12 @@ def test(s):
     app = s.start_app()
     app.wait_window()
     app.activate()
-    time.sleep(0.5)
-    second_place = app.geometry()
-    e2e.check(second_place == first_place, "the window came back at %s, it was at %s"
-              % (second_place, first_place))
+    try:
+        # Mapped comes before the window manager has framed the window.
+        e2e.wait_for("the window at its place", lambda: app.geometry() == first_place, 5)
+    except e2e.Failure:
+        raise e2e.Failure("the window came back at %s, it was at %s"
+                          % (app.geometry(), first_place))
     second_rtf = copied_rtf(s, app)
     e2e.check(second_rtf == first_rtf, "the second run copies %r, the first copied %r"
               % (second_rtf, first_rtf))

@@ -62,6 +62,14 @@ def click_icon(s, app, button=1, repeat=1):
               "--delay", 60, button)
 
 
+def back_at(app, place):
+    """The window in its place again, once the window manager has framed it."""
+    try:
+        e2e.wait_for("the window in its place", lambda: app.geometry() == place, 5)
+    except e2e.Failure:
+        raise e2e.Failure("the window came back at %s, it was at %s" % (app.geometry(), place))
+
+
 def wait_restored(app):
     """The window back on the screen; a restore from the tray brings a fresh native window."""
     app.window = None
@@ -105,8 +113,7 @@ def test(s):
     waited = time.monotonic() - clicked
     e2e.check(waited >= CLICK_DELAY - 0.02,
               "a single click restored the window after %.3f s, before the click delay" % waited)
-    e2e.check(app.geometry() == place, "the window came back at %s, it was at %s"
-              % (app.geometry(), place))
+    back_at(app, place)
     e2e.check(app.tray_icons(), "the icon left the tray when the window came back")
     print("single click restored after %.3f s" % waited)
 
@@ -118,8 +125,7 @@ def test(s):
     click_icon(s, app, repeat=2)
     wait_restored(app)
     print("double click restored after %.3f s" % (time.monotonic() - clicked))
-    e2e.check(app.geometry() == place, "the window came back at %s after a double click"
-              % (app.geometry(),))
+    back_at(app, place)
 
     # Clearing the option takes the icon out of the tray at once.
     app.activate()
@@ -158,8 +164,7 @@ def test(s):
     # A click brings it back at the place the tray menu's Exit saved.
     click_icon(s, app)
     wait_restored(app)
-    e2e.check(app.geometry() == place, "the window came back at %s, it was at %s"
-              % (app.geometry(), place))
+    back_at(app, place)
 
     # A termination signal while in the tray closes the program as Exit does.
     app.activate()
