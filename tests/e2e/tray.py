@@ -27,7 +27,8 @@ def remembered(s, section, key):
 
 def minimize_to_tray(s, app):
     """Minimize with the icon in the tray: the window is withdrawn, the icon stays."""
-    window, before = app.window, app.geometry()
+    window = app.window
+    app.settled_geometry()  # the click goes by the window's place
     app.click("Minimizebutton")
     e2e.wait_for("the window to be withdrawn", lambda: not app.is_viewable(window))
     e2e.wait_for("the window to leave the window manager's list", lambda: window not in
@@ -85,7 +86,7 @@ def test(s):
 
     # Without the option, Minimize leaves an icon of the window manager and nothing in the
     # tray; the window manager's own restore brings it back.
-    window, before = app.window, app.geometry()
+    window, before = app.window, app.settled_geometry()
     app.click("Minimizebutton")
     e2e.wait_for("the window to be minimised", lambda: not app.is_viewable(window))
     e2e.check(window in window_list(s), "the minimised window left the window manager's list")
@@ -103,7 +104,7 @@ def test(s):
     e2e.check(app.is_viewable(), "the window went away when the option was ticked")
     e2e.wait_for("the option in the settings file",
                  lambda: remembered(s, "Remember", "MinimizeToTray") == "1")
-    place = app.geometry()
+    place = app.settled_geometry()
 
     # A single click: nothing before the click delay has run out, the window after it.
     minimize_to_tray(s, app)
