@@ -231,6 +231,33 @@ class Session:
         self.tray_window = wait_for("the tray host", lambda: self.find_window(
             ["--class", "trayer"]))
 
+    def tray_embedded(self):
+        """The ids (decimal text, as xdotool writes them) of every window below
+        the tray host's panel, that is the icons it embeds and their sockets."""
+        # The walk fails when a window goes away in the middle of it; it is simply repeated.
+        for attempt in range(20):
+            result = self.run(["xwininfo", "-root", "-tree"], timeout=10, check_rc=False)
+            if result.returncode == 0:
+                break
+        else:
+            raise Failure("xwininfo could not walk the window tree: " +
+                          result.stderr.decode(errors="replace"))
+        tree = result.stdout.decode()
+        found, panel_indent = [], None
+        for line in tree.splitlines():
+            stripped = line.lstrip()
+            if not stripped.startswith("0x"):
+                continue
+            indent = len(line) - len(stripped)
+            if panel_indent is not None and indent <= panel_indent:
+                panel_indent = None
+            if panel_indent is None:
+                if '"panel": ("panel" "trayer")' in stripped:
+                    panel_indent = indent
+                continue
+            found.append(str(int(stripped.split()[0], 16)))
+        return found
+
     def find_window(self, criteria):
         result = self.run(["xdotool", "search"] + criteria, check_rc=False, timeout=10)
         ids = result.stdout.split()
@@ -298,13 +325,43 @@ class App:
         if self.proc.poll() is not None:
             raise Failure("glyphwell exited %d before showing its window: %s" % (
                 self.proc.returncode, self.session.log_text("glyphwell")))
-        return self.session.find_window(["--onlyvisible", "--pid", str(self.proc.pid),
-                                         "--name", "^Glyphwell$"])
+        # The tray icon's window carries the same name; it is the one that bypasses the
+        # window manager.
+        result = self.session.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                   str(self.proc.pid), "--name", "^Glyphwell$"],
+                                  check_rc=False, timeout=10)
+        for window in result.stdout.split():
+            info = self.session.run(["xwininfo", "-id", window], check_rc=False).stdout
+            if b"Override Redirect State: no" in info:
+                return int(window)
+        return None
+
+    def is_viewable(self, window=None):
+        """Whether the window (the main window by default) is mapped on the screen now; a
+        window that no longer exists is not."""
+        info = self.session.run(["xwininfo", "-id", str(window or self.window)],
+                                check_rc=False).stdout
+        return b"IsViewable" in info
+
+    def tray_icons(self):
+        """The program's windows that the tray host holds embedded."""
+        ours = set(self.session.run(["xdotool", "search", "--pid", str(self.proc.pid)],
+                                    check_rc=False, timeout=10).stdout.split())
+        return [int(w) for w in self.session.tray_embedded() if w.encode() in ours]
 
     def geometry(self):
         out = self.session.xdotool("getwindowgeometry", "--shell", self.window)
         values = dict(line.split("=", 1) for line in out.split() if "=" in line)
         return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def settled_geometry(self, timeout=5):
+        """The geometry once two readings a moment apart agree: the window manager frames and
+        places a window in steps."""
+        def steady():
+            first = self.geometry()
+            time.sleep(0.1)
+            return first if self.geometry() == first else None
+        return wait_for("the window to settle", steady, timeout)
 
     def client_top(self):
         return self.geometry()[3] - CLIENT_HEIGHT
