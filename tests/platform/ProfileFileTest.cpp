@@ -345,13 +345,13 @@ TEST_F(ProfileFileTest, PathThroughAFileCannotBeWritten)
 
 // --- two copies at once --------------------------------------------------------------------
 
-// Two processes write their own keys into the same section, each key once, as fast as they
+// Two processes write a thousand keys each into the same section, each key once, as fast as they
 // can, while this process keeps reading. Without the lock over the read-modify-write, one
 // copy's rename would drop keys the other had just added; without the rename, a reader could
 // catch a half-written file.
 TEST_F(ProfileFileTest, TwoWritersLoseNoKeyAndReadersNeverSeeAShorterFile)
 {
-    constexpr int kWrites = 250;
+    constexpr int kWrites = 1000;
     const std::string path = pathOf("shared.ini");
     ProfileFile(path).writeString("Remember", "Start", "1");
 
