@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace glyphwell {
 
@@ -16,5 +17,18 @@ public:
 // The desktop's opener, or the one a test installed.
 ShellOpener& shellOpener();
 void overrideShellOpener(ShellOpener* opener); // nullptr restores the desktop's
+
+// Keeps what it was asked to open and stands in for the desktop while it lives, for tests.
+class RecordingShellOpener : public ShellOpener
+{
+public:
+    RecordingShellOpener() { overrideShellOpener(this); }
+    ~RecordingShellOpener() override { overrideShellOpener(nullptr); }
+    RecordingShellOpener(const RecordingShellOpener&) = delete;
+    RecordingShellOpener& operator=(const RecordingShellOpener&) = delete;
+    void open(const QString& target) override { opened << target; }
+
+    QStringList opened;
+};
 
 } // namespace glyphwell

@@ -20,13 +20,7 @@ using namespace glyphwell;
 
 namespace {
 
-struct FakeShell : ShellOpener
-{
-    QStringList opened;
-    FakeShell() { overrideShellOpener(this); }
-    ~FakeShell() override { overrideShellOpener(nullptr); }
-    void open(const QString& target) override { opened << target; }
-};
+using FakeShell = RecordingShellOpener;
 
 void closeHelpWindow()
 {

@@ -18,13 +18,7 @@ using namespace glyphwell;
 
 namespace {
 
-struct FakeShell : ShellOpener
-{
-    QStringList opened;
-    FakeShell() { overrideShellOpener(this); }
-    ~FakeShell() override { overrideShellOpener(nullptr); }
-    void open(const QString& target) override { opened << target; }
-};
+using FakeShell = RecordingShellOpener;
 
 QColor textColour(const QWidget* widget)
 {
