@@ -28,8 +28,8 @@ std::string settingsValueOfText(const std::string& text)
 
 std::string textOfSettingsValue(const std::string& value)
 {
-    const bool beyondAscii = std::any_of(value.begin(), value.end(),
-                                         [](char c) { return static_cast<unsigned char>(c) > 127; });
+    const bool beyondAscii = std::any_of(
+        value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) > 127; });
     const QByteArray bytes = QByteArray::fromStdString(value);
     // Decoding replaces what is no UTF-8; a value that comes back the same was UTF-8.
     if (beyondAscii && QString::fromUtf8(bytes).toUtf8() == bytes)

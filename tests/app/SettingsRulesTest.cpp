@@ -193,7 +193,8 @@ TEST_P(FontNameStorageTest, StoredSoThatTheNameComesBack)
 INSTANTIATE_TEST_SUITE_P(
     Cases, FontNameStorageTest,
     ::testing::Values(FontNameCase{"Ascii", "Wingdings", "Wingdings"},
-                      FontNameCase{"WesternInTheCodePage", "Caf\xC3\xA9 \xE2\x82\xAC", "Caf\xE9 \x80"},
+                      FontNameCase{"WesternInTheCodePage", "Caf\xC3\xA9 \xE2\x82\xAC",
+                                   "Caf\xE9 \x80"},
                       FontNameCase{"Hebrew", "\xD7\xA1\xD7\x9E\xD7\x9C\xD7\x99\xD7\x9D Sym",
                                    "\xD7\xA1\xD7\x9E\xD7\x9C\xD7\x99\xD7\x9D Sym"},
                       FontNameCase{"Cjk", "\xE8\xA8\x98\xE5\x8F\xB7", "\xE8\xA8\x98\xE5\x8F\xB7"},
@@ -204,9 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FontNameStorage, HandWrittenValuesReadByTheirBytes)
 {
-    EXPECT_EQ(textOfSettingsValue("Caf\xE9"), "Caf\xC3\xA9");       // Windows-1252
-    EXPECT_EQ(textOfSettingsValue("Caf\xC3\xA9"), "Caf\xC3\xA9");   // valid UTF-8
-    EXPECT_EQ(textOfSettingsValue("\xC3\x28"), "\xC3\x83(");        // not UTF-8: Windows-1252
+    EXPECT_EQ(textOfSettingsValue("Caf\xE9"), "Caf\xC3\xA9");     // Windows-1252
+    EXPECT_EQ(textOfSettingsValue("Caf\xC3\xA9"), "Caf\xC3\xA9"); // valid UTF-8
+    EXPECT_EQ(textOfSettingsValue("\xC3\x28"), "\xC3\x83(");      // not UTF-8: Windows-1252
     EXPECT_EQ(textOfSettingsValue("\xED\xA0\x80"), "\xC3\xAD\xC2\xA0\xE2\x82\xAC"); // a surrogate
     EXPECT_EQ(textOfSettingsValue("Symbol"), "Symbol");
 }
