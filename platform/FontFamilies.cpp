@@ -1,5 +1,7 @@
 #include "platform/FontFamilies.h"
 
+#include "platform/FontNameResolution.h"
+
 #include <QFontDatabase>
 #include <QHash>
 #include <fontconfig/fontconfig.h>
@@ -43,9 +45,12 @@ QString installedFamily(const QString& requested)
     const auto known = resolved.constFind(requested);
     if (known != resolved.constEnd())
         return *known;
-    const QString family = requested.isEmpty() || QFontDatabase::hasFamily(requested)
-                               ? requested
-                               : fontconfigSubstitute(requested);
+    QString family = requested;
+    if (!requested.isEmpty() && !QFontDatabase::hasFamily(requested)) {
+        // A name cut to its first characters still denotes its family.
+        const std::optional<std::string> denoted = installedFamilyNamed(requested.toStdString());
+        family = denoted ? QString::fromStdString(*denoted) : fontconfigSubstitute(requested);
+    }
     resolved.insert(requested, family);
     return family;
 }
