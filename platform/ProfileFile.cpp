@@ -7,6 +7,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <initializer_list>
 #include <stdexcept>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -235,7 +236,7 @@ std::vector<std::string> keysOf(std::string_view text, std::string_view section)
     return names;
 }
 
-std::string withValue(std::string_view text, std::string_view section, std::string_view key,
+TextEdit editForValue(std::string_view text, std::string_view section, std::string_view key,
                       std::string_view value)
 {
     const std::string_view visible = visiblePart(text);
@@ -243,9 +244,6 @@ std::string withValue(std::string_view text, std::string_view section, std::stri
     const std::string_view eol = lineEndingOf(text);
     std::string keyLine;
     keyLine.append(key).append("=").append(value).append(eol);
-
-    std::string result;
-    result.reserve(text.size() + section.size() + keyLine.size() + 8);
 
     std::optional<Line> anchor; // the line a new key follows
     std::optional<Line> last;
@@ -259,10 +257,9 @@ std::string withValue(std::string_view text, std::string_view section, std::stri
             continue;
         if (line.kind == LineKind::Key && sameName(line.name, key)) {
             // The key keeps its spelling and the line its ending.
-            result.append(text.substr(0, line.begin));
-            result.append(line.name).append("=").append(value);
-            result.append(text.substr(line.end));
-            return result;
+            TextEdit edit{line.begin, line.end - line.begin, std::string(line.name)};
+            edit.inserted.append("=").append(value);
+            return edit;
         }
         if (line.kind == LineKind::Key || (line.kind == LineKind::Section && !anchor))
             anchor = line;
@@ -271,26 +268,25 @@ std::string withValue(std::string_view text, std::string_view section, std::stri
     // The last line of the text may have no line ending of its own.
     const bool endsOpen = last && last->end == last->next;
     if (anchor && (whole || anchor->next + keyLine.size() <= ProfileFile::kReadLimit)) {
-        result.append(text.substr(0, anchor->next));
+        TextEdit edit{anchor->next, 0, {}};
         if (anchor->next == text.size() && endsOpen)
-            result.append(eol);
-        result.append(keyLine);
-        result.append(text.substr(anchor->next));
-        return result;
+            edit.inserted.append(eol);
+        edit.inserted.append(keyLine);
+        return edit;
     }
 
     std::string block;
     block.append("[").append(section).append("]").append(eol).append(keyLine);
     if (whole) {
-        result.append(text);
+        TextEdit edit{text.size(), 0, {}};
         if (last) {
             if (endsOpen)
-                result.append(eol);
+                edit.inserted.append(eol);
             if (!trimmed(text.substr(last->begin)).empty())
-                result.append(eol); // a blank line between sections
+                edit.inserted.append(eol); // a blank line between sections
         }
-        result.append(block);
-        return result;
+        edit.inserted.append(block);
+        return edit;
     }
     // Past the read limit the end of the file is out of the readers' sight: the section goes
     // before the first one, or at the very start, where they look first.
@@ -298,9 +294,18 @@ std::string withValue(std::string_view text, std::string_view section, std::stri
         firstSection && *firstSection + block.size() + eol.size() <= ProfileFile::kReadLimit
             ? *firstSection
             : 0;
-    result.append(text.substr(0, at));
-    result.append(block).append(eol);
-    result.append(text.substr(at));
+    return TextEdit{at, 0, block.append(eol)};
+}
+
+std::string withValue(std::string_view text, std::string_view section, std::string_view key,
+                      std::string_view value)
+{
+    const TextEdit edit = editForValue(text, section, key, value);
+    std::string result;
+    result.reserve(text.size() + edit.inserted.size());
+    result.append(text.substr(0, edit.at));
+    result.append(edit.inserted);
+    result.append(text.substr(edit.at + edit.removed));
     return result;
 }
 
@@ -623,12 +628,13 @@ std::string temporaryName(const std::string& folder, const std::string& prefix, 
 // only once it is whole, so that a writer killed on the way leaves nothing behind. Returns the
 // name, or nothing on failure (with nothing left behind).
 std::optional<std::string> writeTemporaryCopy(const std::string& folder, const std::string& prefix,
-                                              std::string_view head, std::string_view body,
+                                              std::initializer_list<std::string_view> pieces,
                                               const struct stat& held)
 {
     const auto finish = [&](int fd) {
-        if (!writeAll(fd, head) || !writeAll(fd, body))
-            return false;
+        for (const std::string_view piece : pieces)
+            if (!writeAll(fd, piece))
+                return false;
         ::fchmod(fd, held.st_mode & 07777);
         if (::geteuid() == 0 && ::fchown(fd, held.st_uid, held.st_gid) != 0) {
             // Best effort: a file written by root for its owner should stay the owner's.
@@ -851,21 +857,24 @@ void ProfileFile::writeString(std::string_view section, std::string_view key,
         fail();
 
     const profile::Encoding encoding = profile::encodingOf(bytes);
-    std::string updated;
-    std::string_view head;
+    std::optional<std::string> temporary;
     if (encoding == profile::Encoding::Bytes || encoding == profile::Encoding::Utf8WithMark) {
-        // The text is the bytes themselves; only a mark goes before it.
+        // The text is the bytes themselves, after a mark: the copy is written from the old
+        // bytes around the one change, so a large file is never held twice.
         const std::size_t mark = encoding == profile::Encoding::Utf8WithMark ? 3 : 0;
-        updated = profile::withValue(std::string_view(bytes).substr(mark), section, key, line);
-        head = std::string_view(bytes).substr(0, mark);
+        const std::string_view text = std::string_view(bytes).substr(mark);
+        const profile::TextEdit edit = profile::editForValue(text, section, key, line);
+        temporary =
+            writeTemporaryCopy(folder, prefix,
+                               {std::string_view(bytes).substr(0, mark), text.substr(0, edit.at),
+                                edit.inserted, text.substr(edit.at + edit.removed)},
+                               held);
     } else {
-        updated = profile::encodedText(
+        const std::string updated = profile::encodedText(
             profile::withValue(profile::decodedText(bytes, encoding), section, key, line),
             encoding);
+        temporary = writeTemporaryCopy(folder, prefix, {updated}, held);
     }
-
-    const std::optional<std::string> temporary =
-        writeTemporaryCopy(folder, prefix, head, updated, held);
     if (!temporary)
         fail();
     if (::rename(temporary->c_str(), targetName.c_str()) != 0) {
