@@ -776,24 +776,22 @@ void ProfileFile::writeString(std::string_view section, std::string_view key,
         fail();
 
     // Lock the file itself. A writer that was waiting for the lock while another replaced the
-    // file holds a lock on the old, unlinked copy; it must start over on the file now there.
-    // Each round makes progress unless others keep replacing the file, so the rounds are
-    // bounded all the same.
+    // file holds a lock on the old, unlinked copy; it must start over on the file now there,
+    // which the other's progress makes worth it. A name that can neither be opened nor
+    // created (a link that changes under us) is given up after a few rounds.
     Descriptor locked;
     bool created = false;
     struct stat held
     {
     };
-    for (int round = 0;; ++round) {
-        if (round == 1000)
-            fail();
+    for (int createRaces = 0;;) {
         int fd = ::open(targetName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
         created = false;
         if (fd < 0 && errno == ENOENT) {
             fd = ::open(targetName.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
                         0666);
             created = fd >= 0;
-            if (fd < 0 && errno == EEXIST)
+            if (fd < 0 && errno == EEXIST && ++createRaces < 100)
                 continue;
         }
         if (fd < 0)
