@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <cstdio>
+#include <unistd.h>
 
 #include "app/Getsym.h"
 #include "app/SettingsLocation.h"
@@ -271,6 +272,30 @@ private Q_SLOTS:
 
     // Closing the error box hands the activation back to the window; that alone must not run
     // the failing sequence again, or the boxes would never end.
+    // A stale link into a folder that is not there (an unmounted sync folder): each save fails
+    // once with its box, and the program carries on.
+    void danglingLinkAsSettingsFileFailsEachSaveOnce()
+    {
+        const std::string link = settingsPath + ".link";
+        std::remove(link.c_str());
+        QVERIFY(::symlink("missing/folder/x.ini", link.c_str()) == 0);
+        SettingsLocation::override(link);
+        BoxCounter boxes;
+        {
+            TMainForm form;
+            form.show();
+            QTRY_COMPARE(boxes.texts.size(), 1);
+            QCOMPARE(boxes.texts.first(),
+                     QString::fromStdString("Unable to write to " + link + "."));
+            QTest::keyClick(form.symbolList(), Qt::Key_Right); // a refresh, and its save
+            QTRY_COMPARE(boxes.texts.size(), 2);
+            QTest::qWait(50);
+            QCOMPARE(boxes.texts.size(), 2);
+        }
+        SettingsLocation::override(settingsPath);
+        std::remove(link.c_str());
+    }
+
     void failedActivationRetriesOncePerReturnOfTheUser()
     {
         const std::string blocker = settingsPath + ".blocker";
