@@ -1,21 +1,16 @@
 #include "platform/FontFamilies.h"
 
-#include "platform/FontNameResolution.h"
-
 #include <QFontDatabase>
 #include <QHash>
-#include <fontconfig/fontconfig.h>
-#include <memory>
 #include <mutex>
+
+#include "platform/FontNameResolution.h"
+#include "platform/FontconfigHandles.h"
 
 namespace glyphwell {
 namespace {
 
-struct PatternDeleter
-{
-    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
-};
-using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+using fontconfig::Pattern;
 
 QString fontconfigSubstitute(const QString& requested)
 {

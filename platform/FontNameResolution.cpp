@@ -1,24 +1,11 @@
 #include "platform/FontNameResolution.h"
 
 #include <QString>
-#include <fontconfig/fontconfig.h>
-#include <memory>
+
+#include "platform/FontconfigHandles.h"
 
 namespace glyphwell {
 namespace {
-
-struct FontSetDeleter
-{
-    void operator()(FcFontSet* set) const { FcFontSetDestroy(set); }
-};
-struct PatternDeleter
-{
-    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
-};
-struct ObjectSetDeleter
-{
-    void operator()(FcObjectSet* objects) const { FcObjectSetDestroy(objects); }
-};
 
 int characterCount(const std::string& name)
 {
@@ -36,13 +23,11 @@ bool startsWith(const QString& text, const QString& prefix)
 // Every family name fontconfig knows, in its order: each face's names, localised ones too.
 std::vector<std::string> fontconfigFamilies()
 {
-    const std::unique_ptr<FcPattern, PatternDeleter> pattern(FcPatternCreate());
-    const std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects(
-        FcObjectSetBuild(FC_FAMILY, nullptr));
+    const fontconfig::Pattern pattern(FcPatternCreate());
+    const fontconfig::ObjectSet objects(FcObjectSetBuild(FC_FAMILY, nullptr));
     if (!pattern || !objects)
         return {};
-    const std::unique_ptr<FcFontSet, FontSetDeleter> faces(
-        FcFontList(nullptr, pattern.get(), objects.get()));
+    const fontconfig::FontSet faces(FcFontList(nullptr, pattern.get(), objects.get()));
     std::vector<std::string> names;
     if (!faces)
         return names;
