@@ -1,10 +1,7 @@
 #include "info/ConfigurationReport.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
-
 #include "info/PrivateProfile.h"
-#include "platform/UserError.h"
+#include "platform/FileWriter.h"
 #include "platform/Windows1252.h"
 
 namespace glyphwell {
@@ -397,16 +394,7 @@ std::string reportBytes(const QStringList& lines)
 
 void writeReportFile(const QString& path, const QStringList& lines)
 {
-    const std::string bytes = reportBytes(lines);
-    const QFileInfo target(path);
-    // Replacing is fine, but not of a file the user may not write, nor of a folder.
-    const bool refused = target.isDir() || (target.exists() && !target.isWritable());
-    QSaveFile file(path);
-    if (refused || !file.open(QIODevice::WriteOnly))
-        throw UserError("Cannot create file " + path.toStdString());
-    const qint64 size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size || !file.commit())
-        throw UserError("Stream write error");
+    writeFileAtomically(path, reportBytes(lines));
 }
 
 } // namespace glyphwell
