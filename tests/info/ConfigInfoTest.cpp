@@ -13,6 +13,7 @@
 #include "info/ConfigInfo.h"
 #include "info/ConfigurationReport.h"
 #include "platform/Clipboard.h"
+#include "tests/SmallFileSystem.h"
 
 using namespace glyphwell;
 
@@ -259,6 +260,32 @@ private Q_SLOTS:
         QCOMPARE(catcher.boxes.size(), 1); // only the confirmation
         QCOMPARE(catcher.boxes[0].text, QStringLiteral("Information was saved as: ") + path);
         QCOMPARE(fileBytes(path), QByteArray::fromStdString(reportBytes(kReport)));
+    }
+
+    void saveOnAFullDiskKeepsTheOldFileAndSaysSo()
+    {
+        QTemporaryDir dir;
+        const SmallFileSystem disk(dir.filePath(QStringLiteral("disk")).toStdString());
+        if (!disk.mounted())
+            QSKIP("cannot mount a small file system here (needs root)");
+        const QString path = QString::fromStdString(disk.path("ConfigInfo.txt"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("last week's report");
+        }
+        disk.fill();
+        FakeSaveDialog save;
+        save.answer = path;
+        TConfigurationInfo dialog(kReport);
+        dialog.show();
+        ModalCatcher catcher;
+        dialog.Button3->click();
+        QCOMPARE(catcher.boxes.size(), 1); // the error, and no word of success
+        QCOMPARE(catcher.boxes[0].text, QStringLiteral("Stream write error."));
+        QCOMPARE(catcher.boxes[0].icon, QMessageBox::Critical);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(fileBytes(path), QByteArray("last week's report"));
     }
 
     void saveIntoAnUncreatableFolderReportsTheError()
