@@ -2,7 +2,6 @@
 
 #include "info/PrivateProfile.h"
 #include "platform/FileWriter.h"
-#include "platform/Windows1252.h"
 
 namespace glyphwell {
 namespace {
@@ -389,7 +388,9 @@ QString textWithLineEnds(const QStringList& lines)
 
 std::string reportBytes(const QStringList& lines)
 {
-    return toWindows1252(textWithLineEnds(lines));
+    // Text files here are UTF-8, which holds every name and separator the locale gives; no
+    // byte-order mark, which other programs would show as text.
+    return textWithLineEnds(lines).toStdString();
 }
 
 void writeReportFile(const QString& path, const QStringList& lines)

@@ -214,7 +214,7 @@ private Q_SLOTS:
         TConfigurationInfo dialog(kReport);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        typeAtStart(dialog.Memo1, QStringLiteral("M\u00E4rz: "));
+        typeAtStart(dialog.Memo1, QStringLiteral("M\u00E4rz \u5E74: "));
 
         ModalCatcher catcher;
         dialog.Button3->click();
@@ -225,9 +225,10 @@ private Q_SLOTS:
         QCOMPARE(catcher.boxes[0].icon, QMessageBox::Information);
 
         QStringList expected = kReport;
-        expected[0].prepend(QStringLiteral("M\u00E4rz: "));
+        expected[0].prepend(QStringLiteral("M\u00E4rz \u5E74: "));
         QCOMPARE(fileBytes(saved), QByteArray::fromStdString(reportBytes(expected)));
-        QVERIFY(fileBytes(saved).startsWith("M\xE4rz: Friday")); // Windows-1252, no BOM
+        // UTF-8, which holds text of any language, and no byte-order mark.
+        QVERIFY(fileBytes(saved).startsWith("M\xC3\xA4rz \xE5\xB9\xB4: Friday"));
 
         QCOMPARE(save.requests.size(), 1);
         QCOMPARE(save.requests[0].fileName, QStringLiteral("ConfigInfo.txt"));
