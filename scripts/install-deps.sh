@@ -11,6 +11,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     # fonts: Arial/Times/Courier stand-ins, and the symbol fonts the tests use
     fonts-liberation2 fonts-wine
+    # run: the desktop's opener of web addresses
+    xdg-utils
     # headless display and the independent readers of the end-to-end suite
     xvfb xauth xclip x11-utils xdotool trayer openbox python3 desktop-file-utils
     libreoffice-writer-nogui libwmf-bin imagemagick poppler-utils
