@@ -53,19 +53,6 @@ private:
     throw UserError("Stream write error");
 }
 
-bool writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(put));
-    }
-    return true;
-}
-
 std::string folderOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
@@ -106,7 +93,7 @@ void writeIntoSpecialFile(const std::string& target, const QString& fileName,
     const int flags = ::fcntl(file.get(), F_GETFL);
     if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
         streamWriteError();
-    if (!writeAll(file.get(), bytes) || !file.close())
+    if (!writeEveryByte(file.get(), bytes) || !file.close())
         streamWriteError();
 }
 
@@ -122,7 +109,7 @@ void writeInPlace(const std::string& target, const QString& fileName, std::strin
     if (size > 0 && ::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, size) != 0 &&
         errno != EOPNOTSUPP && errno != ENOSYS)
         streamWriteError();
-    if (!writeAll(file.get(), bytes) || ::ftruncate(file.get(), size) != 0 ||
+    if (!writeEveryByte(file.get(), bytes) || ::ftruncate(file.get(), size) != 0 ||
         ::fsync(file.get()) != 0 || !file.close())
         streamWriteError();
 }
@@ -153,7 +140,7 @@ bool fillTemporaryFile(Descriptor& file, std::string_view bytes, const struct st
         if (::fchmod(file.get(), existing->st_mode & 07777) != 0)
             return false;
     }
-    return writeAll(file.get(), bytes) && ::fsync(file.get()) == 0 && file.close();
+    return writeEveryByte(file.get(), bytes) && ::fsync(file.get()) == 0 && file.close();
 }
 
 } // namespace
@@ -203,9 +190,22 @@ void writeFileAtomically(const QString& fileName, std::string_view bytes)
         ::fsync(folder.get());
 }
 
+bool writeEveryByte(int descriptor, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t put = ::write(descriptor, bytes.data(), bytes.size());
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return true;
+}
+
 void writeToDescriptor(int descriptor, std::string_view bytes)
 {
-    if (!writeAll(descriptor, bytes))
+    if (!writeEveryByte(descriptor, bytes))
         streamWriteError();
 }
 

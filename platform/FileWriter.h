@@ -22,4 +22,8 @@ void writeFileAtomically(const QString& fileName, std::string_view bytes);
 // error".
 void writeToDescriptor(int descriptor, std::string_view bytes);
 
+// The same without the error: false when a write failed (short writes and signals are
+// carried on from).
+bool writeEveryByte(int descriptor, std::string_view bytes);
+
 } // namespace glyphwell

@@ -16,13 +16,7 @@ def frame(emf):
 
 
 def test(s):
-    s.start_x(size="%dx%d" % SCREEN)
-    app = s.start_app()
-    app.wait_window()
-    app.activate()
-    app.click("SymbolList", dx=5, dy=5)
-    app.key("Home")
-    app.type("ll")
+    app = e2e.start_and_select(s, "ll", size="%dx%d" % SCREEN)
     app.click("CopyWMFButton")
     window_emf = e2e.wait_for("the picture on the clipboard", lambda: (
         "image/emf" in s.clipboard_targets() and s.clipboard("image/emf")))

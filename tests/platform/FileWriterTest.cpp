@@ -8,6 +8,7 @@
 
 #include "platform/FileWriter.h"
 #include "platform/UserError.h"
+#include "tests/AsNobody.h"
 #include "tests/SmallFileSystem.h"
 #include "tests/TestFiles.h"
 
@@ -160,8 +161,7 @@ TEST_F(FileWriterTest, FifoGivesItsReaderTheBytes)
     EXPECT_EQ(entries(dir.path().toStdString()), QStringList{"pipe"});
 }
 
-// The writes run in a child that has given up root's rights, so that permissions bind when the
-// tests run as root.
+// In a folder of root's, as the user nobody.
 struct NobodyCase
 {
     const char* name;
@@ -189,27 +189,7 @@ TEST_P(FileWriterAsNobodyTest, InAFolderOfRoots)
         ASSERT_EQ(::chmod(path.c_str(), c.fileMode), 0);
     }
 
-    int channel[2];
-    ASSERT_EQ(::pipe(channel), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(channel[0]);
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-            ::_exit(3);
-        const std::string message = outcome(path, "new");
-        const ssize_t written = ::write(channel[1], message.data(), message.size());
-        ::_exit(written == static_cast<ssize_t>(message.size()) ? 0 : 4);
-    }
-    ::close(channel[1]);
-    std::string message;
-    char buffer[512];
-    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        message.append(buffer, static_cast<std::size_t>(got));
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const std::string message = runAsNobody([&path] { return outcome(path, "new"); });
 
     std::string expected = c.expected;
     if (const std::size_t at = expected.find("%s"); at != std::string::npos)
