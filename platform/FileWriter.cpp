@@ -147,6 +147,8 @@ bool fillTemporaryFile(Descriptor& file, std::string_view bytes, const struct st
 
 void writeFileAtomically(const QString& fileName, std::string_view bytes)
 {
+    if (fileName.isEmpty())
+        cannotCreate(fileName);
     const std::string target = linkTarget(QFile::encodeName(fileName).toStdString());
     struct stat existing
     {

@@ -69,6 +69,7 @@ TEST_F(FileWriterTest, ReplacesWholeAndLeavesNoTemporaryFile)
 
     const std::string missing = pathOf("no/such/folder/x.bmp");
     EXPECT_EQ(outcome(missing, "bytes"), "Cannot create file " + missing);
+    EXPECT_EQ(outcome("", "bytes"), "Cannot create file ");
     EXPECT_EQ(outcome(dir.path().toStdString(), "bytes"),
               "Cannot create file " + dir.path().toStdString());
 }
