@@ -56,6 +56,8 @@ TEST(CliOutput, FullStandardOutputIsAStreamWriteError)
         {"fonts"},
         {"settings", GLYPHWELL_TEST_DATA "/settings/HandEdited.ini"},
         {"report"},
+        words("unicode --font Wingdings --code 74"),
+        words("unicode --font Wingdings --text JK"),
     };
     for (const QStringList& command : commands) {
         const CliRun run = runCli(command, QStringLiteral("/dev/full"));
