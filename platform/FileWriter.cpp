@@ -153,6 +153,9 @@ void writeFileAtomically(const QString& fileName, std::string_view bytes)
     struct stat existing
     {
     };
+    // A chain of links that never ends at a file (a loop) is left alone, not replaced.
+    if (::lstat(target.c_str(), &existing) == 0 && S_ISLNK(existing.st_mode))
+        cannotCreate(fileName);
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         cannotCreate(fileName);

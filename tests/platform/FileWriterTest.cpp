@@ -96,6 +96,12 @@ TEST_F(FileWriterTest, KeepsTheModeAndTheLink)
     EXPECT_TRUE(S_ISLNK(modeOf(dangling)));
     EXPECT_EQ(slurp(pathOf("made.txt")), "made");
 
+    // A loop of links ends nowhere: it stays as it is.
+    const std::string loop = pathOf("loop.txt");
+    ASSERT_EQ(::symlink("loop.txt", loop.c_str()), 0);
+    EXPECT_EQ(outcome(loop, "x"), "Cannot create file " + loop);
+    EXPECT_TRUE(S_ISLNK(modeOf(loop)));
+
     // A new file has the usual mode of a new file.
     const mode_t mask = ::umask(022);
     writeFileAtomically(q(pathOf("fresh.txt")), "x");
