@@ -2,7 +2,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "tests/SmallFileSystem.h"
 #include "tests/TestFiles.h"
@@ -80,6 +83,30 @@ TEST(CliOutput, FileOptionOntoADeviceWritesIntoIt)
     EXPECT_EQ(runCli(words("rtf --font Wingdings --code 108 -o /dev/null")).exitCode, 0);
 }
 
+TEST(CliOutput, FileOptionOntoAFifoFeedsItsReader)
+{
+    QTemporaryDir dir;
+    const std::string fifo = dir.filePath(QStringLiteral("pipe")).toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // The reader is there before the companion starts; the document fits the pipe's buffer.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const CliRun toFifo =
+        runCli(words("rtf --font Wingdings --code 108 -o") << QString::fromStdString(fifo));
+    std::string received;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(reader, buffer, sizeof buffer)) > 0;)
+        received.append(buffer, std::size_t(got));
+    ::close(reader);
+    EXPECT_EQ(toFifo.exitCode, 0) << toFifo.err;
+    EXPECT_EQ(received, runCli(words("rtf --font Wingdings --code 108")).out);
+    struct stat status
+    {
+    };
+    ASSERT_EQ(::lstat(fifo.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
 TEST(CliOutput, FullDiskKeepsTheOldFile)
 {
     QTemporaryDir dir;
@@ -99,7 +126,7 @@ TEST(CliOutput, FullDiskKeepsTheOldFile)
     const std::string redirected = disk.path("redirected.bmp");
     spill(redirected, "");
     const CliRun toStdout = runCli(pictureCommand("bmp", "--color 000001 --pixels 315"),
-                                QString::fromStdString(redirected));
+                                   QString::fromStdString(redirected));
     EXPECT_EQ(toStdout.exitCode, 1);
     EXPECT_NE(toStdout.err.find("Stream write error"), std::string::npos) << toStdout.err;
 }
