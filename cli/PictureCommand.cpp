@@ -54,7 +54,8 @@ void requirePictureFits(const DisplayMetrics& display, int pixels)
     };
     if (extent(display.widthMillimetres, display.widthPixels) > kLargestExtent ||
         extent(display.heightMillimetres, display.heightPixels) > kLargestExtent)
-        throw UsageError("options --pixels and --display give a picture more than 655 mm wide or high");
+        throw UsageError(
+            "options --pixels and --display give a picture more than 655 mm wide or high");
 }
 
 Rgb colorOption(const Options& options)
