@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/FileWriter.h"
 #include "platform/UserError.h"
 #include "platform/Windows1252.h"
 
@@ -498,19 +499,6 @@ bool readInto(int fd, std::string& text, std::size_t limit)
     return true;
 }
 
-bool writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(put));
-    }
-    return true;
-}
-
 // Opens a file for reading only when it is a regular one: a FIFO must not block the program
 // and a device must not feed it without end.
 Descriptor openRegular(const std::string& path)
@@ -633,7 +621,7 @@ std::optional<std::string> writeTemporaryCopy(const std::string& folder, const s
 {
     const auto finish = [&](int fd) {
         for (const std::string_view piece : pieces)
-            if (!writeAll(fd, piece))
+            if (!writeEveryByte(fd, piece))
                 return false;
         ::fchmod(fd, held.st_mode & 07777);
         if (::geteuid() == 0 && ::fchown(fd, held.st_uid, held.st_gid) != 0) {
