@@ -37,7 +37,8 @@ void FixedDialog::keyPressEvent(QKeyEvent* event)
     // Enter presses the button that has the focus, also one that is no default button.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (auto* focused = qobject_cast<QPushButton*>(focusWidget());
-        enter && focused && focused->isEnabled() && !event->modifiers()) {
+        enter && focused && focused->isEnabled() &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         focused->click();
         return;
     }
