@@ -245,12 +245,15 @@ void TMainForm::createMenus()
     GotoTarnwickSoftwareWebPage1 = item(Help1, "GotoTarnwickSoftwareWebPage1",
                                         "More Great Software at Tarnwick Software Web Page!");
 
-    // The menus have no mnemonics; F10 opens the first one, as elsewhere on the desktop.
+    // The menus have no mnemonics; F10 opens the first one on its first item, as elsewhere on
+    // the desktop.
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     menuKey->setObjectName(QStringLiteral("MenuKey"));
     menuKey->setContext(Qt::WindowShortcut);
-    connect(menuKey, &QShortcut::activated, this,
-            [this] { menuBar()->setActiveAction(File1->menuAction()); });
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        menuBar()->setActiveAction(File1->menuAction());
+        File1->setActiveAction(File1->actions().value(0));
+    });
 }
 
 void TMainForm::wire(QAction* action, void (TMainForm::*handler)())

@@ -211,6 +211,7 @@ private Q_SLOTS:
         QTest::keyClick(form.symbolList(), Qt::Key_F10);
         QCOMPARE(form.menuBar()->activeAction(), form.File1->menuAction());
         QTRY_VERIFY(form.File1->isVisible());
+        QCOMPARE(form.File1->activeAction(), form.SaveSymbolasWMF1);
         form.File1->close();
     }
 
