@@ -41,8 +41,7 @@ QPolygonF star(QPointF centre, qreal outer, qreal inner)
 
 QIcon checkMark()
 {
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
+    QPixmap picture = sharpPixmap(16, 16);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(0, 128, 0), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
