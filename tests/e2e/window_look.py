@@ -83,6 +83,16 @@ def test(s):
     app.key("Tab", "Return")  # "Close"
     e2e.wait_for("Print Symbol Set to close", lambda: not app.is_viewable(dialog), 10)
 
+    # The toolkit's own colour chooser, from the palette's "&Other": its caption as well.
+    app.activate()
+    app.click("DFSColorButton1")
+    time.sleep(0.4)
+    app.key("alt+o")
+    chooser = e2e.dialog_window(s, "Select Color")
+    check_caption(s, chooser, "Select Color")
+    app.key("Escape")
+    e2e.wait_for("the colour chooser to close", lambda: not app.is_viewable(chooser), 10)
+
     app.activate()
     app.click("Button1")
     rc = app.wait_exit()
