@@ -70,10 +70,6 @@ DisplayMetrics currentDisplayMetrics()
     return metrics;
 }
 
-} // namespace glyphwell
-
-namespace glyphwell {
-
 double desktopPixelsPerWindowPixel()
 {
     const QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
