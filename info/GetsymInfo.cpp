@@ -5,11 +5,11 @@
 #include "app/Getsym.h"
 #include "app/ProductInfo.h"
 #include "app/Shell.h"
-#include "info/ConfigInfo.h"
+#include "info/ConfigurationDialog.h"
 #include "info/ConfigurationReport.h"
 #include "info/HelpFile.h"
 #include "info/HelpWindow.h"
-#include "info/Splash.h"
+#include "info/AboutBox.h"
 #include "platform/ShellOpen.h"
 #include "platform/SystemProbes.h"
 
@@ -38,14 +38,14 @@ void TMainForm::connectInfoCommands()
 void TMainForm::ConfigurationInformation1Click()
 {
     const QStringList report = composeConfigurationReport(gatherSystemProbes(), productInfo());
-    TConfigurationInfo dialog(report, this);
+    ConfigurationDialog dialog(report, this);
     CenterForm(&dialog);
     dialog.exec();
 }
 
 void TMainForm::About1Click()
 {
-    TSplashform about(this);
+    AboutBox about(this);
     CenterForm(&about);
     about.exec();
 }

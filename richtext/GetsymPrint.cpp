@@ -4,7 +4,7 @@
 
 #include "app/Shell.h"
 #include "browser/SymbolListBox.h"
-#include "richtext/printss.h"
+#include "richtext/PrintSymbolSetDialog.h"
 
 namespace glyphwell {
 
@@ -15,8 +15,8 @@ void TMainForm::connectPrintCommands()
 
 void TMainForm::PrintSymbolSet1Click()
 {
-    TPrintSymbolset dialog(mainWindow());
-    dialog.SymbolFontName = SymbolList->format().FontName;
+    PrintSymbolSetDialog dialog(mainWindow());
+    dialog.setFontName(SymbolList->format().FontName);
     CenterForm(&dialog);
     dialog.exec();
 }

@@ -16,7 +16,7 @@
 #include "app/SettingsLocation.h"
 #include "app/Shell.h"
 #include "browser/SymbolListBox.h"
-#include "info/Splash.h"
+#include "info/AboutBox.h"
 #include "platform/TerminationSignals.h"
 #include "platform/Tray.h"
 
@@ -262,7 +262,7 @@ private Q_SLOTS:
     {
         TMainForm form;
         QVERIFY(showWithOption(form, true));
-        TSplashform about(&form);
+        AboutBox about(&form);
         about.setWindowModality(Qt::ApplicationModal);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));

@@ -33,31 +33,30 @@ void overrideSaveFileChooser(SaveFileChooser chooser); // empty restores the des
 
 // The configuration report dialog: the report is readable, editable, and can be copied or
 // saved as the user left it.
-class TConfigurationInfo : public FixedDialog
+class ConfigurationDialog : public FixedDialog
 {
     Q_OBJECT
 
 public:
-    explicit TConfigurationInfo(const QStringList& reportLines, QWidget* parent = nullptr);
+    explicit ConfigurationDialog(const QStringList& reportLines, QWidget* parent = nullptr);
 
     // The lines as the user sees them now, edits included.
     QStringList currentLines() const;
 
-    void FormActivate() override;
-    void Button1Click(); // Copy to Clipboard
-    void Button2Click(); // OK
-    void Button3Click(); // Save As...
-
-    QLabel* Label1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QWidget* Panel2 = nullptr;
-    QFrame* Bevel1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button3 = nullptr;
+    void refreshOnActivation() override;
 
 private:
+    void copyToClipboard();
+    void saveAs();
     SaveRequest saveRequest() const;
+
+    QLabel* explanationLabel_ = nullptr;
+    QPlainTextEdit* reportText_ = nullptr;
+    QWidget* buttonPanel_ = nullptr;
+    QFrame* separator_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
 
     // The Save dialog keeps its last choice while this dialog is open.
     QString lastSavedPath_;

@@ -10,10 +10,11 @@
 #include <QtTest>
 
 #include "ModalCatcher.h"
-#include "info/ConfigInfo.h"
+#include "info/ConfigurationDialog.h"
 #include "info/ConfigurationReport.h"
 #include "platform/Clipboard.h"
 #include "tests/SmallFileSystem.h"
+#include "tests/Widgets.h"
 
 using namespace glyphwell;
 
@@ -86,19 +87,19 @@ void typeAtStart(QPlainTextEdit* memo, const QString& text)
 
 } // namespace
 
-class ConfigInfoTest : public QObject
+class ConfigurationDialogTest : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void dialogFollowsTheDesign()
+    void reportAndButtonsSitWhereTheyBelong()
     {
-        TConfigurationInfo dialog(kReport);
+        ConfigurationDialog dialog(kReport);
         QCOMPARE(dialog.objectName(), QStringLiteral("ConfigurationInfo"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Configuration Information"));
         QCOMPARE(dialog.size(), QSize(420, 373));
         QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
-        QCOMPARE(dialog.Label1->text(),
+        QCOMPARE(namedChild<QLabel>(dialog, "Label1")->text(),
                  QStringLiteral("If you are sending a message to Tarnwick Technical Support, the "
                                 "following \n"
                                 "information can be very helpful.\n"
@@ -108,27 +109,28 @@ private Q_SLOTS:
                                 "Windows clipboard.  You may then use the Paste command  (or "
                                 "CTRL+V) to \n"
                                 "paste the information into your email program.\n"));
-        QCOMPARE(dialog.Memo1->geometry(), QRect(8, 96, 397, 221));
-        QVERIFY(!dialog.Memo1->isReadOnly());
-        QVERIFY(QFontInfo(dialog.Memo1->font()).fixedPitch());
-        QCOMPARE(dialog.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(namedChild<QPlainTextEdit>(dialog, "Memo1")->geometry(), QRect(8, 96, 397, 221));
+        QVERIFY(!namedChild<QPlainTextEdit>(dialog, "Memo1")->isReadOnly());
+        QVERIFY(QFontInfo(namedChild<QPlainTextEdit>(dialog, "Memo1")->font()).fixedPitch());
+        QCOMPARE(namedChild<QPlainTextEdit>(dialog, "Memo1")->lineWrapMode(),
+                 QPlainTextEdit::NoWrap);
         const QList<std::pair<QPushButton*, QString>> buttons = {
-            {dialog.Button2, QStringLiteral("OK")},
-            {dialog.Button1, QStringLiteral("Copy to Clipboard")},
-            {dialog.Button3, QStringLiteral("Save As...")}};
+            {namedChild<QPushButton>(dialog, "Button2"), QStringLiteral("OK")},
+            {namedChild<QPushButton>(dialog, "Button1"), QStringLiteral("Copy to Clipboard")},
+            {namedChild<QPushButton>(dialog, "Button3"), QStringLiteral("Save As...")}};
         for (const auto& [button, caption] : buttons)
             QCOMPARE(button->text(), caption);
-        QCOMPARE(dialog.Button3->geometry(), QRect(316, 7, 89, 25));
-        QCOMPARE(dialog.Panel2->geometry(), QRect(0, 332, 420, 41));
+        QCOMPARE(namedChild<QPushButton>(dialog, "Button3")->geometry(), QRect(316, 7, 89, 25));
+        QCOMPARE(namedChild<QWidget>(dialog, "Panel2")->geometry(), QRect(0, 332, 420, 41));
         QCOMPARE(dialog.currentLines(), kReport);
     }
 
     void valuesLineUpAfterTheirLabels()
     {
-        TConfigurationInfo dialog(kReport);
+        ConfigurationDialog dialog(kReport);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QPlainTextEdit* memo = dialog.Memo1;
+        QPlainTextEdit* memo = namedChild<QPlainTextEdit>(dialog, "Memo1");
         QList<int> valueColumns;
         for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
             const int tab = block.text().indexOf(QLatin1Char('\t'));
@@ -149,50 +151,51 @@ private Q_SLOTS:
 
     void tabIsTypedIntoTheReport()
     {
-        TConfigurationInfo dialog(kReport);
+        ConfigurationDialog dialog(kReport);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QCOMPARE(QApplication::focusWidget(), dialog.Memo1);
-        QTest::keyClick(dialog.Memo1, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), dialog.Memo1);
+        QCOMPARE(QApplication::focusWidget(), namedChild<QPlainTextEdit>(dialog, "Memo1"));
+        QTest::keyClick(namedChild<QPlainTextEdit>(dialog, "Memo1"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), namedChild<QPlainTextEdit>(dialog, "Memo1"));
         QCOMPARE(dialog.currentLines().front(), QStringLiteral("\tFriday, December 18, 2026"));
     }
 
     void caretGoesToTheStartOnActivation()
     {
-        TConfigurationInfo dialog(kReport);
-        QTextCursor cursor = dialog.Memo1->textCursor();
+        ConfigurationDialog dialog(kReport);
+        QTextCursor cursor = namedChild<QPlainTextEdit>(dialog, "Memo1")->textCursor();
         cursor.movePosition(QTextCursor::End);
-        dialog.Memo1->setTextCursor(cursor);
+        namedChild<QPlainTextEdit>(dialog, "Memo1")->setTextCursor(cursor);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QCOMPARE(dialog.Memo1->textCursor().position(), 0);
-        QCOMPARE(dialog.Memo1->verticalScrollBar()->value(), 0);
+        QCOMPARE(namedChild<QPlainTextEdit>(dialog, "Memo1")->textCursor().position(), 0);
+        QCOMPARE(namedChild<QPlainTextEdit>(dialog, "Memo1")->verticalScrollBar()->value(), 0);
     }
 
     void escapeDoesNotCloseOkDoes()
     {
-        TConfigurationInfo dialog(kReport);
+        ConfigurationDialog dialog(kReport);
         dialog.open();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QTest::keyClick(dialog.Memo1, Qt::Key_Escape);
+        QTest::keyClick(namedChild<QPlainTextEdit>(dialog, "Memo1"), Qt::Key_Escape);
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(dialog.isVisible());
-        dialog.Button2->click();
+        namedChild<QPushButton>(dialog, "Button2")->click();
         QVERIFY(!dialog.isVisible());
     }
 
     void copyTakesTheEditedTextWithCRLF()
     {
         FakeClipboard clipboard;
-        TConfigurationInfo dialog(kReport);
+        ConfigurationDialog dialog(kReport);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        typeAtStart(dialog.Memo1, QStringLiteral("Printer jams since May\n"));
-        const int caret = dialog.Memo1->textCursor().position();
+        typeAtStart(namedChild<QPlainTextEdit>(dialog, "Memo1"),
+                    QStringLiteral("Printer jams since May\n"));
+        const int caret = namedChild<QPlainTextEdit>(dialog, "Memo1")->textCursor().position();
 
         ModalCatcher catcher;
-        dialog.Button1->click();
+        namedChild<QPushButton>(dialog, "Button1")->click();
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes[0].caption, QStringLiteral("Configuration Information"));
         QCOMPARE(catcher.boxes[0].text, QStringLiteral("Information copied to Windows clipboard"));
@@ -202,8 +205,8 @@ private Q_SLOTS:
         expected.prepend(QStringLiteral("Printer jams since May"));
         QCOMPARE(clipboard.text(), textWithLineEnds(expected).toUtf8());
         QVERIFY(clipboard.text().endsWith("Memory Load: \t43\r\n\r\n"));
-        QCOMPARE(dialog.Memo1->textCursor().position(), caret);
-        QVERIFY(!dialog.Memo1->textCursor().hasSelection());
+        QCOMPARE(namedChild<QPlainTextEdit>(dialog, "Memo1")->textCursor().position(), caret);
+        QVERIFY(!namedChild<QPlainTextEdit>(dialog, "Memo1")->textCursor().hasSelection());
     }
 
     void saveAsWritesTheEditedTextAndAddsTheExtension()
@@ -211,13 +214,14 @@ private Q_SLOTS:
         QTemporaryDir dir;
         FakeSaveDialog save;
         save.answer = dir.filePath(QStringLiteral("for-support"));
-        TConfigurationInfo dialog(kReport);
+        ConfigurationDialog dialog(kReport);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        typeAtStart(dialog.Memo1, QStringLiteral("M\u00E4rz \u5E74: "));
+        typeAtStart(namedChild<QPlainTextEdit>(dialog, "Memo1"),
+                    QStringLiteral("M\u00E4rz \u5E74: "));
 
         ModalCatcher catcher;
-        dialog.Button3->click();
+        namedChild<QPushButton>(dialog, "Button3")->click();
         const QString saved = dir.filePath(QStringLiteral("for-support.TXT"));
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes[0].caption, QStringLiteral("Configuration Information"));
@@ -237,7 +241,7 @@ private Q_SLOTS:
                  QDir(QCoreApplication::applicationDirPath()));
 
         // A second Save As proposes the last choice.
-        dialog.Button3->click();
+        namedChild<QPushButton>(dialog, "Button3")->click();
         QCOMPARE(save.requests.size(), 2);
         QCOMPARE(save.requests[1].fileName, QStringLiteral("for-support.TXT"));
         QCOMPARE(QDir(save.requests[1].initialDirectory), QDir(dir.path()));
@@ -254,10 +258,10 @@ private Q_SLOTS:
         }
         FakeSaveDialog save;
         save.answer = path;
-        TConfigurationInfo dialog(kReport);
+        ConfigurationDialog dialog(kReport);
         dialog.show();
         ModalCatcher catcher;
-        dialog.Button3->click();
+        namedChild<QPushButton>(dialog, "Button3")->click();
         QCOMPARE(catcher.boxes.size(), 1); // only the confirmation
         QCOMPARE(catcher.boxes[0].text, QStringLiteral("Information was saved as: ") + path);
         QCOMPARE(fileBytes(path), QByteArray::fromStdString(reportBytes(kReport)));
@@ -278,10 +282,10 @@ private Q_SLOTS:
         disk.fill();
         FakeSaveDialog save;
         save.answer = path;
-        TConfigurationInfo dialog(kReport);
+        ConfigurationDialog dialog(kReport);
         dialog.show();
         ModalCatcher catcher;
-        dialog.Button3->click();
+        namedChild<QPushButton>(dialog, "Button3")->click();
         QCOMPARE(catcher.boxes.size(), 1); // the error, and no word of success
         QCOMPARE(catcher.boxes[0].text, QStringLiteral("Stream write error."));
         QCOMPARE(catcher.boxes[0].icon, QMessageBox::Critical);
@@ -300,10 +304,10 @@ private Q_SLOTS:
         const QString path = plainFile + QStringLiteral("/ConfigInfo.txt");
         FakeSaveDialog save;
         save.answer = path;
-        TConfigurationInfo dialog(kReport);
+        ConfigurationDialog dialog(kReport);
         dialog.show();
         ModalCatcher catcher;
-        dialog.Button3->click();
+        namedChild<QPushButton>(dialog, "Button3")->click();
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes[0].caption, QStringLiteral("Glyphwell"));
         QCOMPARE(catcher.boxes[0].text, QStringLiteral("Cannot create file ") + path + '.');
@@ -316,10 +320,10 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         FakeSaveDialog save; // answers Cancel
-        TConfigurationInfo dialog(kReport);
+        ConfigurationDialog dialog(kReport);
         dialog.show();
         ModalCatcher catcher;
-        dialog.Button3->click();
+        namedChild<QPushButton>(dialog, "Button3")->click();
         QTest::qWait(30);
         QCOMPARE(save.requests.size(), 1);
         QVERIFY(catcher.boxes.isEmpty());
@@ -348,5 +352,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ConfigInfoTest)
-#include "ConfigInfoTest.moc"
+QTEST_MAIN(ConfigurationDialogTest)
+#include "ConfigurationDialogTest.moc"

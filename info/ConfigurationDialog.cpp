@@ -1,4 +1,4 @@
-#include "info/ConfigInfo.h"
+#include "info/ConfigurationDialog.h"
 
 #include "app/SettingsLocation.h"
 
@@ -71,7 +71,7 @@ void overrideSaveFileChooser(SaveFileChooser chooser)
     installedChooser() = std::move(chooser);
 }
 
-TConfigurationInfo::TConfigurationInfo(const QStringList& reportLines, QWidget* parent)
+ConfigurationDialog::ConfigurationDialog(const QStringList& reportLines, QWidget* parent)
     : FixedDialog(parent, QStringLiteral("ConfigurationInfo"),
                   QStringLiteral("Configuration Information"), QSize(420, 373),
                   EscapeKey::DoesNothing) // only OK closes the report
@@ -88,92 +88,85 @@ TConfigurationInfo::TConfigurationInfo(const QStringList& reportLines, QWidget* 
     QString explanation;
     for (const char* line : kExplanation)
         explanation += QString::fromLatin1(line) + QLatin1Char('\n');
-    Label1 = new QLabel(explanation, this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setGeometry(designRect(8, 6, 394, 79));
+    explanationLabel_ = new QLabel(explanation, this);
+    explanationLabel_->setObjectName(QStringLiteral("Label1"));
+    explanationLabel_->setTextFormat(Qt::PlainText);
+    explanationLabel_->setWordWrap(true);
+    explanationLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    explanationLabel_->setGeometry(designRect(8, 6, 394, 79));
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(designRect(8, 96, 397, 221));
+    reportText_ = new QPlainTextEdit(this);
+    reportText_->setObjectName(QStringLiteral("Memo1"));
+    reportText_->setGeometry(designRect(8, 96, 397, 221));
     QFont fixed(installedFamily(QStringLiteral("Courier New")));
     fixed.setStyleHint(QFont::TypeWriter);
     fixed.setFixedPitch(true);
     fixed.setPixelSize(designScaled(11));
-    Memo1->setFont(fixed);
+    reportText_->setFont(fixed);
     // Black on white, whatever the desktop's colours.
-    QPalette black = Memo1->palette();
+    QPalette black = reportText_->palette();
     black.setColor(QPalette::Text, Qt::black);
     black.setColor(QPalette::Base, Qt::white);
-    Memo1->setPalette(black);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Memo1->setTabChangesFocus(false);
+    reportText_->setPalette(black);
+    reportText_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    reportText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    reportText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    reportText_->setTabChangesFocus(false);
     // Every label is 13 characters and a TAB: stops every 8 characters put all values in one
     // column.
-    Memo1->setTabStopDistance(QFontMetricsF(fixed).horizontalAdvance(QLatin1Char(' ')) * 8);
-    Memo1->setPlainText(reportLines.join(QLatin1Char('\n')));
+    reportText_->setTabStopDistance(QFontMetricsF(fixed).horizontalAdvance(QLatin1Char(' ')) * 8);
+    reportText_->setPlainText(reportLines.join(QLatin1Char('\n')));
 
-    Panel2 = new QWidget(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setGeometry(0, height() - designScaled(41), width(), designScaled(41));
-    Bevel1 = new QFrame(Panel2);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameShape(QFrame::HLine);
-    Bevel1->setFrameShadow(QFrame::Sunken);
-    Bevel1->setGeometry(0, 0, width(), 2);
-    Button2 = new QPushButton(QStringLiteral("OK"), Panel2);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(designRect(10, 7, 75, 25));
-    Button1 = new QPushButton(QStringLiteral("Copy to Clipboard"), Panel2);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(designRect(188, 7, 111, 25));
-    Button3 = new QPushButton(QStringLiteral("Save As..."), Panel2);
-    Button3->setObjectName(QStringLiteral("Button3"));
-    Button3->setGeometry(designRect(316, 7, 89, 25));
+    buttonPanel_ = new QWidget(this);
+    buttonPanel_->setObjectName(QStringLiteral("Panel2"));
+    buttonPanel_->setGeometry(0, height() - designScaled(41), width(), designScaled(41));
+    separator_ = new QFrame(buttonPanel_);
+    separator_->setObjectName(QStringLiteral("Bevel1"));
+    separator_->setFrameShape(QFrame::HLine);
+    separator_->setFrameShadow(QFrame::Sunken);
+    separator_->setGeometry(0, 0, width(), 2);
+    okButton_ = new QPushButton(QStringLiteral("OK"), buttonPanel_);
+    okButton_->setObjectName(QStringLiteral("Button2"));
+    okButton_->setGeometry(designRect(10, 7, 75, 25));
+    copyButton_ = new QPushButton(QStringLiteral("Copy to Clipboard"), buttonPanel_);
+    copyButton_->setObjectName(QStringLiteral("Button1"));
+    copyButton_->setGeometry(designRect(188, 7, 111, 25));
+    saveButton_ = new QPushButton(QStringLiteral("Save As..."), buttonPanel_);
+    saveButton_->setObjectName(QStringLiteral("Button3"));
+    saveButton_->setGeometry(designRect(316, 7, 89, 25));
 
-    setTabOrder(Memo1, Button2);
-    setTabOrder(Button2, Button1);
-    setTabOrder(Button1, Button3);
-    Memo1->setFocus();
+    setTabOrder(reportText_, okButton_);
+    setTabOrder(okButton_, copyButton_);
+    setTabOrder(copyButton_, saveButton_);
+    reportText_->setFocus();
 
-    connect(Button2, &QPushButton::clicked, this,
-            [this] { runGuarded([this] { Button2Click(); }); });
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { runGuarded([this] { Button1Click(); }); });
-    connect(Button3, &QPushButton::clicked, this,
-            [this] { runGuarded([this] { Button3Click(); }); });
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(copyButton_, &QPushButton::clicked, this,
+            [this] { runGuarded([this] { copyToClipboard(); }); });
+    connect(saveButton_, &QPushButton::clicked, this, [this] { runGuarded([this] { saveAs(); }); });
 }
 
-QStringList TConfigurationInfo::currentLines() const
+QStringList ConfigurationDialog::currentLines() const
 {
-    return linesOfText(Memo1->toPlainText());
+    return linesOfText(reportText_->toPlainText());
 }
 
-void TConfigurationInfo::FormActivate()
+void ConfigurationDialog::refreshOnActivation()
 {
-    QTextCursor cursor = Memo1->textCursor();
+    QTextCursor cursor = reportText_->textCursor();
     cursor.movePosition(QTextCursor::Start);
-    Memo1->setTextCursor(cursor);
-    Memo1->ensureCursorVisible();
+    reportText_->setTextCursor(cursor);
+    reportText_->ensureCursorVisible();
 }
 
-void TConfigurationInfo::Button1Click()
+void ConfigurationDialog::copyToClipboard()
 {
     const QByteArray text = textWithLineEnds(currentLines()).toUtf8();
     systemClipboard().replaceContent({{"text/plain", text.toStdString()}});
     showReportBox(this, QStringLiteral("Information copied to Windows clipboard"));
 }
 
-void TConfigurationInfo::Button2Click()
-{
-    accept();
-}
-
-SaveRequest TConfigurationInfo::saveRequest() const
+SaveRequest ConfigurationDialog::saveRequest() const
 {
     SaveRequest request;
     request.filter = QStringLiteral("Text files (*.TXT *.txt)");
@@ -192,7 +185,7 @@ SaveRequest TConfigurationInfo::saveRequest() const
     return request;
 }
 
-void TConfigurationInfo::Button3Click()
+void ConfigurationDialog::saveAs()
 {
     const SaveFileChooser& chooser = installedChooser();
     const SaveRequest request = saveRequest();
