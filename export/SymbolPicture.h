@@ -12,10 +12,6 @@
 
 namespace glyphwell {
 
-// The platform's rounding multiply-divide: a * b / c with a 64-bit intermediate, rounded
-// half away from zero; -1 when c is 0.
-int mulDiv(int a, int b, int c);
-
 // A logical font as the metafile formats carry it.
 struct LogicalFont
 {

@@ -27,11 +27,6 @@ constexpr int MM_ANISOTROPIC = 8;
 constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr int kUnitsPerInch = 2540; // the bounding box is in hundredths of a millimetre
 
-std::uint32_t colorRef(Rgb rgb)
-{
-    return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
-}
-
 // Writes records and keeps what the metafile header needs to know about them.
 class WmfRecords
 {

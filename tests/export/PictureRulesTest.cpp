@@ -9,6 +9,7 @@
 #include "export/SymbolPicture.h"
 #include "export/WmfConverter.h"
 #include "platform/FontMetrics.h"
+#include "platform/MulDiv.h"
 #include "platform/UserError.h"
 
 using namespace glyphwell;

@@ -109,7 +109,7 @@ TEST_P(PageGeometryAt, MeasuresMarginsFromTheSheetEdge)
 {
     const GeometryCase& c = GetParam();
     const PageGeometry page =
-        pageGeometry(paperOf(SymbolChart("Wingdings").Layout()), c.dpi, c.dpi, c.offset);
+        pageGeometry(SymbolChart("Wingdings").Layout(), c.dpi, c.dpi, c.offset);
     EXPECT_EQ(page.left, c.expected.left);
     EXPECT_EQ(page.top, c.expected.top);
     EXPECT_EQ(page.width, c.expected.width);
