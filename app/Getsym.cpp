@@ -69,6 +69,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     connectExportCommands();
     connectInfoCommands();
     connectTrayCommands();
+    connectFindCommands();
     guarded(&TMainForm::FormCreate);
 }
 
