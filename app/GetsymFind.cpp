@@ -28,7 +28,7 @@ namespace {
 
 ProfileFile recentSettingsFile()
 {
-    return ProfileFile(SettingsLocation::path());
+    return ProfileFile(SettingsLocation::path(), SettingsLocation::seedPath());
 }
 
 QStringList installedFamilyNames()

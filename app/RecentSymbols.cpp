@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/RememberedSettings.h"
 #include "platform/ProfileFile.h"
-#include "platform/Windows1252.h"
 
 namespace glyphwell {
 namespace {
@@ -124,6 +124,11 @@ std::vector<RecentSymbol> withRecent(std::vector<RecentSymbol> list, const Recen
 
 std::vector<RecentSymbol> loadRecentSymbols(const ProfileFile& file)
 {
+    return loadRecentSymbols(file.snapshot());
+}
+
+std::vector<RecentSymbol> loadRecentSymbols(const ProfileSnapshot& file)
+{
     std::vector<RecentSymbol> list;
     for (int position = 1; position <= kRecentLimit; ++position) {
         const auto value = file.readRaw(kRecentSection, keyOf(position));
@@ -132,7 +137,7 @@ std::vector<RecentSymbol> loadRecentSymbols(const ProfileFile& file)
         auto symbol = parseRecentEntry(*value);
         if (!symbol)
             continue;
-        symbol->format.FontName = fromWindows1252(symbol->format.FontName).toStdString();
+        symbol->format.FontName = textOfSettingsValue(symbol->format.FontName);
         const bool repeated = std::any_of(
             list.begin(), list.end(), [&](const RecentSymbol& s) { return s.sameSymbol(*symbol); });
         if (!repeated)
@@ -143,16 +148,20 @@ std::vector<RecentSymbol> loadRecentSymbols(const ProfileFile& file)
 
 void saveRecentSymbols(ProfileFile& file, const std::vector<RecentSymbol>& list)
 {
-    int position = 1;
+    // One replacement of the file for the whole list, so that a crash never leaves it half
+    // shifted.
+    std::vector<std::pair<std::string, std::string>> values;
     for (const RecentSymbol& symbol : list) {
         RecentSymbol stored = symbol;
-        stored.format.FontName = toWindows1252(QString::fromStdString(symbol.format.FontName));
-        file.writeString(kRecentSection, keyOf(position++), recentEntryText(stored));
+        stored.format.FontName = settingsValueOfText(symbol.format.FontName);
+        values.emplace_back(keyOf(static_cast<int>(values.size()) + 1), recentEntryText(stored));
     }
-    for (; position <= kRecentLimit; ++position) {
-        if (file.readRaw(kRecentSection, keyOf(position)))
-            file.writeString(kRecentSection, keyOf(position), "");
+    const ProfileSnapshot before = file.snapshot();
+    for (int position = static_cast<int>(values.size()) + 1; position <= kRecentLimit; ++position) {
+        if (before.readRaw(kRecentSection, keyOf(position)))
+            values.emplace_back(keyOf(position), std::string());
     }
+    file.writeStrings(kRecentSection, values);
 }
 
 } // namespace glyphwell

@@ -9,6 +9,7 @@
 namespace glyphwell {
 
 class ProfileFile;
+class ProfileSnapshot;
 
 inline constexpr const char* kRecentSection = "Recent";
 inline constexpr int kRecentLimit = 16;
@@ -39,6 +40,7 @@ std::vector<RecentSymbol> withRecent(std::vector<RecentSymbol> list, const Recen
 
 // Keys "1" to "16" of the section, newest first; damaged entries and repeats are skipped.
 std::vector<RecentSymbol> loadRecentSymbols(const ProfileFile& file);
+std::vector<RecentSymbol> loadRecentSymbols(const ProfileSnapshot& file);
 // Writes the list to keys 1 onwards; a key beyond the list that the file holds is emptied.
 // Raises UserError when the file cannot be written.
 void saveRecentSymbols(ProfileFile& file, const std::vector<RecentSymbol>& list);

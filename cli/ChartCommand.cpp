@@ -1,7 +1,9 @@
 #include <QBuffer>
 #include <QPdfWriter>
 
+#include "browser/SymbolFormat.h"
 #include "cli/Command.h"
+#include "cli/FontOption.h"
 #include "richtext/PrintDocument.h"
 #include "richtext/SymbolChart.h"
 
@@ -16,8 +18,7 @@ int runChart(const std::vector<std::string>& arguments)
     const Options options(arguments, {"--font", "-o"}, {});
     const std::string font = options.required("--font");
     options.required("-o");
-    if (font.empty())
-        throw UsageError("option --font needs a font name");
+    requireInstalledFont(font);
 
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
@@ -26,7 +27,8 @@ int runChart(const std::vector<std::string>& arguments)
         writer.setResolution(kChartResolution);
         writer.setTitle(QString());
         writer.setCreator(QStringLiteral("Glyphwell"));
-        PrintDocument(SymbolChart(font), writer);
+        // The window prints the chart of its font, whose name is cut as every font request cuts it.
+        PrintDocument(SymbolChart(limitedFontName(font)), writer);
     }
     writeOutput(options, pdf.data().toStdString());
     return 0;

@@ -117,6 +117,17 @@ TEST_F(RecentFile, skipsDamagedAndRepeatedEntriesAndEmptiesKeysBeyondTheList)
     EXPECT_EQ(loadRecentSymbols(file), list);
 }
 
+TEST_F(RecentFile, namesOutsideWindows1252ComeBackWhole)
+{
+    ProfileFile file(path());
+    const std::vector<RecentSymbol> list{symbol("סמלים Sym", 74),
+                                         symbol("Caf\xC3\xA9 Dingbats", 40)};
+    saveRecentSymbols(file, list);
+    // A name the code page holds is stored in it, as the remembered font name is.
+    EXPECT_NE(slurp(path()).find("2=Caf\xE9 Dingbats;40;"), std::string::npos);
+    EXPECT_EQ(loadRecentSymbols(file), list);
+}
+
 TEST_F(RecentFile, aMissingFileIsAnEmptyList)
 {
     EXPECT_TRUE(loadRecentSymbols(ProfileFile(path())).empty());
