@@ -71,6 +71,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     connectExportCommands();
     connectInfoCommands();
     connectTrayCommands();
+    connectFindCommands();
     guarded(&TMainForm::FormCreate);
 }
 
