@@ -21,14 +21,15 @@ QPointer<QWidget>& mainWindowPointer()
     return window;
 }
 
-void showModalBox(QMessageBox::Icon icon, const QString& caption, const QString& text)
+} // namespace
+
+void showModalBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                  const QString& text)
 {
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, mainWindow());
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
-
-} // namespace
 
 int designScaled(int designPixels)
 {
@@ -85,12 +86,12 @@ void CenterForm(QWidget* form)
 
 void ShowInformation(const QString& text)
 {
-    showModalBox(QMessageBox::Information, QStringLiteral("Information"), text);
+    showModalBox(mainWindow(), QMessageBox::Information, QStringLiteral("Information"), text);
 }
 
 void showStandardErrorBox(const QString& message)
 {
-    showModalBox(QMessageBox::Critical, QString::fromStdString(productInfo().Name),
+    showModalBox(mainWindow(), QMessageBox::Critical, QString::fromStdString(productInfo().Name),
                  message + QLatin1Char('.'));
 }
 

@@ -3,7 +3,6 @@
 #include "app/SettingsLocation.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -25,34 +24,10 @@
 namespace glyphwell {
 namespace {
 
-SaveFileChooser& installedChooser()
-{
-    static SaveFileChooser chooser;
-    return chooser;
-}
-
-std::optional<QString> desktopSaveDialog(QWidget* parent, const SaveRequest& request)
-{
-    QFileDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("SaveDialog1"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(request.filter);
-    dialog.setDefaultSuffix(request.defaultExtension);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialog.setDirectory(request.initialDirectory);
-    dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().front();
-}
-
 void showReportBox(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Configuration Information"), text,
-                    QMessageBox::Ok, parent);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    showModalBox(parent, QMessageBox::Information, QStringLiteral("Configuration Information"),
+                 text);
 }
 
 const char* const kExplanation[] = {
@@ -65,11 +40,6 @@ const char* const kExplanation[] = {
 };
 
 } // namespace
-
-void overrideSaveFileChooser(SaveFileChooser chooser)
-{
-    installedChooser() = std::move(chooser);
-}
 
 ConfigurationDialog::ConfigurationDialog(const QStringList& reportLines, QWidget* parent)
     : FixedDialog(parent, QStringLiteral("ConfigurationInfo"),
@@ -187,14 +157,10 @@ SaveRequest ConfigurationDialog::saveRequest() const
 
 void ConfigurationDialog::saveAs()
 {
-    const SaveFileChooser& chooser = installedChooser();
-    const SaveRequest request = saveRequest();
-    const std::optional<QString> chosen =
-        chooser ? chooser(this, request) : desktopSaveDialog(this, request);
-    if (!chosen || chosen->isEmpty())
+    const std::optional<QString> chosen = chooseSaveFile(this, saveRequest());
+    if (!chosen)
         return;
-    const QString path = QDir::toNativeSeparators(
-        QFileInfo(withDefaultExtension(*chosen, request.defaultExtension)).absoluteFilePath());
+    const QString path = QDir::toNativeSeparators(QFileInfo(*chosen).absoluteFilePath());
     lastSavedPath_ = path;
     writeReportFile(path, currentLines());
     showReportBox(this, QStringLiteral("Information was saved as: ") + path);

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "app/FixedDialog.h"
-#include "platform/FileNames.h"
+#include "platform/SaveFileChooser.h"
 
 #include <QStringList>
-#include <functional>
-#include <optional>
 
 class QFrame;
 class QLabel;
@@ -14,22 +12,6 @@ class QPushButton;
 class QWidget;
 
 namespace glyphwell {
-
-// What the Save dialog is asked to propose.
-struct SaveRequest
-{
-    QString initialDirectory;
-    QString fileName;
-    QString filter;
-    QString defaultExtension;
-};
-
-// Shows a save-file dialog; returns the chosen path, or nothing on Cancel.
-using SaveFileChooser =
-    std::function<std::optional<QString>(QWidget* parent, const SaveRequest& request)>;
-
-// The desktop's save-file dialog unless a test installed its own.
-void overrideSaveFileChooser(SaveFileChooser chooser); // empty restores the desktop's
 
 // The configuration report dialog: the report is readable, editable, and can be copied or
 // saved as the user left it.

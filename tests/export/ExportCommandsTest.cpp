@@ -18,6 +18,7 @@
 #include "platform/Clipboard.h"
 #include "platform/DisplayMetrics.h"
 #include "platform/FontMetrics.h"
+#include "platform/SaveFileChooser.h"
 #include "tests/SmallFileSystem.h"
 #include "tests/Widgets.h"
 #include "tests/info/ModalCatcher.h"
@@ -86,9 +87,9 @@ private:
 
     void installAsker()
     {
-        overrideSaveFileNameAsker(
-            [this](QWidget*, const QString&, const QString& initial) -> std::optional<QString> {
-                offeredNames << initial;
+        overrideSaveFileChooser(
+            [this](QWidget*, const SaveRequest& request) -> std::optional<QString> {
+                offeredNames << request.fileName;
                 if (answer.isEmpty())
                     return std::nullopt;
                 return answer;
@@ -114,7 +115,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        overrideSaveFileNameAsker({});
+        overrideSaveFileChooser({});
         overrideClipboard(nullptr);
         overrideDisplayMetrics(nullptr);
     }

@@ -13,6 +13,7 @@
 #include "info/ConfigurationDialog.h"
 #include "info/ConfigurationReport.h"
 #include "platform/Clipboard.h"
+#include "platform/FileNames.h"
 #include "tests/SmallFileSystem.h"
 #include "tests/Widgets.h"
 
