@@ -11,6 +11,7 @@
 #include <cstring>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 
@@ -127,7 +128,10 @@ struct CachedCodePage
 
 bool cachedSymbolCodePage(const std::string& path, int faceIndex)
 {
+    // The start-up reading runs beside the window, which may ask about a family meanwhile.
+    static std::mutex mutex;
     static std::unordered_map<std::string, CachedCodePage> cache;
+    const std::lock_guard<std::mutex> lock(mutex);
     struct stat status;
     if (::stat(path.c_str(), &status) != 0)
         return false;
@@ -201,16 +205,18 @@ bool sfntHasSymbolCodePage(const std::string& path, int faceIndex)
     return range && (*range & kSymbolCodePageBit) != 0;
 }
 
-FontFamilyList readFontconfigCatalogue()
+namespace {
+
+// The families of the faces that match the pattern, read as the catalogue reads them.
+FontFamilyList familiesMatching(FcPattern* pattern)
 {
-    const std::unique_ptr<FcPattern, PatternDeleter> pattern(FcPatternCreate());
     const std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects(
         FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, FC_OUTLINE, FC_SYMBOL, FC_FILE, FC_INDEX,
                          FC_WEIGHT, FC_SLANT, nullptr));
     if (!pattern || !objects)
         return {};
     const std::unique_ptr<FcFontSet, FontSetDeleter> faces(
-        FcFontList(nullptr, pattern.get(), objects.get()));
+        FcFontList(nullptr, pattern, objects.get()));
     if (!faces)
         return {};
 
@@ -260,6 +266,42 @@ FontFamilyList readFontconfigCatalogue()
         result.push_back(std::move(build.info));
     }
     return result;
+}
+
+} // namespace
+
+FontFamilyList readFontconfigCatalogue()
+{
+    const std::unique_ptr<FcPattern, PatternDeleter> pattern(FcPatternCreate());
+    return familiesMatching(pattern.get());
+}
+
+bool isSymbolFont(const std::string& family)
+{
+    if (pinned()) {
+        for (const FontFamilyInfo& info : *pinned())
+            if (info.Name == family)
+                return info.Symbol;
+    }
+    // One family's faces are a small fontconfig query; the answer is kept for the run.
+    static std::mutex mutex;
+    static std::unordered_map<std::string, bool> answers;
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (const auto known = answers.find(family); known != answers.end())
+        return known->second;
+    const std::unique_ptr<FcPattern, PatternDeleter> pattern(FcPatternCreate());
+    if (!pattern)
+        return false;
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    const FontFamilyList matching = familiesMatching(pattern.get());
+    // A family found by another of its names (a localised one) is listed under its first.
+    const FontFamilyInfo* found = matching.empty() ? nullptr : &matching.front();
+    for (const FontFamilyInfo& info : matching)
+        if (info.Name == family)
+            found = &info;
+    const bool symbol = found && found->Symbol;
+    answers.emplace(family, symbol);
+    return symbol;
 }
 
 void overrideFontCatalogue(const FontFamilyList* families)
