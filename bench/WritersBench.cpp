@@ -3,7 +3,9 @@
 #include <QPdfWriter>
 #include <benchmark/benchmark.h>
 
-#include "export/PictureFiles.h"
+#include "export/BmpEncoder.h"
+#include "export/MetafileForm.h"
+#include "export/PngEncoder.h"
 #include "export/SymbolPicture.h"
 #include "platform/DisplayMetrics.h"
 #include "platform/FontMetrics.h"

@@ -4,8 +4,10 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
-#include "export/PictureFiles.h"
+#include "export/BmpEncoder.h"
+#include "export/MetafileForm.h"
 #include "export/PicturePlayer.h"
+#include "export/PngEncoder.h"
 #include "export/SymbolPicture.h"
 #include "export/WmfConverter.h"
 #include "platform/FontMetrics.h"
