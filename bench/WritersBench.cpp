@@ -25,7 +25,7 @@ void RtfWriter(benchmark::State& state)
     SymbolDocument document;
     RebuildOneSymbolDocument(document, SymbolFormat{}, kCode);
     for (auto _ : state)
-        benchmark::DoNotOptimize(WriteRtf(document));
+        benchmark::DoNotOptimize(writeRtf(document));
 }
 BENCHMARK(RtfWriter)->Unit(benchmark::kMicrosecond);
 
@@ -72,7 +72,7 @@ void ChartToPdf(benchmark::State& state)
         {
             QPdfWriter writer(&pdf);
             writer.setResolution(600);
-            PrintDocument(SymbolChart("Wingdings"), writer);
+            printDocument(symbolChart("Wingdings"), writer);
         }
         benchmark::DoNotOptimize(pdf.data().constData());
     }

@@ -37,7 +37,7 @@ int runRtf(const std::vector<std::string>& arguments)
 
     SymbolDocument document;
     RebuildOneSymbolDocument(document, format, *code);
-    writeOutput(options, options.flag("--plain") ? WritePlainText(document) : WriteRtf(document));
+    writeOutput(options, options.flag("--plain") ? writePlainText(document) : writeRtf(document));
     return 0;
 }
 

@@ -149,9 +149,9 @@ SaveRequest ConfigurationDialog::saveRequest() const
     }
     request.fileName = QStringLiteral("ConfigInfo.txt");
     // An installed program's folder is seldom the user's to write in.
-    const QString programDirectory = QString::fromStdString(ProgramDirectory());
+    const QString programFolder = QString::fromStdString(programDirectory());
     request.initialDirectory =
-        QFileInfo(programDirectory).isWritable() ? programDirectory : QDir::homePath();
+        QFileInfo(programFolder).isWritable() ? programFolder : QDir::homePath();
     return request;
 }
 

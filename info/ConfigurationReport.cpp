@@ -54,8 +54,8 @@ void appendPrinterSections(QStringList& lines, const QString& winIni)
 
 QString totalAndAvailable(std::int64_t total, std::int64_t available, const QString& separator)
 {
-    return QStringLiteral("Total: ") + FormatCount(total, separator) + kSubFieldSeparator +
-           QStringLiteral("Available: ") + FormatCount(available, separator);
+    return QStringLiteral("Total: ") + formatCount(total, separator) + kSubFieldSeparator +
+           QStringLiteral("Available: ") + formatCount(available, separator);
 }
 
 } // namespace
@@ -265,7 +265,7 @@ QString videoText(int screenWidth, int screenHeight, int bitsPerPixel, int plane
 {
     return QString::number(screenWidth) + QStringLiteral(" x ") + QString::number(screenHeight) +
            QStringLiteral(" x ") +
-           FormatCount(colorCount(bitsPerPixel * planes), thousandSeparator) +
+           formatCount(colorCount(bitsPerPixel * planes), thousandSeparator) +
            QStringLiteral(" colors");
 }
 
@@ -289,7 +289,7 @@ QString countryText(const QString& user, const QString& system)
     return languageText(user, system);
 }
 
-QString FormatCount(std::int64_t count, const QString& thousandSeparator)
+QString formatCount(std::int64_t count, const QString& thousandSeparator)
 {
     // Built on the unsigned magnitude so that the most negative count has one too.
     const bool negative = count < 0;

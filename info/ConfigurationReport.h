@@ -101,7 +101,7 @@ QString languageText(const QString& user, const QString& system);
 QString countryText(const QString& user, const QString& system);
 
 // A whole number with the thousands separator between groups of three digits.
-QString FormatCount(std::int64_t count, const QString& thousandSeparator);
+QString formatCount(std::int64_t count, const QString& thousandSeparator);
 
 // A label padded to 13 characters, a TAB, then the value.
 QString labelledLine(const QString& label, const QString& value);

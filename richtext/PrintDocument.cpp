@@ -82,7 +82,7 @@ std::vector<PrintLine> printLinesOf(const SymbolDocument& document)
     return lines;
 }
 
-int PrintDocument(const SymbolDocument& document, QPagedPaintDevice& device)
+int printDocument(const SymbolDocument& document, QPagedPaintDevice& device)
 {
     return printLines(printLinesOf(document), document.Layout(), device);
 }

@@ -16,6 +16,6 @@ std::vector<PrintLine> printLinesOf(const SymbolDocument& document);
 // Lays the document out on the device and prints all its pages as one job: the job starts
 // when painting begins and ends when it ends. The caller names the job. Returns the pages
 // printed; a device that cannot print raises UserError.
-int PrintDocument(const SymbolDocument& document, QPagedPaintDevice& device);
+int printDocument(const SymbolDocument& document, QPagedPaintDevice& device);
 
 } // namespace glyphwell

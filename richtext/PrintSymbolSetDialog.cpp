@@ -132,9 +132,9 @@ void PrintSymbolSetDialog::print()
         return;
 
     WaitCursor wait;
-    ComposeSymbolChart(chart_, fontName_);
+    composeSymbolChart(chart_, fontName_);
     printer.setDocName(QString());
-    PrintDocument(chart_, printer);
+    printDocument(chart_, printer);
     QCoreApplication::processEvents();
     wait.restore();
     ShowInformation(QStringLiteral("Symbol Set Printed"));

@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     SymbolDocument document;
     RebuildOneSymbolDocument(document, format, code);
-    const std::string rtf = WriteRtf(document);
+    const std::string rtf = writeRtf(document);
 
     // 7-bit text with a single line break, CR LF before the closing brace.
     for (const char c : rtf) {

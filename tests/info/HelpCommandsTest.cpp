@@ -76,8 +76,8 @@ private Q_SLOTS:
         QVERIFY(helpShown());
         QCOMPARE(HelpWindow::instance()->objectName(), QStringLiteral("HelpWindow"));
         QCOMPARE(HelpWindow::instance()->shownContext(), context);
-        QCOMPARE(HelpWindow::instance()->helpFile(), HelpFilePath());
-        QVERIFY(QFileInfo(HelpFilePath()).isFile());
+        QCOMPARE(HelpWindow::instance()->helpFile(), helpFilePath());
+        QVERIFY(QFileInfo(helpFilePath()).isFile());
         QVERIFY(helpText().startsWith(heading));
         QVERIFY(form.isVisible());
     }

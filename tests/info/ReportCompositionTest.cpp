@@ -382,7 +382,7 @@ class FormatCountRule : public ::testing::TestWithParam<CountCase>
 
 TEST_P(FormatCountRule, GroupsDigitsByThree)
 {
-    EXPECT_EQ(FormatCount(GetParam().count, q(GetParam().separator)).toStdString(),
+    EXPECT_EQ(formatCount(GetParam().count, q(GetParam().separator)).toStdString(),
               GetParam().expected);
 }
 

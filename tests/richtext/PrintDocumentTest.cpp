@@ -46,7 +46,7 @@ QString printToPdf(const QTemporaryDir& dir, const SymbolDocument& document,
     QPdfWriter writer(path);
     writer.setResolution(options.resolution);
     writer.setPageMargins(options.marginsMm, QPageLayout::Millimeter);
-    EXPECT_EQ(PrintDocument(document, writer), 1);
+    EXPECT_EQ(printDocument(document, writer), 1);
     return path;
 }
 
@@ -109,7 +109,7 @@ TEST_P(PageGeometryAt, MeasuresMarginsFromTheSheetEdge)
 {
     const GeometryCase& c = GetParam();
     const PageGeometry page =
-        pageGeometry(SymbolChart("Wingdings").Layout(), c.dpi, c.dpi, c.offset);
+        pageGeometry(symbolChart("Wingdings").Layout(), c.dpi, c.dpi, c.offset);
     EXPECT_EQ(page.left, c.expected.left);
     EXPECT_EQ(page.top, c.expected.top);
     EXPECT_EQ(page.width, c.expected.width);
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(SymbolFonts, ChartPdfText,
 TEST_P(ChartPdfText, IsOnePageWithEveryCodeInFifteenColumns)
 {
     QTemporaryDir dir;
-    const QString pdf = printToPdf(dir, SymbolChart(GetParam().font));
+    const QString pdf = printToPdf(dir, symbolChart(GetParam().font));
     EXPECT_EQ(pageCount(pdf), 1);
 
     // The code rows are the lines made of numbers only; they sit in the same 15 columns.
@@ -181,7 +181,7 @@ TEST_P(ChartPdfText, IsOnePageWithEveryCodeInFifteenColumns)
 TEST_P(ChartPdf, EmbedsTheSymbolFontAndTheTimesStandInOnly)
 {
     QTemporaryDir dir;
-    const QString pdf = printToPdf(dir, SymbolChart(GetParam().font));
+    const QString pdf = printToPdf(dir, symbolChart(GetParam().font));
     std::set<std::string> faces;
     const QStringList rows = runTool("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts);
     for (int i = 2; i < rows.size(); ++i) {
@@ -197,7 +197,7 @@ TEST_P(ChartPdf, EmbedsTheSymbolFontAndTheTimesStandInOnly)
 TEST(PrintDocument, PlacesTextAtTheSameSpotWhateverThePrintableArea)
 {
     QTemporaryDir dir;
-    const SymbolDocument chart = SymbolChart("Wingdings");
+    const SymbolDocument chart = symbolChart("Wingdings");
     const std::vector<Word> full = wordsOf(printToPdf(dir, chart, {600, {}}, "full.pdf"));
     const std::vector<Word> inset =
         wordsOf(printToPdf(dir, chart, {600, {12.7, 6.35, 5, 10}}, "inset.pdf"));
@@ -221,7 +221,7 @@ TEST(PrintDocument, DrawsRulesOneDevicePixelThickAcrossTheTextWidth)
 {
     QTemporaryDir dir;
     constexpr int dpi = 150;
-    const QString pdf = printToPdf(dir, SymbolChart("Wingdings"), {dpi, {}});
+    const QString pdf = printToPdf(dir, symbolChart("Wingdings"), {dpi, {}});
     runTool("pdftoppm", {"-png", "-r", QString::number(dpi), "-aa", "no", "-aaVector", "no", pdf,
                          dir.filePath("page")});
     QImage page(dir.filePath("page-1.png"));
@@ -261,7 +261,7 @@ TEST(PrintDocument, StartsANewPageOnlyWhenTheNextLineDoesNotFit)
     {
         QPdfWriter writer(path);
         writer.setResolution(600);
-        pages = PrintDocument(document, writer);
+        pages = printDocument(document, writer);
     }
     EXPECT_EQ(pageCount(path), pages);
     ASSERT_GE(pages, 2);
@@ -285,5 +285,5 @@ TEST(PrintDocument, ReportsADeviceThatCannotPrint)
 {
     QTemporaryDir dir;
     QPdfWriter writer(dir.filePath("missing/folder/out.pdf"));
-    EXPECT_THROW(PrintDocument(SymbolChart("Wingdings"), writer), UserError);
+    EXPECT_THROW(printDocument(symbolChart("Wingdings"), writer), UserError);
 }

@@ -229,7 +229,7 @@ private Q_SLOTS:
             toolOutput("pdftotext", {"-layout", printDialog.files[0], "-"});
         QVERIFY(firstText.contains("255"));
         QCOMPARE(toolOutput("pdftotext", {"-layout", printDialog.files[1], "-"}), firstText);
-        QCOMPARE(dialog.chart().Paragraphs().size(), SymbolChart("Wingdings").Paragraphs().size());
+        QCOMPARE(dialog.chart().Paragraphs().size(), symbolChart("Wingdings").Paragraphs().size());
     }
 
     void aFailedPrintShowsTheErrorAndRestoresTheCursor()

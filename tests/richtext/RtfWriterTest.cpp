@@ -62,15 +62,15 @@ TEST(RtfWriter, WorkedExampleByteForByte)
     const std::string expected = "{\\rtf1\\ansi\\deff0\\deftab720" + fontTable("Wingdings") +
                                  kDefaultColorTable + kPage + "{\\plain\\f1\\fs28\\cf0 J}\r\n}";
     const SymbolDocument document = built(format("Wingdings"), 74);
-    const std::string rtf = WriteRtf(document);
+    const std::string rtf = writeRtf(document);
     EXPECT_EQ(rtf, expected);
     EXPECT_EQ(rtf.size(), 528u);
-    EXPECT_EQ(WritePlainText(document), std::string("J\0", 2));
+    EXPECT_EQ(writePlainText(document), std::string("J\0", 2));
 }
 
 TEST(RtfWriter, RedBoldItalicCode181)
 {
-    const std::string rtf = WriteRtf(built(format("Wingdings", 14, 0xFF0000, true, true), 181));
+    const std::string rtf = writeRtf(built(format("Wingdings", 14, 0xFF0000, true, true), 181));
     EXPECT_EQ(rtf.find("{\\colortbl\\red255\\green0\\blue0;\\red255\\green0\\blue0;"),
               rtf.find("{\\colortbl"));
     EXPECT_EQ(body(rtf), "{\\plain\\f1\\fs28\\cf0\\b\\i \\'b5}\r\n}");
@@ -94,11 +94,11 @@ TEST_P(RtfEdgeCase, WritesTheRunAndFontTable)
 {
     const EdgeCase& c = GetParam();
     const SymbolDocument document = built(c.format, c.code);
-    const std::string rtf = WriteRtf(document);
+    const std::string rtf = writeRtf(document);
     EXPECT_EQ(rtf.substr(0, 27), "{\\rtf1\\ansi\\deff0\\deftab720");
     EXPECT_NE(rtf.find(c.fonts + "{\\colortbl"), std::string::npos) << rtf;
     EXPECT_EQ(body(rtf), c.body);
-    EXPECT_EQ(WritePlainText(document), c.plain);
+    EXPECT_EQ(writePlainText(document), c.plain);
     // The only line break is the CR LF before the last brace.
     EXPECT_EQ(std::count(rtf.begin(), rtf.end(), '\n'), 1);
     EXPECT_EQ(std::count(rtf.begin(), rtf.end(), '\r'), 1);
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RtfWriter, WhiteSymbolWritesEntryZeroEqualToTwelve)
 {
-    const std::string rtf = WriteRtf(built(format("Wingdings", 14, 0xFFFFFF), 74));
+    const std::string rtf = writeRtf(built(format("Wingdings", 14, 0xFFFFFF), 74));
     const std::string white = "\\red255\\green255\\blue255;";
     EXPECT_EQ(rtf.find("{\\colortbl" + white + "\\red255\\green0\\blue0;"),
               rtf.find("{\\colortbl"));
@@ -170,18 +170,18 @@ TEST(RtfWriter, WhiteSymbolWritesEntryZeroEqualToTwelve)
 TEST(RtfWriter, ResetDocumentWritesEmptyParagraphAndZeroByte)
 {
     SymbolDocument document;
-    EXPECT_EQ(WriteRtf(document), "{\\rtf1\\ansi\\deff0\\deftab720" + fontTable("") +
+    EXPECT_EQ(writeRtf(document), "{\\rtf1\\ansi\\deff0\\deftab720" + fontTable("") +
                                       kDefaultColorTable + kPage + "{}\r\n}");
-    EXPECT_EQ(WritePlainText(document), std::string("\0", 1));
+    EXPECT_EQ(writePlainText(document), std::string("\0", 1));
 }
 
 TEST(RtfWriter, RebuildsStartFromScratch)
 {
     SymbolDocument document;
     RebuildOneSymbolDocument(document, format("Wingdings", 14, 0x000000, true, true), 74);
-    const std::string before = WriteRtf(document);
+    const std::string before = writeRtf(document);
     RebuildOneSymbolDocument(document, format("Webdings"), 74);
-    const std::string rtf = WriteRtf(document);
+    const std::string rtf = writeRtf(document);
     EXPECT_NE(rtf.find(fontTable("Webdings")), std::string::npos);
     EXPECT_EQ(rtf.find("Wingdings"), std::string::npos);
     EXPECT_EQ(body(rtf), "{\\plain\\f1\\fs28\\cf0 J}\r\n}");
@@ -191,7 +191,7 @@ TEST(RtfWriter, RebuildsStartFromScratch)
     std::string expected = before;
     const std::string black = "{\\colortbl\\red0\\green0\\blue0;";
     expected.replace(expected.find(black), black.size(), "{\\colortbl\\red18\\green52\\blue86;");
-    EXPECT_EQ(WriteRtf(document), expected);
+    EXPECT_EQ(writeRtf(document), expected);
 }
 
 TEST(RtfWriter, PutOnClipboardPlacesRtfUnderThreeTypesAndUtf8Text)
@@ -202,7 +202,7 @@ TEST(RtfWriter, PutOnClipboardPlacesRtfUnderThreeTypesAndUtf8Text)
     PutOnClipboard(document);
     overrideClipboard(nullptr);
 
-    const std::string rtf = WriteRtf(document);
+    const std::string rtf = writeRtf(document);
     ASSERT_EQ(clipboard.content.size(), 4u);
     EXPECT_EQ(clipboard.content[0].mimeType, "text/rtf"); // the rich form first
     for (const char* type : {"text/rtf", "text/richtext", "application/rtf"}) {
