@@ -20,6 +20,7 @@
 #include "platform/FontMetrics.h"
 #include "platform/SaveFileChooser.h"
 #include "tests/SmallFileSystem.h"
+#include "tests/TestFiles.h"
 #include "tests/Widgets.h"
 #include "tests/info/ModalCatcher.h"
 
@@ -59,14 +60,6 @@ struct SizeDialogDriver
 void pressOk(PictureSizeDialog& dialog)
 {
     namedChild<QPushButton>(dialog, "BitBtn1")->click();
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
 }
 
 std::string expectedEmf(const SymbolFormat& format)

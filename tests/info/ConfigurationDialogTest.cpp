@@ -15,6 +15,7 @@
 #include "platform/Clipboard.h"
 #include "platform/FileNames.h"
 #include "tests/SmallFileSystem.h"
+#include "tests/TestFiles.h"
 #include "tests/Widgets.h"
 
 using namespace glyphwell;
@@ -62,12 +63,6 @@ struct FakeClipboard
         return item ? QByteArray::fromStdString(item->bytes) : QByteArray();
     }
 };
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 // Puts text at the start of the report, as a user typing would.
 void typeAtStart(QPlainTextEdit* memo, const QString& text)

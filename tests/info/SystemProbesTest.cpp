@@ -7,17 +7,9 @@
 #include "info/ConfigurationReport.h"
 #include "info/PrivateProfile.h"
 #include "platform/SystemProbes.h"
+#include "tests/TestText.h"
 
 using namespace glyphwell;
-
-namespace {
-
-QString q(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 struct OsReleaseCase
 {
