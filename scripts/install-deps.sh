@@ -10,10 +10,10 @@ packages=(
     libfontconfig-dev libfreetype-dev libxcb-damage0-dev
     libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     # fonts: Arial/Times/Courier stand-ins, and the symbol fonts the tests use
-    fonts-liberation2 fonts-wine
+    fonts-liberation2 fonts-wine fonts-urw-base35
     # headless display and the independent readers of the end-to-end suite
     xvfb xauth xclip x11-utils xdotool trayer openbox python3 desktop-file-utils
-    libreoffice-writer-nogui libwmf-bin imagemagick poppler-utils
+    libreoffice-writer-nogui python3-uno libwmf-bin imagemagick poppler-utils
     cups cups-bsd cups-filters printer-driver-cups-pdf
 )
 
