@@ -7,7 +7,7 @@ packages=(
     # build
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libxkbcommon-dev
-    libfontconfig-dev libfreetype-dev libxcb-damage0-dev
+    libfontconfig-dev libfreetype-dev libxcb-damage0-dev libcups2-dev
     libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     # fonts: Arial/Times/Courier stand-ins, and the symbol fonts the tests use
     fonts-liberation2 fonts-wine fonts-urw-base35
