@@ -1,20 +1,12 @@
 """Print Symbol Set to a queue that rejects jobs (cupsreject): the program must show its standard
-error box, never "Symbol Set Printed", and no job may exist. Once
-the queue accepts jobs again, the same dialog prints, so the check does not refuse good jobs."""
+error box, never "Symbol Set Printed", and no job may exist. Once the queue accepts jobs again,
+the same dialog prints, so the check does not refuse good jobs."""
 
 import os
 import time
 
 import e2e
-from print_chart import start_cups
-
-
-def press_print(s, app, dialog):
-    # "Print" (Button2): left 34, top 220, 86 x 28 in the dialog.
-    s.xdotool("mousemove", "--window", dialog, 34 + 43, 220 + 14, "click", 1)
-    e2e.dialog_window(s, "Print")
-    time.sleep(0.8)
-    app.key("Return")  # the print dialog's own Print, on the default printer
+from print_chart import close_and_exit, open_print_symbol_set, press_print, start_cups
 
 
 def test(s):
@@ -25,9 +17,7 @@ def test(s):
     app.wait_window()
     app.activate()
 
-    app.click_menu(e2e.FILE_MENU_LEFT, 3)  # File > Print Symbol Set
-    dialog = e2e.dialog_window(s, "Print Symbol Set")
-    time.sleep(0.5)
+    dialog = open_print_symbol_set(s, app)
     press_print(s, app, dialog)
 
     # The standard error box is captioned with the program's name, as the main window is.
@@ -54,10 +44,7 @@ def test(s):
     jobs = s.run(["lpstat", "-W", "all", "-o", "glyphwell-pdf"]).stdout.decode()
     e2e.check(len(jobs.strip().splitlines()) == 1, "the queue received: %r" % jobs)
 
-    s.xdotool("mousemove", "--window", dialog, 292 + 43, 220 + 14, "click", 1)
-    app.activate()
-    app.click("Button1")
-    e2e.check(app.wait_exit() == 0, "glyphwell did not exit cleanly")
+    close_and_exit(s, app, dialog)
 
 
 if __name__ == "__main__":
