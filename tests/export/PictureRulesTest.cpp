@@ -413,6 +413,14 @@ TEST(WmfForm, WindowIsTheBoundingBoxAndTheDrawingScalesIntoIt)
         EXPECT_EQ(u16At(wmf, at[0x02FB] + 6), mulDiv(fontHeight, boxBottom, 75)) << size;
         EXPECT_EQ(u16At(wmf, at[0x0A32] + 16), mulDiv(advance, boxRight, 75)) << size;
     }
+    // A box past the window's 16 signed bits leaves the window in the frame's pixels.
+    picture->setPixelWidth(200000);
+    picture->setPixelHeight(200000);
+    const std::string wmf = placeableWmf(*picture).substr(22);
+    auto at = wmfRecordOffsets(wmf);
+    EXPECT_EQ(u16At(wmf, at[0x020C] + 6), 75);
+    EXPECT_EQ(u16At(wmf, at[0x020C] + 8), 75);
+    EXPECT_EQ(u16At(wmf, at[0x02FB] + 6), fontHeight);
 }
 
 TEST(WmfForm, SymbolFontsCarryTheSymbolCharacterSet)
