@@ -49,7 +49,7 @@ def start_cups(s):
 
 def open_print_symbol_set(s, app):
     """File > Print Symbol Set; returns the dialog's window."""
-    app.click_menu(e2e.FILE_MENU_LEFT, 3)
+    app.click_menu(e2e.FILE_MENU_LEFT, e2e.file_menu_item("Print Symbol Set"))
     dialog = e2e.dialog_window(s, "Print Symbol Set")
     time.sleep(0.5)
     return dialog
