@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "BuildConfig.h"
+
 namespace glyphwell {
 namespace {
 
@@ -29,11 +31,11 @@ QPixmap drawnIcon(int size)
 
 QIcon applicationIcon()
 {
-    QIcon icon = QIcon::fromTheme(QStringLiteral("glyphwell"));
+    QIcon icon = QIcon::fromTheme(QStringLiteral(GLYPHWELL_APP_ID));
     if (!icon.isNull())
         return icon;
     // Not installed: the same drawing, from the program's resources.
-    icon = QIcon(QStringLiteral(":/icons/glyphwell.svg"));
+    icon = QIcon(QStringLiteral(":/icons/" GLYPHWELL_APP_ID ".svg"));
     if (!icon.pixmap(16, 16).isNull())
         return icon;
     icon = QIcon();

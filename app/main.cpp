@@ -5,6 +5,7 @@
 #include "app/Getsym.h"
 #include "app/ProductInfo.h"
 #include "app/StartupShowState.h"
+#include "BuildConfig.h"
 #include "platform/TerminationSignals.h"
 
 namespace {
@@ -39,7 +40,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QString::fromStdString(product.Name));
     QApplication::setApplicationDisplayName(QString::fromStdString(product.Name));
     QApplication::setApplicationVersion(QString::fromStdString(product.Version));
-    QApplication::setDesktopFileName(QStringLiteral("glyphwell"));
+    // Wayland compositors and docks match the window to its desktop entry and icon by this id.
+    QApplication::setDesktopFileName(QStringLiteral(GLYPHWELL_APP_ID));
     QApplication::setWindowIcon(glyphwell::applicationIcon());
     // Before the window exists, so that it hears of a termination from the start.
     glyphwell::TerminationSignals::instance();
