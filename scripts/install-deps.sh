@@ -1,21 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Glyphwell needs to build, run and test.
+# Installs the Debian packages Glyphwell needs: to build and run it (make run, make install,
+# make deb), and with --test also what the test suite, the benchmarks and the fuzzers need
+# (make test, make bench, make fuzz).
 # Idempotent: asks apt-get only for what is missing.
 set -euo pipefail
 
-packages=(
+run_packages=(
     # build
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libxkbcommon-dev
-    libfontconfig-dev libfreetype-dev libxcb-damage0-dev
-    libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-    # fonts: Arial/Times/Courier stand-ins, and the symbol fonts the tests use
+    libfontconfig-dev libfreetype-dev
+    # run: a Wayland session as well as X11
+    qt6-wayland
+    # fonts: Arial/Times/Courier stand-ins, and symbol fonts
     fonts-liberation2 fonts-wine
-    # headless display and the independent readers of the end-to-end suite
+    # packaging (make deb): dpkg-shlibdeps, and file, which CPack uses to find the programs
+    dpkg-dev file
+)
+
+test_packages=(
+    libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev libxcb-damage0-dev
+    # headless displays and the independent readers of the end-to-end suite
     xvfb xauth xclip x11-utils xdotool trayer openbox python3 desktop-file-utils
+    weston wl-clipboard
     libreoffice-writer-nogui libwmf-bin imagemagick poppler-utils
     cups cups-bsd cups-filters printer-driver-cups-pdf
+    # the installed tree and the package: metainfo, manual pages, lintian
+    appstream man-db lintian
 )
+
+packages=("${run_packages[@]}")
+if [[ "${1:-}" == "--test" ]]; then
+    packages+=("${test_packages[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -34,4 +51,4 @@ if ((EUID != 0)); then
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+"${sudo_cmd[@]}" apt-get install -y -qq -o DPkg::Lock::Timeout=900 "${missing[@]}"
