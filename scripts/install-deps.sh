@@ -9,11 +9,12 @@ run_packages=(
     # build
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libxkbcommon-dev
-    libfontconfig-dev libfreetype-dev
-    # run: a Wayland session as well as X11
-    qt6-wayland
-    # fonts: Arial/Times/Courier stand-ins, and symbol fonts
-    fonts-liberation2 fonts-wine
+    libfontconfig-dev libfreetype-dev libicu-dev
+    # run: a Wayland session as well as X11, and the desktop's opener of web addresses
+    qt6-wayland xdg-utils
+    # fonts: Arial/Times/Courier stand-ins, the symbol fonts the tests use, and one that has
+    # every Unicode equivalent of their codes
+    fonts-liberation2 fonts-wine fonts-symbola
     # packaging (make deb): dpkg-shlibdeps, and file, which CPack uses to find the programs
     dpkg-dev file
 )
