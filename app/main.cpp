@@ -1,11 +1,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 
+#include "BuildConfig.h"
 #include "app/AppIcon.h"
 #include "app/Getsym.h"
 #include "app/ProductInfo.h"
 #include "app/StartupShowState.h"
-#include "BuildConfig.h"
 #include "platform/TerminationSignals.h"
 
 namespace {
