@@ -49,7 +49,7 @@ run: program
 
 # A build tree first configured without the test packages learns of them here.
 test: test-deps configure
-	@[ -f $(BUILD)/tests/CTestTestfile.cmake ] || cmake -S . -B $(BUILD) -DGLYPHWELL_TESTS=ON
+	@[ -f $(BUILD)/tests/fonts.conf ] || cmake -S . -B $(BUILD) -DGLYPHWELL_TESTS=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
@@ -61,7 +61,7 @@ deb: program
 	cd $(BUILD) && cpack -G DEB -B packages
 
 bench: test-deps configure
-	@[ -f $(BUILD)/tests/CTestTestfile.cmake ] || cmake -S . -B $(BUILD) -DGLYPHWELL_TESTS=ON
+	@[ -f $(BUILD)/tests/fonts.conf ] || cmake -S . -B $(BUILD) -DGLYPHWELL_TESTS=ON
 	cmake --build $(BUILD) -j $(JOBS) --target glyphwell-bench glyphwell glyphwell-startup-probe glyphwell-startup-floor
 	FONTCONFIG_FILE=$(CURDIR)/$(BUILD)/tests/fonts.conf $(BUILD)/bench/glyphwell-bench
 	python3 bench/startup.py --build $(BUILD)
