@@ -7,8 +7,6 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace glyphwell {
 namespace {
@@ -65,14 +63,30 @@ bool parseLine(std::string_view line, SymbolFlagCache::Entries& entries)
     return entries.emplace(SymbolFlagCache::Face{std::string(fields[4]), face}, entry).second;
 }
 
+// A regular file of sensible size only: a FIFO or a device at that path must not block the
+// start, nor a huge file fill the memory (a real cache holds about 100 bytes a font).
 std::optional<std::string> readWhole(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    constexpr off_t kLargestCache = 32 * 1024 * 1024;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
         return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    struct stat status;
+    std::optional<std::string> text;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= kLargestCache) {
+        std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (n <= 0)
+                break;
+            done += static_cast<std::size_t>(n);
+        }
+        if (done == bytes.size())
+            text = std::move(bytes);
+    }
+    ::close(fd);
+    return text;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <sys/stat.h>
@@ -155,6 +156,28 @@ TEST(SymbolFlagCache, DamagedOrUnwritableCachesAreReplacedOrIgnored)
     other.keep({"/fonts/odd\nname.ttf", 0}, kStamp, true);
     other.finishReading();
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("other"))));
+}
+
+// Hostile things at the cache's path: read past without blocking, and replaced by the next save.
+TEST(SymbolFlagCache, AFifoOrAFolderAtThePathIsNotRead)
+{
+    QTemporaryDir dir;
+    const std::string fifo = dir.filePath(QStringLiteral("fifo")).toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    {
+        Cache cache(fifo); // would block in a plain open for reading
+        EXPECT_FALSE(cache.lookup(kWingdings, kStamp));
+        cache.keep(kWingdings, kStamp, true);
+        cache.finishReading();
+    }
+    EXPECT_EQ(slurp(fifo), Cache::serialize({{kWingdings, {kStamp, true}}}));
+
+    const std::string folder = dir.filePath(QStringLiteral("folder")).toStdString();
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder)));
+    Cache cache(folder);
+    cache.keep(kWingdings, kStamp, true);
+    cache.finishReading(); // cannot replace a folder: nothing happens
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(folder)).isDir());
 }
 
 TEST(SymbolFlagCache, FollowsTheCacheHome)
