@@ -22,7 +22,7 @@ run_packages=(
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev libxcb-damage0-dev
     # headless displays and the independent readers of the end-to-end suite
-    xvfb xauth xclip x11-utils xdotool trayer openbox python3 desktop-file-utils
+    xvfb xauth xclip x11-utils x11-xserver-utils xdotool trayer openbox python3 desktop-file-utils
     weston wl-clipboard
     libreoffice-writer-nogui libwmf-bin imagemagick poppler-utils
     cups cups-bsd cups-filters printer-driver-cups-pdf
