@@ -10,6 +10,7 @@
 
 #include "app/Shell.h"
 #include "platform/FontFamilies.h"
+#include "platform/PrintQueue.h"
 #include "richtext/PrintDocument.h"
 #include "richtext/SymbolChart.h"
 
@@ -135,6 +136,9 @@ void PrintSymbolSetDialog::print()
     composeSymbolChart(chart_, fontName_);
     printer.setDocName(QString());
     printDocument(chart_, printer);
+    // A system queue takes the job only now; printing to a file has no queue to ask.
+    if (printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty())
+        requireLastPrintJobAccepted();
     QCoreApplication::processEvents();
     wait.restore();
     ShowInformation(QStringLiteral("Symbol Set Printed"));
