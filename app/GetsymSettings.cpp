@@ -74,7 +74,7 @@ void TMainForm::LoadWindowPlacement()
     }
     PlacementRect centred;
     if (placementNeedsCentring(stored.rect)) {
-        CenterForm(this);
+        centerWindow(this);
         const QRect place = geometry();
         centred = {place.left(), place.top(), place.left() + place.width(),
                    place.top() + place.height()};

@@ -62,7 +62,7 @@ void setMainWindow(QWidget* window)
     mainWindowPointer() = window;
 }
 
-void CenterForm(QWidget* form)
+void centerWindow(QWidget* form)
 {
     QWidget* main = mainWindow();
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -84,7 +84,7 @@ void CenterForm(QWidget* form)
         form->setWindowFlag(Qt::WindowSystemMenuHint, true);
 }
 
-void ShowInformation(const QString& text)
+void showInformation(const QString& text)
 {
     showModalBox(mainWindow(), QMessageBox::Information, QStringLiteral("Information"), text);
 }

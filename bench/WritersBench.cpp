@@ -23,7 +23,7 @@ constexpr int kCode = 0x6C;
 void RtfWriter(benchmark::State& state)
 {
     SymbolDocument document;
-    RebuildOneSymbolDocument(document, SymbolFormat{}, kCode, true);
+    rebuildOneSymbolDocument(document, SymbolFormat{}, kCode, true);
     for (auto _ : state)
         benchmark::DoNotOptimize(writeRtf(document));
 }

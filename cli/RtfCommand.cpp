@@ -37,7 +37,7 @@ int runRtf(const std::vector<std::string>& arguments)
     format.Italic = options.flag("--italic");
 
     SymbolDocument document;
-    RebuildOneSymbolDocument(document, format, *code,
+    rebuildOneSymbolDocument(document, format, *code,
                              isSymbolFamily(QString::fromStdString(format.FontName)));
     writeOutput(options, options.flag("--plain") ? writePlainText(document) : writeRtf(document));
     return 0;

@@ -167,7 +167,7 @@ std::optional<QSize> askPictureSize(const SymbolPicture& picture)
 {
     PictureSizeDialog dialog(mainWindow());
     dialog.setPicture(picture);
-    CenterForm(&dialog);
+    centerWindow(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.chosenSize();

@@ -5,11 +5,11 @@
 #include "app/Getsym.h"
 #include "app/ProductInfo.h"
 #include "app/Shell.h"
+#include "info/AboutBox.h"
 #include "info/ConfigurationDialog.h"
 #include "info/ConfigurationReport.h"
 #include "info/HelpFile.h"
 #include "info/HelpWindow.h"
-#include "info/AboutBox.h"
 #include "platform/ShellOpen.h"
 #include "platform/SystemProbes.h"
 
@@ -39,14 +39,14 @@ void TMainForm::ConfigurationInformation1Click()
 {
     const QStringList report = composeConfigurationReport(gatherSystemProbes(), productInfo());
     ConfigurationDialog dialog(report, this);
-    CenterForm(&dialog);
+    centerWindow(&dialog);
     dialog.exec();
 }
 
 void TMainForm::About1Click()
 {
     AboutBox about(this);
-    CenterForm(&about);
+    centerWindow(&about);
     about.exec();
 }
 

@@ -17,7 +17,7 @@ void TMainForm::PrintSymbolSet1Click()
 {
     PrintSymbolSetDialog dialog(mainWindow());
     dialog.setFontName(SymbolList->format().FontName);
-    CenterForm(&dialog);
+    centerWindow(&dialog);
     dialog.exec();
 }
 

@@ -141,7 +141,7 @@ void PrintSymbolSetDialog::print()
         requireLastPrintJobAccepted();
     QCoreApplication::processEvents();
     wait.restore();
-    ShowInformation(QStringLiteral("Symbol Set Printed"));
+    showInformation(QStringLiteral("Symbol Set Printed"));
 }
 
 } // namespace glyphwell

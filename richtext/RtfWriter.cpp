@@ -214,7 +214,7 @@ std::string writePlainText(const SymbolDocument& document)
     return text;
 }
 
-void PutOnClipboard(const SymbolDocument& document)
+void putOnClipboard(const SymbolDocument& document)
 {
     const std::string rtf = writeRtf(document);
     std::string plain = writePlainText(document);

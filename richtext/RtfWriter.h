@@ -23,6 +23,6 @@ std::string escapeRtfCharacter(unsigned char code);
 
 // The RTF under text/rtf, text/richtext and application/rtf, and the plain text under
 // text/plain as UTF-8, without its zero byte. A clipboard that refuses drops it silently.
-void PutOnClipboard(const SymbolDocument& document);
+void putOnClipboard(const SymbolDocument& document);
 
 } // namespace glyphwell

@@ -217,7 +217,7 @@ std::vector<DocumentBlock> SymbolDocument::Blocks() const
     return blocks;
 }
 
-void RebuildOneSymbolDocument(SymbolDocument& document, const SymbolFormat& format, int code,
+void rebuildOneSymbolDocument(SymbolDocument& document, const SymbolFormat& format, int code,
                               bool symbolFont)
 {
     const bool wasReadOnly = document.IsReadOnly();

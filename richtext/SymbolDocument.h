@@ -211,7 +211,7 @@ private:
 // The one-symbol document of the main window, built from scratch for a format and a code
 // (32..255): Arial plus the symbol font, colour 0 the symbol colour, one character. symbolFont
 // tells whether the format's font is a symbol font, as the font system answers it.
-void RebuildOneSymbolDocument(SymbolDocument& document, const SymbolFormat& format, int code,
+void rebuildOneSymbolDocument(SymbolDocument& document, const SymbolFormat& format, int code,
                               bool symbolFont);
 
 } // namespace glyphwell

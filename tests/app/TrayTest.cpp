@@ -313,7 +313,7 @@ private Q_SLOTS:
             putInTray(form);
         if (boxOpen) {
             QTimer::singleShot(0, [] { std::raise(SIGTERM); });
-            ShowInformation(QStringLiteral("waiting")); // returns once the box is closed
+            showInformation(QStringLiteral("waiting")); // returns once the box is closed
         } else {
             std::raise(SIGTERM);
         }

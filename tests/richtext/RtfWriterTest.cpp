@@ -35,7 +35,7 @@ SymbolFormat format(std::string font, int size = 14, Rgb color = 0, bool bold = 
 SymbolDocument built(const SymbolFormat& f, int code, bool symbolFont = true)
 {
     SymbolDocument document;
-    RebuildOneSymbolDocument(document, f, code, symbolFont);
+    rebuildOneSymbolDocument(document, f, code, symbolFont);
     return document;
 }
 
@@ -214,16 +214,16 @@ TEST(RtfWriter, ResetDocumentWritesEmptyParagraphAndZeroByte)
 TEST(RtfWriter, RebuildsStartFromScratch)
 {
     SymbolDocument document;
-    RebuildOneSymbolDocument(document, format("Wingdings", 14, 0x000000, true, true), 74, true);
+    rebuildOneSymbolDocument(document, format("Wingdings", 14, 0x000000, true, true), 74, true);
     const std::string before = writeRtf(document);
-    RebuildOneSymbolDocument(document, format("Webdings"), 74, true);
+    rebuildOneSymbolDocument(document, format("Webdings"), 74, true);
     const std::string rtf = writeRtf(document);
     EXPECT_NE(rtf.find(fontTable("Webdings")), std::string::npos);
     EXPECT_EQ(rtf.find("Wingdings"), std::string::npos);
     EXPECT_EQ(body(rtf), "{\\plain\\f1\\fs28\\cf0 J}\r\n}");
 
     // A colour change alone changes the first colour triple and nothing else.
-    RebuildOneSymbolDocument(document, format("Wingdings", 14, 0x123456, true, true), 74, true);
+    rebuildOneSymbolDocument(document, format("Wingdings", 14, 0x123456, true, true), 74, true);
     std::string expected = before;
     const std::string black = "{\\colortbl\\red0\\green0\\blue0;";
     expected.replace(expected.find(black), black.size(), "{\\colortbl\\red18\\green52\\blue86;");
@@ -235,7 +235,7 @@ TEST(RtfWriter, PutOnClipboardPlacesRtfUnderThreeTypesAndUtf8Text)
     MemoryClipboard clipboard;
     overrideClipboard(&clipboard);
     const SymbolDocument document = built(format("Wingdings"), 0xE9);
-    PutOnClipboard(document);
+    putOnClipboard(document);
     overrideClipboard(nullptr);
 
     const std::string rtf = writeRtf(document);
@@ -253,7 +253,7 @@ TEST(RtfWriter, PutOnClipboardOfEmptyDocumentPlacesEmptyText)
 {
     MemoryClipboard clipboard;
     overrideClipboard(&clipboard);
-    PutOnClipboard(SymbolDocument{});
+    putOnClipboard(SymbolDocument{});
     overrideClipboard(nullptr);
     ASSERT_NE(clipboard.find("text/plain"), nullptr);
     EXPECT_EQ(clipboard.find("text/plain")->bytes, "");
