@@ -69,10 +69,11 @@ void centerWindow(QWidget* form)
     const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
     const bool isMain = form == main || !main;
     const bool mainMaximized = main && main->isMaximized();
-    WindowRect mainOuter;
+    EdgeRect mainOuter;
     if (main) {
         const QRect frame = main->frameGeometry();
-        mainOuter = {frame.left(), frame.top(), frame.width(), frame.height()};
+        mainOuter = {frame.left(), frame.top(), frame.left() + frame.width(),
+                     frame.top() + frame.height()};
     }
     const QSize formSize = form->frameGeometry().size();
     const WindowPosition position =
