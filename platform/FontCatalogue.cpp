@@ -1,5 +1,6 @@
 #include "platform/FontCatalogue.h"
 
+#include "platform/FontconfigHandles.h"
 #include "platform/SymbolFlagCache.h"
 
 #include <fcntl.h>
@@ -144,19 +145,6 @@ bool cachedSymbolCodePage(const std::string& path, int faceIndex)
     return symbol;
 }
 
-struct FontSetDeleter
-{
-    void operator()(FcFontSet* set) const { FcFontSetDestroy(set); }
-};
-struct PatternDeleter
-{
-    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
-};
-struct ObjectSetDeleter
-{
-    void operator()(FcObjectSet* objects) const { FcObjectSetDestroy(objects); }
-};
-
 bool isTrueTypeKind(FcPattern* face)
 {
     FcChar8* format = nullptr;
@@ -205,13 +193,12 @@ namespace {
 // The families of the faces that match the pattern, read as the catalogue reads them.
 FontFamilyList familiesMatching(FcPattern* pattern)
 {
-    const std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects(
-        FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, FC_OUTLINE, FC_SYMBOL, FC_FILE, FC_INDEX,
-                         FC_WEIGHT, FC_SLANT, nullptr));
+    const fontconfig::ObjectSet objects(FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, FC_OUTLINE,
+                                                         FC_SYMBOL, FC_FILE, FC_INDEX, FC_WEIGHT,
+                                                         FC_SLANT, nullptr));
     if (!pattern || !objects)
         return {};
-    const std::unique_ptr<FcFontSet, FontSetDeleter> faces(
-        FcFontList(nullptr, pattern, objects.get()));
+    const fontconfig::FontSet faces(FcFontList(nullptr, pattern, objects.get()));
     if (!faces)
         return {};
 
@@ -268,7 +255,7 @@ FontFamilyList familiesMatching(FcPattern* pattern)
 
 FontFamilyList readFontconfigCatalogue()
 {
-    const std::unique_ptr<FcPattern, PatternDeleter> pattern(FcPatternCreate());
+    const fontconfig::Pattern pattern(FcPatternCreate());
     return familiesMatching(pattern.get());
 }
 
@@ -285,7 +272,7 @@ bool isSymbolFont(const std::string& family)
     const std::lock_guard<std::mutex> lock(mutex);
     if (const auto known = answers.find(family); known != answers.end())
         return known->second;
-    const std::unique_ptr<FcPattern, PatternDeleter> pattern(FcPatternCreate());
+    const fontconfig::Pattern pattern(FcPatternCreate());
     if (!pattern)
         return false;
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
