@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QtTest>
+#include <optional>
 
 #include "ModalCatcher.h"
 #include "info/ConfigurationDialog.h"
@@ -243,87 +244,91 @@ private Q_SLOTS:
         QCOMPARE(QDir(save.requests[1].initialDirectory), QDir(dir.path()));
     }
 
-    void saveReplacesAnExistingFileWithoutAsking()
+    // How a save ends in each kind of place: the one box it shows, and the file it leaves.
+    void saveEndsAsThePlaceAllows_data()
     {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text"); // %1 is the path; empty: no box at all
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QByteArray>("fileAfter");      // empty: no file to look at
+        QTest::addColumn<QStringList>("filesInFolder"); // empty: not looked at
+        const QByteArray report = QByteArray::fromStdString(reportBytes(kReport));
+        // An existing file is replaced without asking; the box is only the confirmation.
+        QTest::newRow("existing file") << "existing file"
+                                       << "Configuration Information"
+                                       << "Information was saved as: %1"
+                                       << int(QMessageBox::Information) << report << QStringList();
+        // The error, and no word of success; the old file stays as it was.
+        QTest::newRow("full disk") << "full disk"
+                                   << "Glyphwell"
+                                   << "Stream write error." << int(QMessageBox::Critical)
+                                   << QByteArray("last week's report") << QStringList();
+        QTest::newRow("folder that cannot be made")
+            << "file as folder"
+            << "Glyphwell"
+            << "Cannot create file %1." << int(QMessageBox::Critical) << QByteArray()
+            << QStringList{QStringLiteral("plain")};
+        QTest::newRow("cancel writes nothing and says nothing")
+            << "cancel" << QString() << QString() << 0 << QByteArray() << QStringList();
+    }
+
+    void saveEndsAsThePlaceAllows()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        QFETCH(int, icon);
+        QFETCH(QByteArray, fileAfter);
+        QFETCH(QStringList, filesInFolder);
+
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("ConfigInfo.txt"));
-        {
+        std::optional<SmallFileSystem> disk;
+        QString path = dir.filePath(QStringLiteral("ConfigInfo.txt"));
+        if (place == QLatin1String("existing file")) {
             QFile old(path);
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write(QByteArray(10000, 'o'));
-        }
-        FakeSaveDialog save;
-        save.answer = path;
-        ConfigurationDialog dialog(kReport);
-        dialog.show();
-        ModalCatcher catcher;
-        namedChild<QPushButton>(dialog, "Button3")->click();
-        QCOMPARE(catcher.boxes.size(), 1); // only the confirmation
-        QCOMPARE(catcher.boxes[0].text, QStringLiteral("Information was saved as: ") + path);
-        QCOMPARE(fileBytes(path), QByteArray::fromStdString(reportBytes(kReport)));
-    }
-
-    void saveOnAFullDiskKeepsTheOldFileAndSaysSo()
-    {
-        QTemporaryDir dir;
-        const SmallFileSystem disk(dir.filePath(QStringLiteral("disk")).toStdString());
-        if (!disk.mounted())
-            QSKIP("cannot mount a small file system here (needs root)");
-        const QString path = QString::fromStdString(disk.path("ConfigInfo.txt"));
-        {
+        } else if (place == QLatin1String("full disk")) {
+            disk.emplace(dir.filePath(QStringLiteral("disk")).toStdString());
+            if (!disk->mounted())
+                QSKIP("cannot mount a small file system here (needs root)");
+            path = QString::fromStdString(disk->path("ConfigInfo.txt"));
             QFile old(path);
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("last week's report");
-        }
-        disk.fill();
-        FakeSaveDialog save;
-        save.answer = path;
-        ConfigurationDialog dialog(kReport);
-        dialog.show();
-        ModalCatcher catcher;
-        namedChild<QPushButton>(dialog, "Button3")->click();
-        QCOMPARE(catcher.boxes.size(), 1); // the error, and no word of success
-        QCOMPARE(catcher.boxes[0].text, QStringLiteral("Stream write error."));
-        QCOMPARE(catcher.boxes[0].icon, QMessageBox::Critical);
-        QVERIFY(dialog.isVisible());
-        QCOMPARE(fileBytes(path), QByteArray("last week's report"));
-    }
-
-    void saveIntoAnUncreatableFolderReportsTheError()
-    {
-        QTemporaryDir dir;
-        const QString plainFile = dir.filePath(QStringLiteral("plain"));
-        {
+            old.close();
+            disk->fill();
+        } else if (place == QLatin1String("file as folder")) {
+            const QString plainFile = dir.filePath(QStringLiteral("plain"));
             QFile file(plainFile);
             QVERIFY(file.open(QIODevice::WriteOnly));
+            path = plainFile + QStringLiteral("/ConfigInfo.txt");
         }
-        const QString path = plainFile + QStringLiteral("/ConfigInfo.txt");
         FakeSaveDialog save;
-        save.answer = path;
-        ConfigurationDialog dialog(kReport);
-        dialog.show();
-        ModalCatcher catcher;
-        namedChild<QPushButton>(dialog, "Button3")->click();
-        QCOMPARE(catcher.boxes.size(), 1);
-        QCOMPARE(catcher.boxes[0].caption, QStringLiteral("Glyphwell"));
-        QCOMPARE(catcher.boxes[0].text, QStringLiteral("Cannot create file ") + path + '.');
-        QCOMPARE(catcher.boxes[0].icon, QMessageBox::Critical);
-        QVERIFY(dialog.isVisible());
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("plain")});
-    }
-
-    void cancelWritesNothingAndSaysNothing()
-    {
-        QTemporaryDir dir;
-        FakeSaveDialog save; // answers Cancel
+        if (place != QLatin1String("cancel"))
+            save.answer = path;
         ConfigurationDialog dialog(kReport);
         dialog.show();
         ModalCatcher catcher;
         namedChild<QPushButton>(dialog, "Button3")->click();
         QTest::qWait(30);
+
         QCOMPARE(save.requests.size(), 1);
-        QVERIFY(catcher.boxes.isEmpty());
+        if (text.isEmpty()) {
+            QVERIFY(catcher.boxes.isEmpty());
+        } else {
+            QCOMPARE(catcher.boxes.size(), 1);
+            QCOMPARE(catcher.boxes[0].caption, caption);
+            QCOMPARE(catcher.boxes[0].text,
+                     text.contains(QLatin1String("%1")) ? text.arg(path) : text);
+            QCOMPARE(int(catcher.boxes[0].icon), icon);
+        }
         QVERIFY(dialog.isVisible());
+        if (!fileAfter.isEmpty())
+            QCOMPARE(fileBytes(path), fileAfter);
+        if (!filesInFolder.isEmpty())
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files), filesInFolder);
     }
 
     void bareNamesGetTheDefaultExtension_data()
