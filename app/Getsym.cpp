@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -283,9 +284,13 @@ void TMainForm::FormCreate()
     MinSizeLimit = true;
     DesignWidth = width();
     DesignHeight = height();
-    // The window never shrinks below its size at creation; it may grow and maximise.
-    if (MinSizeLimit)
+    // The window never shrinks below its size at creation; it may grow and maximise. The
+    // layout would put its own minimum (no more than the menu bar) in place of this one each
+    // time it is activated, and that minimum is what the window manager is told.
+    if (MinSizeLimit) {
+        layout()->setSizeConstraint(QLayout::SetNoConstraint);
         setMinimumSize(DesignWidth, DesignHeight);
+    }
     LoadWindowPlacement();
 }
 
