@@ -32,6 +32,7 @@ void TMainForm::SetSymbolListcolumns()
     const QFontMetrics metrics(SymbolList->realisedFont(), SymbolList);
     const int advanceOfW = metrics.horizontalAdvance(QStringLiteral("W"));
     SymbolList->setColumnCount(symbolColumnCount(SymbolList->width(), advanceOfW));
+    SymbolList->recountColumnsOnResize(advanceOfW);
     // A hand-edited size may be negative (a cell height); only its magnitude is shown.
     const long long size = SymbolList->format().Size;
     FontSizeLabel->setText(QStringLiteral("Font Size: ") + QString::number(std::llabs(size)));

@@ -95,6 +95,11 @@ void SymbolListBox::setColumnCount(int columns)
     viewport()->update();
 }
 
+void SymbolListBox::recountColumnsOnResize(int advanceOfW)
+{
+    recountAdvance_ = std::max(0, advanceOfW);
+}
+
 int SymbolListBox::itemHeight() const
 {
     return std::max(1, QFontMetrics(realisedFont_).height());
@@ -170,6 +175,10 @@ void SymbolListBox::updateScrollBars()
     const int visible = visibleColumns();
     horizontalScrollBar()->setRange(0, std::max(0, totalColumns - visible));
     horizontalScrollBar()->setPageStep(visible);
+    // A new font size, column count or size of the grid moves every cell; the selected one
+    // is kept in view.
+    if (selected_ >= 0)
+        ensureVisible(selected_);
 }
 
 void SymbolListBox::ensureVisible(int index)
@@ -222,6 +231,8 @@ void SymbolListBox::paintEvent(QPaintEvent*)
 void SymbolListBox::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    if (recountAdvance_ > 0)
+        columns_ = resizedColumnCount(width(), recountAdvance_);
     updateScrollBars();
 }
 

@@ -151,6 +151,47 @@ private Q_SLOTS:
                  rememberSection(font.toLatin1().constData(), size, code - 32, tray));
     }
 
+    void rememberedCellIsInView_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("40 points, the last cell") << 40 << 223;
+        QTest::newRow("40 points, code 212") << 40 << 180;
+        QTest::newRow("72 points, the last cell") << 72 << 223;
+        QTest::newRow("72 points, code 132") << 72 << 100;
+        QTest::newRow("6 points, the last cell") << 6 << 223;
+        QTest::newRow("14 points, the first cell") << 14 << 0;
+    }
+
+    void rememberedCellIsInView()
+    {
+        QFETCH(int, size);
+        QFETCH(int, selected);
+        spill(settingsPath, rememberSection("Wingdings", size, selected, false));
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTRY_VERIFY(!form.firstActivationPending());
+        QTest::qWait(50); // the scroll bars settle after the first layout
+        SymbolListBox* grid = form.symbolList();
+        QCOMPARE(grid->selectedIndex(), selected);
+        const QRect cell = grid->itemRect(selected);
+        QVERIFY2(grid->viewport()->rect().contains(cell),
+                 qPrintable(QStringLiteral("cell at %1,%2 %3x%4 outside a %5x%6 view")
+                                .arg(cell.x())
+                                .arg(cell.y())
+                                .arg(cell.width())
+                                .arg(cell.height())
+                                .arg(grid->viewport()->width())
+                                .arg(grid->viewport()->height())));
+        // Still in view at the next size and after the window is made larger.
+        form.RptSpeedButton1Click();
+        QVERIFY(grid->viewport()->rect().contains(grid->itemRect(selected)));
+        form.resize(form.width() + 150, form.height() + 40);
+        QTest::qWait(20);
+        QVERIFY(grid->viewport()->rect().contains(grid->itemRect(selected)));
+    }
+
     void laterActivationsReloadNothing()
     {
         TMainForm form;
