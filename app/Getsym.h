@@ -8,8 +8,8 @@
 
 #include "app/RememberedSettings.h"
 #include "browser/SymbolFormat.h"
-#include "richtext/SymbolDocument.h"
 #include "export/SaveFileDialog.h"
+#include "richtext/SymbolDocument.h"
 
 class QAction;
 class QCheckBox;
@@ -231,6 +231,7 @@ private:
     void hideTaskbarEntry();
     void showTaskbarEntry();
     void closeForShutdown();
+    void trayAvailabilityChanged();
     // Window state, close and activation changes, seen before the window handles them.
     void watchWindowEvent(QEvent* event);
     bool WindowClosed = false;

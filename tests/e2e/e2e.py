@@ -224,12 +224,13 @@ class Session:
     def start_tray_host(self):
         if not shutil.which("trayer"):
             raise Skip("trayer is not installed")
-        self.spawn("trayer", ["trayer", "--edge", "bottom", "--align", "right", "--widthtype",
-                              "request", "--height", "32", "--SetDockType", "true",
-                              "--SetPartialStrut", "false", "--expand", "true",
-                              "--transparent", "false", "--tint", "0xffffff"])
+        self.tray_host = self.spawn("trayer", [
+            "trayer", "--edge", "bottom", "--align", "right", "--widthtype", "request",
+            "--height", "32", "--SetDockType", "true", "--SetPartialStrut", "false",
+            "--expand", "true", "--transparent", "false", "--tint", "0xffffff"])
         self.tray_window = wait_for("the tray host", lambda: self.find_window(
             ["--class", "trayer"]))
+        return self.tray_host
 
     def tray_embedded(self):
         """The ids (decimal text, as xdotool writes them) of every window below
