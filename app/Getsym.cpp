@@ -25,6 +25,7 @@
 #include "browser/SymbolText.h"
 #include "platform/FontFamilies.h"
 #include "platform/Windows1252.h"
+#include "platform/X11Desktop.h"
 
 namespace glyphwell {
 namespace {
@@ -63,6 +64,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     createControls();
     createMenus();
     sizeToDesign();
+    FrameQuestion = std::make_unique<FrameMarginsQuestion>(this);
     connectFontListCommands();
     connectFormatCommands();
     connectRichTextCommands();

@@ -24,6 +24,7 @@ class QToolButton;
 namespace glyphwell {
 
 class AutoRepeatButton;
+class FrameMarginsQuestion;
 class ColorButton;
 class SymbolListBox;
 class Tray;
@@ -184,6 +185,8 @@ public:
 private:
     bool FirstActivation = true;
     bool MinSizeLimit = true;
+    // Asked of the window manager as the window is built, answered when it is placed.
+    std::unique_ptr<FrameMarginsQuestion> FrameQuestion;
     int DesignWidth = 0;
     int DesignHeight = 0;
 

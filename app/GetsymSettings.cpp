@@ -69,8 +69,8 @@ void TMainForm::LoadWindowPlacement()
     const StoredPlacement stored = readWindowPlacement(settingsFile(), section, isMaximized());
     const DisplayMetrics screen = currentDisplayMetrics();
     // The rules place the window with its frame; the window manager adds the frame, so its
-    // size is asked for before the window is first shown.
-    const QMargins margins = expectedFrameMargins(this);
+    // size was asked for before the window is first shown.
+    const QMargins margins = FrameQuestion ? FrameQuestion->answer() : QMargins();
     const FrameMargins frame{margins.left(), margins.top(), margins.right(), margins.bottom()};
     if (stored.maximized) {
         // Restoring it brings back the design position and size, not the stored rectangle.

@@ -21,7 +21,7 @@ namespace {
 
 // A window manager that says it answers frame-extent requests but is slow gets this long.
 constexpr std::chrono::milliseconds kFrameExtentsWait{200};
-constexpr std::chrono::milliseconds kFrameExtentsPoll{2};
+constexpr std::chrono::microseconds kFrameExtentsPoll{200};
 
 struct FreeReply
 {
@@ -61,14 +61,19 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-// The 32-bit items of a property; empty when the window or the property is missing. Errors
-// are taken here, so none reaches the toolkit's event queue.
-std::vector<std::uint32_t> property32(xcb_connection_t* connection, xcb_window_t window,
+xcb_get_property_cookie_t askProperty(xcb_connection_t* connection, xcb_window_t window,
                                       xcb_atom_t name, xcb_atom_t type, std::uint32_t maxItems)
 {
+    return xcb_get_property(connection, 0, window, name, type, 0, maxItems);
+}
+
+// The 32-bit items of a property asked for; empty when the window or the property is
+// missing. Errors are taken here, so none reaches the toolkit's event queue.
+std::vector<std::uint32_t> property32(xcb_connection_t* connection, xcb_get_property_cookie_t asked,
+                                      xcb_atom_t type)
+{
     xcb_generic_error_t* error = nullptr;
-    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, name, type, 0, maxItems), &error));
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, asked, &error));
     std::free(error);
     if (!reply || reply->format != 32 || reply->type != type)
         return {};
@@ -77,19 +82,55 @@ std::vector<std::uint32_t> property32(xcb_connection_t* connection, xcb_window_t
                                       items + xcb_get_property_value_length(reply.get()) / 4);
 }
 
-// A running window manager that lists the feature: the check window must name itself, or
-// the list on the root window was left behind by one that has gone.
-bool windowManagerSupports(xcb_connection_t* connection, xcb_window_t root, const char* feature)
+std::vector<std::uint32_t> property32(xcb_connection_t* connection, xcb_window_t window,
+                                      xcb_atom_t name, xcb_atom_t type, std::uint32_t maxItems)
 {
-    const xcb_atom_t check = internAtom(connection, "_NET_SUPPORTING_WM_CHECK");
-    const std::vector<std::uint32_t> wm = property32(connection, root, check, XCB_ATOM_WINDOW, 1);
-    if (wm.empty() || property32(connection, wm[0], check, XCB_ATOM_WINDOW, 1) != wm)
+    return property32(connection, askProperty(connection, window, name, type, maxItems), type);
+}
+
+// The atoms the frame question uses, interned in one round trip.
+struct FrameAtoms
+{
+    xcb_atom_t check = XCB_ATOM_NONE;
+    xcb_atom_t supported = XCB_ATOM_NONE;
+    xcb_atom_t request = XCB_ATOM_NONE;
+    xcb_atom_t extents = XCB_ATOM_NONE;
+};
+
+FrameAtoms internFrameAtoms(xcb_connection_t* connection)
+{
+    const char* const names[] = {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED",
+                                 "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
+    xcb_intern_atom_cookie_t cookies[4];
+    for (int i = 0; i < 4; ++i)
+        cookies[i] = xcb_intern_atom(connection, 0,
+                                     static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+    xcb_atom_t atoms[4];
+    for (int i = 0; i < 4; ++i) {
+        Reply<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(connection, cookies[i], nullptr));
+        atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+    return {atoms[0], atoms[1], atoms[2], atoms[3]};
+}
+
+// A running window manager that answers frame-extent requests: its check window must name
+// itself, or the list on the root window was left behind by one that has gone.
+bool windowManagerAnswersFrameRequests(xcb_connection_t* connection, xcb_window_t root,
+                                       const FrameAtoms& atoms)
+{
+    if (atoms.check == XCB_ATOM_NONE || atoms.request == XCB_ATOM_NONE)
         return false;
-    const xcb_atom_t wanted = internAtom(connection, feature);
+    const xcb_get_property_cookie_t checkAsked =
+        askProperty(connection, root, atoms.check, XCB_ATOM_WINDOW, 1);
+    const xcb_get_property_cookie_t supportedAsked =
+        askProperty(connection, root, atoms.supported, XCB_ATOM_ATOM, 4096);
+    const std::vector<std::uint32_t> wm = property32(connection, checkAsked, XCB_ATOM_WINDOW);
     const std::vector<std::uint32_t> supported =
-        property32(connection, root, internAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
-    return wanted != XCB_ATOM_NONE &&
-           std::find(supported.begin(), supported.end(), wanted) != supported.end();
+        property32(connection, supportedAsked, XCB_ATOM_ATOM);
+    if (wm.empty() || property32(connection, wm[0], atoms.check, XCB_ATOM_WINDOW, 1) != wm)
+        return false;
+    return std::find(supported.begin(), supported.end(), atoms.request) != supported.end();
 }
 
 void sendToRoot(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window,
@@ -123,29 +164,37 @@ void listenTo(xcb_connection_t* connection, xcb_window_t window, std::uint32_t e
 
 } // namespace
 
-QMargins expectedFrameMargins(QWidget* widget)
+FrameMarginsQuestion::FrameMarginsQuestion(QWidget* window) : window_(window)
 {
     xcb_connection_t* connection = x11Connection();
-    if (!connection || !widget || !widget->isWindow())
-        return {};
+    if (!connection || !window || !window->isWindow())
+        return;
     const xcb_window_t root = rootWindow(connection);
-    if (root == XCB_WINDOW_NONE ||
-        !windowManagerSupports(connection, root, "_NET_REQUEST_FRAME_EXTENTS"))
+    const FrameAtoms atoms = internFrameAtoms(connection);
+    if (root == XCB_WINDOW_NONE || !windowManagerAnswersFrameRequests(connection, root, atoms))
+        return;
+    windowId_ = static_cast<xcb_window_t>(window->winId());
+    extentsAtom_ = atoms.extents;
+    sendToRoot(connection, root, windowId_, atoms.request);
+}
+
+QMargins FrameMarginsQuestion::answer()
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || windowId_ == 0)
         return {};
-    const auto id = static_cast<xcb_window_t>(widget->winId());
-    const QWindow* window = widget->windowHandle();
-    const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
-    sendToRoot(connection, root, id, internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS"));
     // The answer is a property on the window; its change event belongs to the toolkit's
     // queue, so the property itself is read until it is there.
     const auto deadline = std::chrono::steady_clock::now() + kFrameExtentsWait;
     std::vector<std::uint32_t> ltrb;
-    while ((ltrb = property32(connection, id, extents, XCB_ATOM_CARDINAL, 4)).size() != 4) {
+    while ((ltrb = property32(connection, windowId_, extentsAtom_, XCB_ATOM_CARDINAL, 4)).size() !=
+           4) {
         if (std::chrono::steady_clock::now() > deadline)
             return {};
         std::this_thread::sleep_for(kFrameExtentsPoll);
     }
-    const qreal ratio = window->devicePixelRatio() > 0 ? window->devicePixelRatio() : 1.0;
+    const QWindow* window = window_->windowHandle();
+    const qreal ratio = window && window->devicePixelRatio() > 0 ? window->devicePixelRatio() : 1.0;
     const auto logical = [ratio](std::uint32_t native) {
         return static_cast<int>(std::lround(std::min<std::uint32_t>(native, 10000) / ratio));
     };

@@ -10,9 +10,21 @@ namespace glyphwell {
 
 // The margins the window manager will draw around a top-level window (its caption and
 // borders), asked before the window is first mapped, in the toolkit's device-independent
-// pixels. Zero where the desktop is not X11, no window manager runs, or it does not answer.
-// On X11 the window's native window is created for the question.
-QMargins expectedFrameMargins(QWidget* window);
+// pixels. The question goes out when the object is made and the window manager works on it
+// while the program builds the rest of its window; answer() waits for it, up to a limit.
+// Zero where the desktop is not X11, no window manager runs, or it does not answer. On X11
+// the window's native window is created for the question.
+class FrameMarginsQuestion
+{
+public:
+    explicit FrameMarginsQuestion(QWidget* window);
+    QMargins answer();
+
+private:
+    QWidget* window_;
+    std::uint32_t windowId_ = 0; // 0: nothing was asked
+    std::uint32_t extentsAtom_ = 0;
+};
 
 // Follows the owner of the X11 notification area (the system-tray selection of the primary
 // screen). A tray host that starts announces itself to every client at once, and one that goes
