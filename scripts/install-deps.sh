@@ -7,10 +7,13 @@ packages=(
     # build
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libxkbcommon-dev
-    libfontconfig-dev libfreetype-dev libxcb1-dev libxcb-damage0-dev
+    libfontconfig-dev libfreetype-dev libxcb1-dev libxcb-damage0-dev libicu-dev
     libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-    # fonts: Arial/Times/Courier stand-ins, and the symbol fonts the tests use
-    fonts-liberation2 fonts-wine
+    # fonts: Arial/Times/Courier stand-ins, the symbol fonts the tests use, and one that has
+    # every Unicode equivalent of their codes
+    fonts-liberation2 fonts-wine fonts-symbola
+    # run: the desktop's opener of web addresses
+    xdg-utils
     # headless display and the independent readers of the end-to-end suite
     xvfb xauth xclip x11-utils x11-xserver-utils xdotool wmctrl trayer openbox python3
     desktop-file-utils
