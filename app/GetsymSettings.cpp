@@ -83,8 +83,9 @@ void TMainForm::LoadWindowPlacement()
     }
     const PlacementRect centred =
         centredPlacement(width(), height(), frame, screen.widthPixels, screen.heightPixels);
+    const PlacementRect wanted = grownToAtLeast(stored.rect, minimumWidth(), minimumHeight());
     const PlacementRect bounds =
-        placementBounds(stored.rect, centred, screen.widthPixels, screen.heightPixels, frame);
+        placementBounds(wanted, centred, screen.widthPixels, screen.heightPixels, frame);
     setGeometry(bounds.left, bounds.top, bounds.width(), bounds.height());
 }
 

@@ -1,5 +1,7 @@
 #include "app/WindowPlacement.h"
 
+#include <algorithm>
+
 #include "app/Centering.h"
 #include "platform/ProfileFile.h"
 
@@ -93,6 +95,16 @@ PlacementRect placementBounds(const PlacementRect& stored, const PlacementRect& 
         r.bottom += d;
     }
     return withoutFrame(r, frame);
+}
+
+PlacementRect grownToAtLeast(const PlacementRect& stored, int minWidth, int minHeight)
+{
+    if (placementNeedsCentring(stored))
+        return stored;
+    PlacementRect r = stored;
+    r.right = std::max(r.right, r.left + minWidth);
+    r.bottom = std::max(r.bottom, r.top + minHeight);
+    return r;
 }
 
 PlacementRect restoredDesignPlacement(int designLeft, int designTop, int width, int height,

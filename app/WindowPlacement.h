@@ -69,6 +69,11 @@ PlacementRect centredPlacement(int width, int height, const FrameMargins& frame,
 PlacementRect placementBounds(const PlacementRect& stored, const PlacementRect& centred,
                               int screenWidth, int screenHeight, const FrameMargins& frame = {});
 
+// A usable stored rectangle grown, from its left and top edges, to at least the smallest size
+// the window can have (a file from before that limit held, or one edited by hand), so that
+// the clamping moves the window as large as it will really be.
+PlacementRect grownToAtLeast(const PlacementRect& stored, int minWidth, int minHeight);
+
 // Where a window that is shown maximised at first goes when it is restored: its frame at the
 // design position, the window at its design size.
 PlacementRect restoredDesignPlacement(int designLeft, int designTop, int width, int height,

@@ -261,6 +261,20 @@ TEST(CentredPlacementTest, CentresTheFrame)
     EXPECT_EQ(centredPlacement(510, 384, {1, 20, 1, 5}, 509, 768).left, 0);
 }
 
+TEST(GrownToAtLeastTest, ASmallerStoredRectangleGrowsFromItsLeftAndTop)
+{
+    EXPECT_EQ(grownToAtLeast({714, 534, 1024, 768}, 510, 384),
+              (PlacementRect{714, 534, 1224, 918}));
+    EXPECT_EQ(grownToAtLeast({10, 20, 800, 700}, 510, 384), (PlacementRect{10, 20, 800, 700}));
+    // Grown, it is then pulled back onto the screen whole.
+    EXPECT_EQ(placementBounds(grownToAtLeast({714, 534, 1024, 768}, 510, 384), {}, 1024, 768,
+                              {1, 20, 1, 5}),
+              (PlacementRect{513, 379, 1023, 763}));
+    // Unusable rectangles stay unusable, to be centred.
+    EXPECT_EQ(grownToAtLeast({5, 5, 600, 0}, 510, 384), (PlacementRect{5, 5, 600, 0}));
+    EXPECT_EQ(grownToAtLeast({INT_MIN, 0, 10, 20}, 510, 384), (PlacementRect{INT_MIN, 0, 10, 20}));
+}
+
 TEST(RestoredDesignPlacementTest, PutsTheFrameAtTheDesignPosition)
 {
     EXPECT_EQ(restoredDesignPlacement(210, 121, 510, 384, {1, 20, 1, 5}),

@@ -358,11 +358,14 @@ class App:
     def settled_geometry(self, timeout=5):
         """The geometry once two readings a moment apart agree: the window manager frames and
         places a window in steps."""
+        return self._settled(self.geometry, "the window to settle", timeout)
+
+    def _settled(self, read, what, timeout):
         def steady():
-            first = self.geometry()
+            first = read()
             time.sleep(0.1)
-            return first if self.geometry() == first else None
-        return wait_for("the window to settle", steady, timeout)
+            return first if read() == first else None
+        return wait_for(what, steady, timeout)
 
     def client_rect(self):
         """The window's own rectangle on the screen (left, top, width, height), without the
@@ -387,11 +390,7 @@ class App:
         return (left - fl, top - ft, width + fl + fr, height + ft + fb)
 
     def settled_frame_rect(self, timeout=5):
-        def steady():
-            first = self.frame_rect()
-            time.sleep(0.1)
-            return first if self.frame_rect() == first else None
-        return wait_for("the frame to settle", steady, timeout)
+        return self._settled(self.frame_rect, "the frame to settle", timeout)
 
     def minimum_size_hint(self):
         """The minimum size the program tells the window manager (WM_NORMAL_HINTS), or None."""

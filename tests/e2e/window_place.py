@@ -94,6 +94,14 @@ def test(s):
               "Left=100 Top=-50 Right=610 Bottom=334 put the frame at %s" % (frame,))
     quit(s, app)
 
+    # A rectangle smaller than the window can be, in the bottom right corner (a file from a
+    # version without the limit): the window at its smallest size, whole on the screen.
+    app = run_with(s, placement(714, 534, 1024, 768))
+    frame = app.frame_rect()
+    e2e.check(on_screen(frame), "a 310x234 rectangle in the corner put the frame at %s"
+              % (frame,))
+    quit(s, app)
+
     # A rectangle taller than the screen: the caption at the top, the rest hangs off below.
     app = run_with(s, placement(100, 20, 610, 1400))
     frame = app.frame_rect()
