@@ -8,8 +8,8 @@
 
 #include "app/RememberedSettings.h"
 #include "browser/SymbolFormat.h"
-#include "export/SaveFileDialog.h"
 #include "richtext/SymbolDocument.h"
+#include "export/SaveFileDialog.h"
 
 class QAction;
 class QCheckBox;

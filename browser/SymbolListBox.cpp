@@ -167,14 +167,14 @@ void SymbolListBox::updateScrollBars()
         const int visibleRows = std::max(1, viewport()->height() / itemHeight());
         verticalScrollBar()->setRange(0, std::max(0, kSymbolCount - visibleRows));
         verticalScrollBar()->setPageStep(visibleRows);
-        return;
+    } else {
+        verticalScrollBar()->setRange(0, 0);
+        const int rows = rowCount();
+        const int totalColumns = (kSymbolCount + rows - 1) / rows;
+        const int visible = visibleColumns();
+        horizontalScrollBar()->setRange(0, std::max(0, totalColumns - visible));
+        horizontalScrollBar()->setPageStep(visible);
     }
-    verticalScrollBar()->setRange(0, 0);
-    const int rows = rowCount();
-    const int totalColumns = (kSymbolCount + rows - 1) / rows;
-    const int visible = visibleColumns();
-    horizontalScrollBar()->setRange(0, std::max(0, totalColumns - visible));
-    horizontalScrollBar()->setPageStep(visible);
     // A new font size, column count or size of the grid moves every cell; the selected one
     // is kept in view.
     if (selected_ >= 0)
