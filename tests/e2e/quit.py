@@ -50,6 +50,18 @@ def started(s, tray_option):
     return app
 
 
+def open_icon_menu(s, app):
+    """A right click on the icon until its menu shows: the icon has just come into the tray,
+    and the tray host may still be moving it when the first click arrives."""
+    for attempt in range(3):
+        click_icon(s, app, button=3)
+        try:
+            return e2e.wait_for("the icon's menu", lambda: popup_windows(s, app), 3)
+        except e2e.Failure:
+            if attempt == 2:
+                raise
+
+
 def exit_key(s):
     """Alt+X, the Exit button's mnemonic, sent at once (xdotool's clicks wait after the click)."""
     s.xdotool("key", "--delay", 0, "alt+x")
@@ -90,8 +102,7 @@ def test(s):
     app = started(s, 1)
     minimize_to_tray(s, app)
 
-    click_icon(s, app, button=3)
-    e2e.wait_for("the icon's menu", lambda: popup_windows(s, app))
+    open_icon_menu(s, app)
     time.sleep(0.2)  # shown, then it takes the keyboard
     figures.append(("bus, tray, accessibility: in the tray, its Exit",
                     time_to_end(s, app, lambda: app.key("x"))))
