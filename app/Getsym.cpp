@@ -11,10 +11,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
+#include <iostream>
 
 #include "app/ProductInfo.h"
 #include "app/Shell.h"
@@ -72,6 +74,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     connectExportCommands();
     connectInfoCommands();
     connectTrayCommands();
+    connectFindCommands();
     guarded(&TMainForm::FormCreate);
 }
 
@@ -246,6 +249,16 @@ void TMainForm::createMenus()
         item(Help1, "ConfigurationInformation1", "Configuration Information");
     GotoTarnwickSoftwareWebPage1 = item(Help1, "GotoTarnwickSoftwareWebPage1",
                                         "More Great Software at Tarnwick Software Web Page!");
+
+    // The menus have no mnemonics; F10 opens the first one on its first item, as elsewhere on
+    // the desktop.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menuKey->setObjectName(QStringLiteral("MenuKey"));
+    menuKey->setContext(Qt::WindowShortcut);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        menuBar()->setActiveAction(File1->menuAction());
+        File1->setActiveAction(File1->actions().value(0));
+    });
 }
 
 void TMainForm::wire(QAction* action, void (TMainForm::*handler)())
@@ -322,8 +335,18 @@ void TMainForm::Exit1Click()
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    // A failed save at closing is reported but never keeps the program from ending.
-    guarded(&TMainForm::FormClose);
+    // A failed save at closing is reported but never keeps the program from ending. When the
+    // session's end or a signal closes the window, nobody is there to answer a box, and the
+    // report goes to standard error.
+    if (ClosingForShutdown) {
+        try {
+            FormClose();
+        } catch (const std::exception& error) {
+            std::cerr << productInfo().Name << ": " << error.what() << ".\n";
+        }
+    } else {
+        guarded(&TMainForm::FormClose);
+    }
     event->accept();
 }
 

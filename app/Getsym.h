@@ -5,11 +5,12 @@
 #include <QStringList>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/RememberedSettings.h"
 #include "browser/SymbolFormat.h"
-#include "richtext/SymbolDocument.h"
 #include "export/SaveFileDialog.h"
+#include "richtext/SymbolDocument.h"
 
 class QAction;
 class QCheckBox;
@@ -30,6 +31,8 @@ class SymbolListBox;
 class Tray;
 class TrayClickRule;
 class SymbolPicture;
+class FindSymbolWindow;
+struct SymbolSearchResult;
 
 // The main window. It owns every control, and with them the whole state of the symbol
 // browser: the format is the grid's font and the selected character is the grid's
@@ -107,6 +110,15 @@ public:
     void ConfigurationInformation2Click();
     void GotoTarnwickSoftwareWebPage1Click();
 
+    // --- finding symbols and the recently copied ones (GetsymFind.cpp)
+    void FindSymbolClick();
+    // Selects the code of the font as the user would: the font list switches to all fonts
+    // when the current list lacks the font, and the refresh runs.
+    void selectFoundSymbol(const QString& family, int code);
+    // Puts the selected symbol, in the current format, in front of the recently copied ones.
+    void rememberCopiedSymbol();
+    void rebuildRecentMenu();
+
     // --- tray and minimise (GetsymTray.cpp)
     void MinTrayClick();
     void MinimizebuttonClick();
@@ -137,6 +149,7 @@ private:
     void connectExportCommands();
     void connectInfoCommands();
     void connectTrayCommands();
+    void connectFindCommands();
 
     // Runs a handler through the standard error box.
     void guarded(void (TMainForm::*handler)());
@@ -218,6 +231,12 @@ private:
 
     // --- information and help state
 
+    // --- find state: the window is made on first use, so start-up builds nothing of it
+    QAction* findSymbolAction = nullptr;
+    QMenu* recentMenu = nullptr;
+    QPointer<FindSymbolWindow> findWindow;
+    std::vector<SymbolSearchResult> recentSearchRows() const;
+
     // --- tray state
     Tray* TrayIcon = nullptr;
     QMenu* TrayMenu = nullptr;
@@ -235,6 +254,8 @@ private:
     void showTaskbarEntry();
     void closeForShutdown();
     void trayAvailabilityChanged();
+    // Set while the session's end or a termination signal closes the window.
+    bool ClosingForShutdown = false;
     // Window state, close and activation changes, seen before the window handles them.
     void watchWindowEvent(QEvent* event);
     bool WindowClosed = false;

@@ -23,7 +23,7 @@ constexpr int kDesignTop = 121;
 
 ProfileFile settingsFile()
 {
-    return ProfileFile(SettingsLocation::path());
+    return ProfileFile(SettingsLocation::path(), SettingsLocation::seedPath());
 }
 
 std::string placementSection()

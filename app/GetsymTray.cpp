@@ -201,7 +201,9 @@ void TMainForm::windowStateChanged(Qt::WindowStates oldState)
 void TMainForm::hideTaskbarEntry()
 {
     // A restore may have come in between; and without an icon the window could not come back.
-    if (!isMinimized() || !trayIconActive())
+    // A window manager that minimised an open modal dialog took this window down with it; the
+    // dialog brings both back at once, so the window does not go to the tray.
+    if (!isMinimized() || !trayIconActive() || QApplication::activeModalWidget())
         return;
     HiddenToTray = true;
     hide();
@@ -222,8 +224,10 @@ void TMainForm::closeForShutdown()
     // A box left open would keep the program waiting for an answer nobody gives.
     for (int i = 0; i < 16 && QApplication::activeModalWidget(); ++i)
         QApplication::activeModalWidget()->close();
-    if (!WindowClosed && (isVisible() || HiddenToTray))
+    if (!WindowClosed && (isVisible() || HiddenToTray)) {
+        ClosingForShutdown = true;
         close();
+    }
     TrayIcon->setVisible(false);
 }
 
