@@ -149,17 +149,20 @@ void sendToRoot(xcb_connection_t* connection, xcb_window_t root, xcb_window_t wi
 }
 
 // Adds to what this connection already hears from a window; the toolkit's own mask stays.
-void listenTo(xcb_connection_t* connection, xcb_window_t window, std::uint32_t events)
+// False when the window is gone.
+bool listenTo(xcb_connection_t* connection, xcb_window_t window, std::uint32_t events)
 {
     xcb_generic_error_t* error = nullptr;
     Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
         connection, xcb_get_window_attributes(connection, window), &error));
     std::free(error);
     if (!attributes)
-        return;
+        return false;
     const std::uint32_t mask = attributes->your_event_mask | events;
-    std::free(xcb_request_check(connection, xcb_change_window_attributes_checked(
-                                                connection, window, XCB_CW_EVENT_MASK, &mask)));
+    Reply<xcb_generic_error_t> failed(xcb_request_check(
+        connection,
+        xcb_change_window_attributes_checked(connection, window, XCB_CW_EVENT_MASK, &mask)));
+    return !failed;
 }
 
 } // namespace
@@ -265,13 +268,16 @@ NotificationAreaWatch::~NotificationAreaWatch()
 
 void NotificationAreaWatch::followOwner(std::uint32_t owner)
 {
+    // Listening for its end; a host that has already gone counts as none.
     xcb_connection_t* connection = x11Connection();
-    if (owner != XCB_WINDOW_NONE && connection)
-        listenTo(connection, owner, XCB_EVENT_MASK_STRUCTURE_NOTIFY); // to hear it go
-    const bool was = present();
+    if (owner != XCB_WINDOW_NONE &&
+        (!connection || !listenTo(connection, owner, XCB_EVENT_MASK_STRUCTURE_NOTIFY)))
+        owner = XCB_WINDOW_NONE;
+    if (owner == owner_)
+        return;
+    // A new host, also one that replaces another, takes the icon afresh.
     owner_ = owner;
-    if (present() != was)
-        Q_EMIT presenceChanged(present());
+    Q_EMIT presenceChanged(present());
 }
 
 void NotificationAreaWatch::ownerAnnounced(std::uint32_t selection, std::uint32_t owner)

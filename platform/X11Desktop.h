@@ -41,6 +41,7 @@ public:
     bool present() const { return owner_ != 0; }
 
 Q_SIGNALS:
+    // Also when one tray host takes over from another.
     void presenceChanged(bool present);
 
 private:
