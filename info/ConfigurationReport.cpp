@@ -401,23 +401,9 @@ void writeReportFile(const QString& path, const QStringList& lines)
 
 ReportProbes gatherSystemProbes()
 {
-    const SystemFacts facts = gatherSystemFacts();
     ReportProbes probes;
-    probes.today = facts.today;
-    probes.names = facts.names;
-    probes.format = formatSettingsFromLocaleInfo(facts.localeInfo);
-    probes.systemName = facts.systemName;
-    probes.processorName = facts.processorName;
-    probes.bitsPerPixel = facts.bitsPerPixel;
-    probes.planes = facts.planes;
-    probes.screenWidth = facts.screenWidth;
-    probes.screenHeight = facts.screenHeight;
-    probes.logicalDpi = facts.logicalDpi;
-    probes.memory = facts.memory;
-    probes.userLanguage = facts.userLanguage;
-    probes.systemLanguage = facts.systemLanguage;
-    probes.userCountry = facts.userCountry;
-    probes.systemCountry = facts.systemCountry;
+    static_cast<SystemFacts&>(probes) = gatherSystemFacts();
+    probes.format = formatSettingsFromLocaleInfo(probes.localeInfo);
     return probes;
 }
 

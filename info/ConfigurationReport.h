@@ -50,34 +50,23 @@ LocaleNames englishLocaleNames();
 // quoted text is copied without its quotes.
 QString formatDateWithPattern(const QDate& date, const QString& pattern, const LocaleNames& names);
 
-struct ReportProbes
+// What the report is made from: what this machine tells (the system line from systemName, the
+// processor line from processorName), and what only Windows would tell. The day and month
+// names are the English ones until a probe gives the locale's.
+struct ReportProbes : SystemFacts
 {
-    QDate today;
-    LocaleNames names = englishLocaleNames();
+    ReportProbes() { names = englishLocaleNames(); }
+
+    // The format settings made from the locale values (SystemFacts::localeInfo).
     FormatSettings format;
 
     // On Windows the version line follows GetVersionEx. Elsewhere there is no such record:
     // the line is labelled "System:" and carries systemName, and the report takes the NT
     // path (no driver lines, no printer sections).
     std::optional<OsVersionInfo> windowsVersion;
-    QString systemName;
 
     // Windows' processor record, or else the name this machine gives its processor.
     std::optional<ProcessorInfo> windowsProcessor;
-    QString processorName;
-
-    int bitsPerPixel = 0;
-    int planes = 0;
-    int screenWidth = 0;
-    int screenHeight = 0;
-    int logicalDpi = 96;
-
-    MemoryCounts memory;
-
-    QString userLanguage;
-    QString systemLanguage;
-    QString userCountry;
-    QString systemCountry;
 
     // The Windows 95 family only: the texts of System.Ini (absent: it could not be read) and
     // Win.Ini.
