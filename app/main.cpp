@@ -3,7 +3,7 @@
 
 #include "BuildConfig.h"
 #include "app/AppIcon.h"
-#include "app/Getsym.h"
+#include "app/MainWindow.h"
 #include "app/ProductInfo.h"
 #include "app/StartupShowState.h"
 #include "platform/TerminationSignals.h"
@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
     // Before the window exists, so that it hears of a termination from the start.
     glyphwell::TerminationSignals::instance();
 
-    glyphwell::TMainForm mainForm;
+    glyphwell::MainWindow mainForm;
     application.mainForm = &mainForm;
     mainForm.setStartupShowState(
         glyphwell::startupShowStateFromArguments(QCoreApplication::arguments()));

@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
-#include "app/Getsym.h"
+#include "app/MainWindow.h"
 #include "browser/SymbolListBox.h"
 
 using namespace glyphwell;
@@ -41,9 +41,9 @@ BENCHMARK(GridFirstPaint)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(GridFirstPaint)->Name("GridFirstPaint/warm")->Unit(benchmark::kMillisecond);
 
-std::unique_ptr<TMainForm> shownMainForm()
+std::unique_ptr<MainWindow> shownMainForm()
 {
-    auto form = std::make_unique<TMainForm>();
+    auto form = std::make_unique<MainWindow>();
     form->show();
     QApplication::processEvents();
     form->activateWindow();
@@ -59,8 +59,8 @@ void SelectionRefresh(benchmark::State& state)
     int index = 0;
     for (auto _ : state) {
         index = (index + 37) % kSymbolCount;
-        form->SymbolList->setSelectedIndex(index);
-        form->SymbolListClick();
+        form->symbolGrid->setSelectedIndex(index);
+        form->refreshSelection();
     }
 }
 BENCHMARK(SelectionRefresh)->Unit(benchmark::kMicrosecond);
@@ -70,17 +70,17 @@ BENCHMARK(SelectionRefresh)->Unit(benchmark::kMicrosecond);
 void FontChange(benchmark::State& state)
 {
     auto form = shownMainForm();
-    if (form->SymbolSets->count() < 2)
-        form->LoadFontsList(false); // the first activation builds it on the desktop
-    if (form->SymbolSets->count() < 2) {
+    if (form->fontBox->count() < 2)
+        form->loadFontList(false); // the first activation builds it on the desktop
+    if (form->fontBox->count() < 2) {
         state.SkipWithError("the font list holds fewer than two fonts");
         return;
     }
     int entry = 0;
     for (auto _ : state) {
-        entry = (entry + 1) % form->SymbolSets->count();
-        form->SymbolSets->setCurrentIndex(entry);
-        form->SymbolSetsClick();
+        entry = (entry + 1) % form->fontBox->count();
+        form->fontBox->setCurrentIndex(entry);
+        form->fontChosen();
         form->repaint();
     }
 }

@@ -10,7 +10,7 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
-#include "app/Getsym.h"
+#include "app/MainWindow.h"
 #include "browser/FontListRules.h"
 #include "platform/FontCatalogue.h"
 
@@ -141,7 +141,7 @@ void BM_FillFontBox_AddItemsSizedToContents2000(benchmark::State& state)
 }
 BENCHMARK(BM_FillFontBox_AddItemsSizedToContents2000)->Unit(benchmark::kMillisecond);
 
-// The whole of LoadFontsList in the main window: enumerate, filter, sort, fill the box,
+// The whole of loadFontList in the main window: enumerate, filter, sort, fill the box,
 // find the remembered font, set the grid's font.
 void BM_LoadFontsList_Window(benchmark::State& state)
 {
@@ -150,11 +150,11 @@ void BM_LoadFontsList_Window(benchmark::State& state)
     if (synthetic)
         overrideFontCatalogue(&syntheticCatalogue());
     {
-        TMainForm form;
+        MainWindow form;
         const bool all = state.range(0) != 0;
         for (auto _ : state) {
-            form.LoadFontsList(all);
-            benchmark::DoNotOptimize(form.SymbolSets);
+            form.loadFontList(all);
+            benchmark::DoNotOptimize(form.fontBox);
         }
         state.SetLabel(std::string(synthetic ? "2,000 families, " : "this machine, ") +
                        (all ? "all fonts" : "symbol fonts"));

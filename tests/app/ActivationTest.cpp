@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "app/Getsym.h"
+#include "app/MainWindow.h"
 #include "app/SettingsLocation.h"
 #include "browser/SymbolListBox.h"
 #include "platform/ProfileFile.h"
@@ -98,7 +98,7 @@ class ActivationTest : public QObject
     bool trayAvailable = true;
     std::string settingsPath;
 
-    FakeTray* trayOf(TMainForm& form)
+    FakeTray* trayOf(MainWindow& form)
     {
         return form.findChild<FakeTray*>(QStringLiteral("TrayIcon"));
     }
@@ -148,23 +148,23 @@ private Q_SLOTS:
         if (!settings.isEmpty())
             spill(settingsPath, fixture(settings));
 
-        TMainForm form;
+        MainWindow form;
         QVERIFY(form.firstActivationPending());
-        QCOMPARE(form.SymbolSets->count(), 0);
+        QCOMPARE(form.fontBox->count(), 0);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QVERIFY(!form.firstActivationPending());
 
         SymbolListBox* grid = form.symbolList();
-        QCOMPARE(form.SymbolSets->currentText(), font);
+        QCOMPARE(form.fontBox->currentText(), font);
         QCOMPARE(grid->format().FontName, font.toStdString());
         QCOMPARE(grid->format().Size, size);
         QCOMPARE(form.selectedCode(), code);
         QCOMPARE(grid->columnCount(), expectedColumns(grid));
-        QCOMPARE(form.FontSizeLabel->text(), QStringLiteral("Font Size: %1").arg(size));
-        QCOMPARE(form.Keystroke->text(), keystroke);
-        QCOMPARE(form.BigPreview->font().family(), font);
-        QCOMPARE(form.MinTray->isChecked(), tray);
+        QCOMPARE(form.fontSizeLabel->text(), QStringLiteral("Font Size: %1").arg(size));
+        QCOMPARE(form.keystrokeLabel->text(), keystroke);
+        QCOMPARE(form.bigPreview->font().family(), font);
+        QCOMPARE(form.minimizeToTrayCheckBox->isChecked(), tray);
         QCOMPARE(trayOf(form)->isVisible(), tray);
         QVERIFY(form.isVisible());
         QVERIFY(!form.isMinimized());
@@ -193,7 +193,7 @@ private Q_SLOTS:
         QFETCH(int, size);
         QFETCH(int, selected);
         spill(settingsPath, rememberSection("Wingdings", size, selected, false));
-        TMainForm form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTRY_VERIFY(!form.firstActivationPending());
@@ -202,7 +202,7 @@ private Q_SLOTS:
         QCOMPARE(grid->selectedIndex(), selected);
         QVERIFY2(cellInView(grid, selected), qPrintable(whereIs(grid, selected)));
         // Still in view at the next size and after the window is made larger.
-        form.RptSpeedButton1Click();
+        form.makeSmaller();
         QVERIFY2(cellInView(grid, selected), qPrintable(whereIs(grid, selected)));
         form.resize(form.width() + 150, form.height() + 40);
         QTest::qWait(20);
@@ -247,14 +247,14 @@ private Q_SLOTS:
         QFETCH(QByteArray, sectionLine);
         spill(settingsPath, fixture(settings));
 
-        TMainForm form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QCOMPARE(form.SymbolSets->currentText(), family);
+        QCOMPARE(form.fontBox->currentText(), family);
         QCOMPARE(form.symbolFormat().Size, 16);
         QCOMPARE(form.selectedCode(), 42 + 32);
         QCOMPARE(QFontInfo(form.symbolList()->realisedFont()).family(), family);
-        QCOMPARE(QFontInfo(form.BigPreview->font()).family(), family);
+        QCOMPARE(QFontInfo(form.bigPreview->font()).family(), family);
 
         const QByteArray saved = QByteArray::fromStdString(slurp(settingsPath));
         QVERIFY2(saved.startsWith(sectionLine), saved.toHex().constData());
@@ -266,7 +266,7 @@ private Q_SLOTS:
 
     void laterActivationsReloadNothing()
     {
-        TMainForm form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         const std::string edited = rememberSection("Webdings", 30, 5, false);
@@ -281,7 +281,7 @@ private Q_SLOTS:
         returnFromAnotherProgram(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
 
-        QCOMPARE(form.SymbolSets->currentText(), QStringLiteral("Wingdings"));
+        QCOMPARE(form.fontBox->currentText(), QStringLiteral("Wingdings"));
         QCOMPARE(form.symbolFormat().Size, 14);
         QCOMPARE(form.symbolList()->selectedIndex(), 100);
         QCOMPARE(slurp(settingsPath), edited); // nothing saved either
@@ -310,7 +310,7 @@ private Q_SLOTS:
         QFETCH(bool, visible);
         trayAvailable = available;
         spill(settingsPath, rememberSection("Wingdings", 14, 59, option));
-        TMainForm form;
+        MainWindow form;
         form.setStartupShowState(showState);
         form.show();
         QTRY_VERIFY(!form.firstActivationPending());
@@ -320,7 +320,7 @@ private Q_SLOTS:
         QCOMPARE(trayOf(form)->isVisible(), option && available);
 
         if (minimized) { // and the way back
-            form.mnuShowItsTimeClick();
+            form.showFromTray();
             QVERIFY(form.isVisible());
             QVERIFY(!form.isMinimized());
         }
@@ -338,7 +338,7 @@ private Q_SLOTS:
         SettingsLocation::override(link);
         BoxCounter boxes;
         {
-            TMainForm form;
+            MainWindow form;
             form.show();
             QTRY_COMPARE(boxes.texts.size(), 1);
             QCOMPARE(boxes.texts.first(),
@@ -358,7 +358,7 @@ private Q_SLOTS:
         spill(blocker, "not a folder");
         SettingsLocation::override(blocker + "/Glyphwell.ini");
         BoxCounter boxes;
-        TMainForm form;
+        MainWindow form;
         form.show();
         QTRY_COMPARE(boxes.texts.size(), 1);
         form.activateWindow(); // what the desktop does when the box has gone

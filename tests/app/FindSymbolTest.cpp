@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <cstdio>
 
-#include "app/Getsym.h"
+#include "app/MainWindow.h"
 #include "app/RecentSymbols.h"
 #include "app/SettingsLocation.h"
 #include "browser/FindSymbolWindow.h"
@@ -27,7 +27,7 @@ QByteArray rtfOf(const MemoryClipboard& clipboard)
     return item ? QByteArray::fromStdString(item->bytes) : QByteArray();
 }
 
-FindSymbolWindow* openFind(TMainForm& form)
+FindSymbolWindow* openFind(MainWindow& form)
 {
     auto* action = form.findChild<QAction*>(QStringLiteral("FindSymbol1"));
     if (!action || !action->isEnabled())
@@ -36,10 +36,10 @@ FindSymbolWindow* openFind(TMainForm& form)
     return form.findChild<FindSymbolWindow*>(QStringLiteral("FindSymbolWindow"));
 }
 
-void select(TMainForm& form, int code)
+void select(MainWindow& form, int code)
 {
     form.symbolList()->setSelectedIndex(code - 32);
-    form.SymbolListClick();
+    form.refreshSelection();
 }
 
 } // namespace
@@ -62,7 +62,7 @@ private Q_SLOTS:
 
     void theWindowIsMadeOnlyWhenAskedFor()
     {
-        TMainForm form;
+        MainWindow form;
         QVERIFY(!form.findChild<FindSymbolWindow*>());
         auto* action = form.findChild<QAction*>(QStringLiteral("FindSymbol1"));
         QVERIFY(action);
@@ -72,8 +72,8 @@ private Q_SLOTS:
 
     void typingFindsAndEnterSelectsInTheMainWindow()
     {
-        TMainForm form;
-        form.LoadFontsList(false);
+        MainWindow form;
+        form.loadFontList(false);
         form.show();
         FindSymbolWindow* find = openFind(form);
         QVERIFY(find);
@@ -92,7 +92,7 @@ private Q_SLOTS:
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(QString::fromStdString(form.symbolFormat().FontName), second.family);
         QCOMPARE(form.selectedCode(), second.code);
-        QCOMPARE(form.SymbolSets->currentText(), second.family);
+        QCOMPARE(form.fontBox->currentText(), second.family);
         // A change of font rebuilds the results, and the chosen one stays current.
         QCOMPARE(results->currentIndex().row(), 1);
         // The refresh ran: the document and the settings follow the new cell.
@@ -113,17 +113,17 @@ private Q_SLOTS:
                                          {"Arial", true, false}};
         overrideFontCatalogue(&families);
         {
-            TMainForm form;
-            form.LoadFontsList(false);
-            QVERIFY(!form.WhichFontsbutton->isChecked());
-            QVERIFY(form.SymbolSets->findText(QStringLiteral("Webdings")) < 0);
+            MainWindow form;
+            form.loadFontList(false);
+            QVERIFY(!form.allFontsCheckBox->isChecked());
+            QVERIFY(form.fontBox->findText(QStringLiteral("Webdings")) < 0);
             form.selectFoundSymbol(QStringLiteral("Webdings"), 197);
-            QVERIFY(form.WhichFontsbutton->isChecked());
-            QCOMPARE(form.SymbolSets->currentText(), QStringLiteral("Webdings"));
+            QVERIFY(form.allFontsCheckBox->isChecked());
+            QCOMPARE(form.fontBox->currentText(), QStringLiteral("Webdings"));
             QCOMPARE(form.selectedCode(), 197);
             // A font already offered leaves the list as it is.
             form.selectFoundSymbol(QStringLiteral("wingdings"), 40);
-            QCOMPARE(form.SymbolSets->currentText(), QStringLiteral("Wingdings"));
+            QCOMPARE(form.fontBox->currentText(), QStringLiteral("Wingdings"));
             QCOMPARE(form.selectedCode(), 40);
         }
         overrideFontCatalogue(nullptr);
@@ -131,8 +131,8 @@ private Q_SLOTS:
 
     void copiesAreRememberedNewestFirstAndListedWhileTheFieldIsEmpty()
     {
-        TMainForm form;
-        form.LoadFontsList(false);
+        MainWindow form;
+        form.loadFontList(false);
         select(form, 74);
         form.findChild<QPushButton*>(QStringLiteral("CopyCharButton"))->click();
         select(form, 252);
@@ -161,8 +161,8 @@ private Q_SLOTS:
             saveRecentSymbols(file, {*parseRecentEntry("Webdings;33;40;FF0000;1"),
                                      *parseRecentEntry("Wingdings;74;14;000000;0")});
         }
-        TMainForm form;
-        form.LoadFontsList(false);
+        MainWindow form;
+        form.loadFontList(false);
         select(form, 100);
         auto* recentMenu = form.findChild<QMenu*>(QStringLiteral("RecentSymbols1"));
         QVERIFY(recentMenu);
@@ -181,7 +181,7 @@ private Q_SLOTS:
 
     void anEmptyListSaysSo()
     {
-        TMainForm form;
+        MainWindow form;
         auto* recentMenu = form.findChild<QMenu*>(QStringLiteral("RecentSymbols1"));
         form.rebuildRecentMenu();
         QCOMPARE(recentMenu->actions().size(), 1);

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/Getsym.h"
+#include "app/MainWindow.h"
 #include "app/SettingsLocation.h"
 #include "browser/SymbolListBox.h"
 #include "export/PictureSizeDialog.h"
@@ -39,7 +39,7 @@ double toolkitDpi()
     return QGuiApplication::primaryScreen()->logicalDotsPerInchY();
 }
 
-void waitForFirstActivation(TMainForm& form)
+void waitForFirstActivation(MainWindow& form)
 {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -78,7 +78,7 @@ private Q_SLOTS:
     // of which 16 are filled).
     void theGridShowsEverySymbolAsUnscaled()
     {
-        TMainForm form;
+        MainWindow form;
         waitForFirstActivation(form);
         SymbolListBox* grid = form.symbolList();
         const double emDesktopPixels = std::round(14.0 * desktopDpiAsked() / 72.0);
@@ -102,7 +102,7 @@ private Q_SLOTS:
         metrics.logicalDpi = int(std::lround(2 * toolkitDpi()));
         overrideDisplayMetrics(&metrics);
         QCOMPARE(desktopPixelsPerWindowPixel(), 2.0);
-        TMainForm form;
+        MainWindow form;
         waitForFirstActivation(form);
         SymbolListBox* grid = form.symbolList();
         const double em = std::round(14.0 * metrics.logicalDpi / 72.0);

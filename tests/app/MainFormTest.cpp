@@ -11,7 +11,7 @@
 #include <QtTest>
 #include <cstdio>
 
-#include "app/Getsym.h"
+#include "app/MainWindow.h"
 #include "app/SettingsLocation.h"
 #include "app/Shell.h"
 #include "browser/SymbolListBox.h"
@@ -117,7 +117,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(QString, hint);
-        TMainForm form;
+        MainWindow form;
         QWidget* control = form.findChild<QWidget*>(name);
         QVERIFY2(control, qPrintable(name));
         QCOMPARE(control->toolTip(), hint);
@@ -130,7 +130,7 @@ private Q_SLOTS:
 
     void layoutFollowsTheDesign()
     {
-        TMainForm form;
+        MainWindow form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Glyphwell"));
         QCOMPARE(form.centralWidget()->size(), QSize(510, 366));
         auto* grid = form.findChild<SymbolListBox*>(QStringLiteral("SymbolList"));
@@ -148,7 +148,7 @@ private Q_SLOTS:
 
     void menusHoldEveryItemInOrder()
     {
-        TMainForm form;
+        MainWindow form;
         const QStringList expected = {"Find Symbol...",
                                       "",
                                       "Save Symbol as WMF",
@@ -181,7 +181,7 @@ private Q_SLOTS:
 
     void minimumSizeIsTheDesignSize()
     {
-        TMainForm form;
+        MainWindow form;
         QCOMPARE(form.minimumSize(), QSize(form.designWidth(), form.designHeight()));
         form.resize(100, 100);
         QCOMPARE(form.size(), QSize(form.designWidth(), form.designHeight()));
@@ -197,44 +197,44 @@ private Q_SLOTS:
 
     void designStateBeforeFirstSelection()
     {
-        TMainForm form;
+        MainWindow form;
         QCOMPARE(form.symbolFormat().FontName, std::string("Wingdings"));
         QCOMPARE(form.symbolFormat().Size, 14);
         QCOMPARE(form.selectedCode(), -1);
-        QCOMPARE(form.BigPreview->text(), QStringLiteral("J"));
-        QCOMPARE(form.Keystroke->text(), QStringLiteral("Keystroke"));
+        QCOMPARE(form.bigPreview->text(), QStringLiteral("J"));
+        QCOMPARE(form.keystrokeLabel->text(), QStringLiteral("Keystroke"));
     }
 
     void selectionUpdatesKeystrokeAndPreview()
     {
-        TMainForm form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         SymbolListBox* grid = form.symbolList();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->itemRect(74 - 32).center());
-        QCOMPARE(form.Keystroke->text(), QStringLiteral("Keystroke: J"));
-        QCOMPARE(form.BigPreview->text(), grid->itemText(74 - 32));
-        QCOMPARE(form.BigPreview->font().family(), QStringLiteral("Wingdings"));
+        QCOMPARE(form.keystrokeLabel->text(), QStringLiteral("Keystroke: J"));
+        QCOMPARE(form.bigPreview->text(), grid->itemText(74 - 32));
+        QCOMPARE(form.bigPreview->font().family(), QStringLiteral("Wingdings"));
 
         QTest::keyClick(grid, Qt::Key_Home);
-        QCOMPARE(form.Keystroke->text(), QStringLiteral("Keystroke: Spacebar"));
-        QCOMPARE(form.BigPreview->text(), QStringLiteral(" "));
+        QCOMPARE(form.keystrokeLabel->text(), QStringLiteral("Keystroke: Spacebar"));
+        QCOMPARE(form.bigPreview->text(), QStringLiteral(" "));
         QTest::keyClick(grid, Qt::Key_End);
-        QCOMPARE(form.Keystroke->text(), QStringLiteral("Keystroke: Alt+0255"));
+        QCOMPARE(form.keystrokeLabel->text(), QStringLiteral("Keystroke: Alt+0255"));
     }
 
     void exitClosesTheWindow()
     {
-        TMainForm form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.Button1->click();
+        form.exitButton->click();
         QVERIFY(!form.isVisible());
     }
 
     void escapingErrorShowsTheStandardErrorBox()
     {
-        TMainForm form;
+        MainWindow form;
         MessageBoxCatcher catcher;
         catcher.arm();
         bool after = false;
@@ -252,7 +252,7 @@ private Q_SLOTS:
 
     void showInformationUsesItsCaption()
     {
-        TMainForm form;
+        MainWindow form;
         MessageBoxCatcher catcher;
         catcher.arm();
         showInformation(QStringLiteral("Symbol Set Printed"));

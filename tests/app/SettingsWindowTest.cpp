@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/Getsym.h"
+#include "app/MainWindow.h"
 #include "app/SettingsLocation.h"
 #include "app/Shell.h"
 #include "browser/SymbolListBox.h"
@@ -68,7 +68,7 @@ private Q_SLOTS:
 
     void firstRunCentresTheWindowAtItsDesignSize()
     {
-        TMainForm form;
+        MainWindow form;
         QCOMPARE(form.size(), QSize(form.designWidth(), form.designHeight()));
         QCOMPARE(form.pos(), QPoint((screen.width() - form.width()) / 2,
                                     (screen.height() - form.height()) / 2));
@@ -97,14 +97,14 @@ private Q_SLOTS:
         overrideDisplayMetrics(&metrics);
         int height = 0;
         {
-            TMainForm probe;
+            MainWindow probe;
             QCOMPARE(probe.designWidth() + 20, 530);
             height = probe.designHeight();
         }
         spill(path, "[TMainForm_Placement]\nLeft=" + std::to_string(storedLeft) + "\nTop=" +
                         std::to_string(storedTop) + "\nRight=" + std::to_string(storedLeft + 530) +
                         "\nBottom=" + std::to_string(storedTop + height) + "\nMaximized=0\n");
-        TMainForm form;
+        MainWindow form;
         QCOMPARE(form.geometry(), QRect(position, QSize(530, height)));
     }
 
@@ -121,7 +121,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, section);
         spill(path, "[TMainForm_Placement]\n" + section.toStdString());
-        TMainForm form;
+        MainWindow form;
         QCOMPARE(form.pos(), QPoint((screen.width() - form.width()) / 2,
                                     (screen.height() - form.height()) / 2));
     }
@@ -130,7 +130,7 @@ private Q_SLOTS:
     {
         spill(path, "[TMainForm_Placement]\nLeft=100\nTop=100\nRight=900\nBottom=700\n"
                     "Maximized=1\n");
-        TMainForm form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(form.isMaximized());
@@ -143,7 +143,7 @@ private Q_SLOTS:
 
     void closingWritesThePlacementAndTheRememberedSettings()
     {
-        TMainForm form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.setGeometry(40, 30, form.designWidth() + 10, form.designHeight() + 20);
@@ -173,7 +173,7 @@ private Q_SLOTS:
         QCOMPARE(text.substr(0, remember.size()), remember);
 
         // The next start comes back where this one ended.
-        TMainForm next;
+        MainWindow next;
         QCOMPARE(next.geometry(), QRect(40, 30, next.designWidth() + 10, next.designHeight() + 20));
     }
 
@@ -197,7 +197,7 @@ private Q_SLOTS:
         int width = 0;
         int height = 0;
         {
-            TMainForm probe;
+            MainWindow probe;
             width = probe.designWidth();
             height = probe.designHeight() + 40;
         }
@@ -207,7 +207,7 @@ private Q_SLOTS:
         QString keys = sizeKeys;
         keys.replace("@W", QString::number(width + 90)).replace("@H", QString::number(height));
         spill(path, "[TMainForm_Placement]\n" + rectangle + "Maximized=0\n" + keys.toStdString());
-        TMainForm form;
+        MainWindow form;
         QCOMPARE(form.size(), QSize(width + extraWidth, height));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -225,7 +225,7 @@ private Q_SLOTS:
         DisplayMetrics metrics;
         metrics.positionsKnown = false;
         overrideDisplayMetrics(&metrics);
-        TMainForm form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(form.close());
@@ -236,7 +236,7 @@ private Q_SLOTS:
 
     void maximizedWindowSavesItsNormalRectangle()
     {
-        TMainForm form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.setGeometry(40, 30, form.designWidth(), form.designHeight());
@@ -257,7 +257,7 @@ private Q_SLOTS:
         metrics.logicalDpi = 120;
         overrideDisplayMetrics(&metrics);
 
-        TMainForm form;
+        MainWindow form;
         QCOMPARE(form.pos(), QPoint((screen.width() - form.width()) / 2,
                                     (screen.height() - form.height()) / 2));
         QVERIFY(form.close());
@@ -270,8 +270,8 @@ private Q_SLOTS:
     {
         spill(path, "[Remember]\nGlobalLastFontName=Symbol\nGlobalLastFontSize=0x10\n"
                     "GlobalLastSelected=7\nMinimizeToTray=1\nGlobalAllFonts=0\n");
-        TMainForm form;
-        form.LoadRememberedSettings();
+        MainWindow form;
+        form.loadSettings();
         const RememberedSettings& loaded = form.rememberedSettings();
         QCOMPARE(loaded.GlobalLastFontName, std::string("Symbol"));
         QCOMPARE(loaded.GlobalLastFontSize, 16);
@@ -279,7 +279,7 @@ private Q_SLOTS:
         QVERIFY(loaded.MinimizeToTray);
 
         // Saving takes font, size and selection from the grid, the options from memory.
-        form.SaveRememberedSettings();
+        form.saveSettings();
         const ProfileFile settings = file();
         QCOMPARE(settings.readString("Remember", "GlobalLastFontName", ""),
                  std::string("Wingdings"));
@@ -298,7 +298,7 @@ private Q_SLOTS:
         SettingsLocation::override(unwritable);
 
         MessageBoxCatcher catcher; // the first activation's save fails as well
-        TMainForm form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTRY_COMPARE(catcher.texts.size(), 1);

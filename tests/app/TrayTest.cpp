@@ -12,7 +12,7 @@
 #include <cstdio>
 
 #include "app/AppIcon.h"
-#include "app/Getsym.h"
+#include "app/MainWindow.h"
 #include "app/SettingsLocation.h"
 #include "app/Shell.h"
 #include "browser/SymbolListBox.h"
@@ -25,7 +25,7 @@ using namespace glyphwell;
 
 namespace {
 
-FakeTray* trayOf(TMainForm& form)
+FakeTray* trayOf(MainWindow& form)
 {
     return form.findChild<FakeTray*>(QStringLiteral("TrayIcon"));
 }
@@ -56,19 +56,19 @@ class TrayTest : public QObject
     bool trayAvailable = true;
 
     // Shown, activated and with the option as asked.
-    static bool showWithOption(TMainForm& form, bool option)
+    static bool showWithOption(MainWindow& form, bool option)
     {
         form.show();
         if (!QTest::qWaitForWindowActive(&form))
             return false;
         if (option)
-            QTest::mouseClick(form.MinTray, Qt::LeftButton);
-        return form.MinTray->isChecked() == option;
+            QTest::mouseClick(form.minimizeToTrayCheckBox, Qt::LeftButton);
+        return form.minimizeToTrayCheckBox->isChecked() == option;
     }
 
-    static void putInTray(TMainForm& form)
+    static void putInTray(MainWindow& form)
     {
-        form.MinimizebuttonClick();
+        form.minimizeProgram();
         QTRY_VERIFY(!form.isVisible());
     }
 
@@ -88,7 +88,7 @@ private Q_SLOTS:
 
     void trayHasTheApplicationIconAndItsMenu()
     {
-        TMainForm form;
+        MainWindow form;
         FakeTray* tray = trayOf(form);
         QVERIFY(tray);
         QVERIFY(!tray->isVisible());
@@ -101,22 +101,22 @@ private Q_SLOTS:
             items << action->objectName() + QLatin1Char('=') + action->text();
         }
         QCOMPARE(items, QStringList({"mnuShowItsTime=&Show Glyphwell", "MenuItem1=E&xit"}));
-        QCOMPARE(form.MinTray->toolTip(), QString());
+        QCOMPARE(form.minimizeToTrayCheckBox->toolTip(), QString());
     }
 
     void optionAddsAndRemovesTheIconAtOnce()
     {
         QPointer<FakeTray> tray;
         {
-            TMainForm form;
+            MainWindow form;
             QVERIFY(showWithOption(form, false));
             tray = trayOf(form);
-            QTest::mouseClick(form.MinTray, Qt::LeftButton);
+            QTest::mouseClick(form.minimizeToTrayCheckBox, Qt::LeftButton);
             QVERIFY(tray->isVisible());
             QVERIFY(form.isVisible()); // the icon is there while the window is shown too
-            QTest::mouseClick(form.MinTray, Qt::LeftButton);
+            QTest::mouseClick(form.minimizeToTrayCheckBox, Qt::LeftButton);
             QVERIFY(!tray->isVisible());
-            QTest::mouseClick(form.MinTray, Qt::LeftButton);
+            QTest::mouseClick(form.minimizeToTrayCheckBox, Qt::LeftButton);
             QVERIFY(tray->isVisible());
         }
         QVERIFY(tray.isNull()); // the icon goes with the window
@@ -136,12 +136,12 @@ private Q_SLOTS:
     {
         QFETCH(bool, option);
         QFETCH(bool, fromCaption);
-        TMainForm form;
+        MainWindow form;
         QVERIFY(showWithOption(form, option));
         if (fromCaption)
             form.setWindowState(Qt::WindowMinimized); // what the window manager reports
         else
-            QTest::mouseClick(form.Minimizebutton, Qt::LeftButton);
+            QTest::mouseClick(form.minimizeButton, Qt::LeftButton);
         QVERIFY(form.isMinimized());
         QVERIFY(form.isVisible()); // taking the entry away waits until the minimise is over
         QCoreApplication::processEvents();
@@ -149,7 +149,7 @@ private Q_SLOTS:
         QVERIFY(form.isMinimized());
         QCOMPARE(trayOf(form)->isVisible(), option);
 
-        form.MinimizebuttonClick(); // already minimised: nothing happens
+        form.minimizeProgram(); // already minimised: nothing happens
         QCoreApplication::processEvents();
         QCOMPARE(form.isVisible(), !option);
         QCOMPARE(trayOf(form)->isVisible(), option);
@@ -169,10 +169,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, how);
         QFETCH(bool, atOnce);
-        TMainForm form;
+        MainWindow form;
         QVERIFY(showWithOption(form, true));
-        form.SymbolList->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), form.SymbolList);
+        form.symbolGrid->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), form.symbolGrid);
         putInTray(form);
 
         FakeTray* tray = trayOf(form);
@@ -198,17 +198,17 @@ private Q_SLOTS:
         // The headless platform never takes the activation away from a hidden window, so the
         // window system's view is what tells that the window was activated.
         QTRY_COMPARE(QGuiApplication::focusWindow(), form.windowHandle());
-        QCOMPARE(form.focusWidget(), form.SymbolList);
+        QCOMPARE(form.focusWidget(), form.symbolGrid);
     }
 
     void restoreKeepsAMaximisedWindowMaximised()
     {
-        TMainForm form;
+        MainWindow form;
         QVERIFY(showWithOption(form, true));
         form.showMaximized();
         QTRY_VERIFY(form.isMaximized());
         putInTray(form);
-        form.TrayIconDblClick();
+        form.trayDoubleClicked();
         QVERIFY(form.isVisible());
         QVERIFY(form.isMaximized());
         QVERIFY(!form.isMinimized());
@@ -216,14 +216,14 @@ private Q_SLOTS:
 
     void restoreWhileShownDoesNothing()
     {
-        TMainForm form;
+        MainWindow form;
         QVERIFY(showWithOption(form, true));
         form.showMaximized();
         QTRY_VERIFY(form.isMaximized());
         form.findChild<QAction*>(QStringLiteral("mnuShowItsTime"))->trigger();
         trayOf(form)->activate(TrayActivation::LeftPress);
         QTest::qWait(100);
-        form.TrayIconDblClick();
+        form.trayDoubleClicked();
         QCoreApplication::processEvents();
         QCOMPARE(form.windowState(), Qt::WindowMaximized);
         QVERIFY(form.isVisible());
@@ -232,7 +232,7 @@ private Q_SLOTS:
     void restoreFromTheTaskbarEntry()
     {
         // Option on while the entry is there: a window manager may restore it from there.
-        TMainForm form;
+        MainWindow form;
         QVERIFY(showWithOption(form, true));
         form.setWindowState(Qt::WindowMinimized);
         form.setWindowState(Qt::WindowNoState); // restored before the deferred hiding ran
@@ -244,12 +244,13 @@ private Q_SLOTS:
     void withoutATrayMinimisingKeepsTheTaskbarEntry()
     {
         trayAvailable = false;
-        TMainForm form;
-        QVERIFY(!form.MinTray->toolTip().isEmpty()); // the box tells why it does nothing
+        MainWindow form;
+        QVERIFY(
+            !form.minimizeToTrayCheckBox->toolTip().isEmpty()); // the box tells why it does nothing
         QVERIFY(showWithOption(form, true));
         FakeTray* tray = trayOf(form);
         QVERIFY(!tray->isVisible());
-        QTest::mouseClick(form.Minimizebutton, Qt::LeftButton);
+        QTest::mouseClick(form.minimizeButton, Qt::LeftButton);
         QCoreApplication::processEvents();
         QVERIFY(form.isMinimized());
         QVERIFY(form.isVisible()); // nothing could bring a hidden window back
@@ -261,36 +262,36 @@ private Q_SLOTS:
     {
         trayAvailable = false;
         spill(SettingsLocation::path(), "[Remember]\nMinimizeToTray=1\n");
-        TMainForm form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTRY_VERIFY(!form.firstActivationPending());
         FakeTray* tray = trayOf(form);
-        QVERIFY(form.MinTray->isChecked());
+        QVERIFY(form.minimizeToTrayCheckBox->isChecked());
         QVERIFY(!tray->isVisible());
-        const QString noAreaHint = form.MinTray->toolTip();
+        const QString noAreaHint = form.minimizeToTrayCheckBox->toolTip();
         QVERIFY(!noAreaHint.isEmpty());
 
         tray->setAvailable(true);
         QVERIFY(tray->isVisible());
-        QCOMPARE(form.MinTray->toolTip(), QString());
+        QCOMPARE(form.minimizeToTrayCheckBox->toolTip(), QString());
         tray->setAvailable(false);
         QVERIFY(!tray->isVisible());
-        QCOMPARE(form.MinTray->toolTip(), noAreaHint);
+        QCOMPARE(form.minimizeToTrayCheckBox->toolTip(), noAreaHint);
 
         // With the option off nothing shows, only the hint follows; and the area's comings
         // and goings are not the user's choices: nothing is written for them.
-        QTest::mouseClick(form.MinTray, Qt::LeftButton);
+        QTest::mouseClick(form.minimizeToTrayCheckBox, Qt::LeftButton);
         const std::string saved = slurp(SettingsLocation::path());
         tray->setAvailable(true);
         QVERIFY(!tray->isVisible());
-        QCOMPARE(form.MinTray->toolTip(), QString());
+        QCOMPARE(form.minimizeToTrayCheckBox->toolTip(), QString());
         QCOMPARE(slurp(SettingsLocation::path()), saved);
     }
 
     void aHiddenWindowComesBackMinimisedWhenTheAreaGoes()
     {
-        TMainForm form;
+        MainWindow form;
         QVERIFY(showWithOption(form, true));
         putInTray(form);
         FakeTray* tray = trayOf(form);
@@ -302,7 +303,7 @@ private Q_SLOTS:
         // its taskbar entry.
         form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
         QTRY_VERIFY(!form.isMinimized());
-        QTest::mouseClick(form.Minimizebutton, Qt::LeftButton);
+        QTest::mouseClick(form.minimizeButton, Qt::LeftButton);
         QCoreApplication::processEvents();
         QVERIFY(form.isMinimized());
         QVERIFY(form.isVisible());
@@ -313,7 +314,7 @@ private Q_SLOTS:
     // which brings both back.
     void aModalDialogsMinimiseNeverPutsTheWindowInTheTray()
     {
-        TMainForm form;
+        MainWindow form;
         QVERIFY(showWithOption(form, true));
         AboutBox about(&form);
         about.setWindowModality(Qt::ApplicationModal);
@@ -334,7 +335,7 @@ private Q_SLOTS:
 
     void exitFromTheTrayMenuClosesTheHiddenWindow()
     {
-        TMainForm form;
+        MainWindow form;
         CloseWatcher watcher;
         form.installEventFilter(&watcher);
         QVERIFY(showWithOption(form, true));
@@ -358,7 +359,7 @@ private Q_SLOTS:
         QFETCH(bool, inTray);
         QFETCH(bool, boxOpen);
         TerminationSignals::instance();
-        TMainForm form;
+        MainWindow form;
         CloseWatcher watcher;
         form.installEventFilter(&watcher);
         QVERIFY(showWithOption(form, true));

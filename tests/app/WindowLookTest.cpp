@@ -16,7 +16,7 @@
 #include <map>
 #include <memory>
 
-#include "app/Getsym.h"
+#include "app/MainWindow.h"
 #include "app/SettingsLocation.h"
 #include "browser/SymbolListBox.h"
 #include "export/PictureSizeDialog.h"
@@ -131,7 +131,7 @@ void checkEveryTextStandsOut(QWidget* window, const std::function<void(QWidget*)
     }
 }
 
-void waitForFirstActivation(TMainForm& form)
+void waitForFirstActivation(MainWindow& form)
 {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -157,10 +157,10 @@ private Q_SLOTS:
     void theMainWindowStandsOutOnADarkDesktop()
     {
         QApplication::setPalette(darkPalette());
-        TMainForm form;
+        MainWindow form;
         waitForFirstActivation(form);
         form.symbolList()->setSelectedIndex(indexOfCode(65));
-        form.SymbolListClick();
+        form.refreshSelection();
         checkEveryTextStandsOut(&form);
 
         // The grid's glyphs against their ground, selected and not; the preview's glyph.
@@ -172,14 +172,14 @@ private Q_SLOTS:
             QVERIFY2(inkContrast(image, cell.adjusted(1, 1, -1, -1)) >= 4.5,
                      qPrintable(QStringLiteral("grid cell %1").arg(code)));
         }
-        const QRect preview(form.BigPreview->mapTo(&form, QPoint(0, 0)), form.BigPreview->size());
+        const QRect preview(form.bigPreview->mapTo(&form, QPoint(0, 0)), form.bigPreview->size());
         QVERIFY(inkContrast(image, preview) >= 4.5);
     }
 
     void theDialogsStandOutOnADarkDesktop()
     {
         QApplication::setPalette(darkPalette());
-        TMainForm form;
+        MainWindow form;
         form.symbolList()->setSelectedIndex(indexOfCode(74));
 
         ConfigurationDialog report(
@@ -195,7 +195,7 @@ private Q_SLOTS:
 
         // The size dialog: its buttons, and the symbol on the picture's panel.
         PictureSizeDialog size;
-        const std::unique_ptr<SymbolPicture> picture = form.CreateWMF();
+        const std::unique_ptr<SymbolPicture> picture = form.createPicture();
         size.setPicture(*picture);
         checkEveryTextStandsOut(&size);
         const QImage image = size.grab().toImage();
@@ -208,14 +208,14 @@ private Q_SLOTS:
 
     void f10OpensTheFirstMenu()
     {
-        TMainForm form;
+        MainWindow form;
         waitForFirstActivation(form);
         QTest::keyClick(form.symbolList(), Qt::Key_F10);
-        QCOMPARE(form.menuBar()->activeAction(), form.File1->menuAction());
-        QTRY_VERIFY(form.File1->isVisible());
-        QCOMPARE(form.File1->activeAction(), form.File1->actions().value(0));
-        QVERIFY(form.File1->activeAction()->isEnabled());
-        form.File1->close();
+        QCOMPARE(form.menuBar()->activeAction(), form.fileMenu->menuAction());
+        QTRY_VERIFY(form.fileMenu->isVisible());
+        QCOMPARE(form.fileMenu->activeAction(), form.fileMenu->actions().value(0));
+        QVERIFY(form.fileMenu->activeAction()->isEnabled());
+        form.fileMenu->close();
     }
 
     void zoomKeysRunTheSizeCommands_data()
@@ -232,7 +232,7 @@ private Q_SLOTS:
     {
         QFETCH(int, key);
         QFETCH(int, expectedSize);
-        TMainForm form;
+        MainWindow form;
         waitForFirstActivation(form);
         QTest::keyClick(form.symbolList(), Qt::Key_Minus, Qt::ControlModifier);
         QTest::keyClick(form.symbolList(), Qt::Key_Plus, Qt::ControlModifier);
@@ -240,7 +240,7 @@ private Q_SLOTS:
         QTest::keyClick(form.symbolList(), Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(form.symbolFormat().Size, expectedSize);
         // The whole handler ran: the column count and the size line, the settings file.
-        QCOMPARE(form.FontSizeLabel->text(), QStringLiteral("Font Size: %1").arg(expectedSize));
+        QCOMPARE(form.fontSizeLabel->text(), QStringLiteral("Font Size: %1").arg(expectedSize));
         QCOMPARE(form.rememberedSettings().GlobalLastFontSize, expectedSize);
     }
 

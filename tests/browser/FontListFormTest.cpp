@@ -6,7 +6,7 @@
 #include <QtTest>
 #include <cstdio>
 
-#include "app/Getsym.h"
+#include "app/MainWindow.h"
 #include "app/SettingsLocation.h"
 #include "browser/FontListRules.h"
 #include "browser/SymbolListBox.h"
@@ -78,17 +78,17 @@ private Q_SLOTS:
 
     void realFontsOfferTheSymbolFontsAndFindWingdings()
     {
-        TMainForm form;
-        QCOMPARE(form.SymbolSets->count(), 0); // empty until the list is built
-        form.LoadFontsList(false);
-        const QStringList symbolFonts = entries(form.SymbolSets);
+        MainWindow form;
+        QCOMPARE(form.fontBox->count(), 0); // empty until the list is built
+        form.loadFontList(false);
+        const QStringList symbolFonts = entries(form.fontBox);
         for (const char* name : {"Marlett", "Symbol", "Webdings", "Wingdings"})
             QVERIFY2(symbolFonts.contains(QString::fromLatin1(name)), name);
         QVERIFY(!symbolFonts.contains(QStringLiteral("Liberation Sans")));
-        QCOMPARE(form.SymbolSets->currentText(), QStringLiteral("Wingdings"));
+        QCOMPARE(form.fontBox->currentText(), QStringLiteral("Wingdings"));
         QCOMPARE(form.symbolFormat().FontName, std::string("Wingdings"));
         QCOMPARE(form.symbolList()->selectedIndex(), 59);
-        QVERIFY(!form.WhichFontsbutton->isChecked());
+        QVERIFY(!form.allFontsCheckBox->isChecked());
     }
 
     void listIsSortedWithoutRegardToCaseAndFindsTheRememberedName_data()
@@ -114,12 +114,12 @@ private Q_SLOTS:
         QFETCH(QString, remembered);
         QFETCH(QString, selected);
         FakeCatalogue fake(kWindowsLike);
-        TMainForm form;
+        MainWindow form;
         form.rememberedSettings().GlobalLastFontName = remembered.toStdString();
-        form.LoadFontsList(false);
-        QCOMPARE(entries(form.SymbolSets),
+        form.loadFontList(false);
+        QCOMPARE(entries(form.fontBox),
                  QStringList({"Symbol", "Webdings", "Wingdings", "wingdings 2", "Wingdings 3"}));
-        QCOMPARE(form.SymbolSets->currentText(), selected);
+        QCOMPARE(form.fontBox->currentText(), selected);
         QCOMPARE(form.symbolFormat().FontName, selected.toStdString());
     }
 
@@ -138,19 +138,19 @@ private Q_SLOTS:
     {
         QFETCH(int, remembered);
         QFETCH(int, selected);
-        TMainForm form;
+        MainWindow form;
         form.rememberedSettings().GlobalLastSelected = remembered;
-        form.LoadFontsList(false);
+        form.loadFontList(false);
         QCOMPARE(form.symbolList()->selectedIndex(), selected);
     }
 
     void aBadRememberedIndexLaterKeepsTheCurrentSelection()
     {
-        TMainForm form;
-        form.LoadFontsList(false);
+        MainWindow form;
+        form.loadFontList(false);
         form.symbolList()->setSelectedIndex(100);
         form.rememberedSettings().GlobalLastSelected = 500;
-        form.LoadFontsList(true);
+        form.loadFontList(true);
         QCOMPARE(form.symbolList()->selectedIndex(), 100);
     }
 
@@ -158,13 +158,13 @@ private Q_SLOTS:
     {
         FakeCatalogue fake(
             {{"Tahoma", true, false}, {"Fixedsys", false, false}, {"arial", true, false}});
-        TMainForm form;
+        MainWindow form;
         InformationCatcher catcher;
-        form.LoadFontsList(false);
+        form.loadFontList(false);
         QCOMPARE(catcher.texts,
                  QStringList({QStringLiteral("No Symbol fonts installed - loading all fonts")}));
-        QCOMPARE(entries(form.SymbolSets), QStringList({"arial", "Tahoma"}));
-        QVERIFY(!form.WhichFontsbutton->isChecked());
+        QCOMPARE(entries(form.fontBox), QStringList({"arial", "Tahoma"}));
+        QVERIFY(!form.allFontsCheckBox->isChecked());
         QVERIFY(!form.rememberedSettings().GlobalAllFonts);
         QCOMPARE(form.symbolFormat().FontName, std::string("arial"));
     }
@@ -173,43 +173,43 @@ private Q_SLOTS:
     {
         {
             FakeCatalogue fake({{"System", false, false}, {"Fixedsys", false, false}});
-            TMainForm form;
-            form.LoadFontsList(true);
-            QCOMPARE(entries(form.SymbolSets), QStringList({"Fixedsys", "System"}));
+            MainWindow form;
+            form.loadFontList(true);
+            QCOMPARE(entries(form.fontBox), QStringList({"Fixedsys", "System"}));
             QCOMPARE(form.symbolFormat().FontName, std::string("Fixedsys"));
         }
         FakeCatalogue none({});
-        TMainForm form;
+        MainWindow form;
         InformationCatcher catcher;
-        form.LoadFontsList(false);
+        form.loadFontList(false);
         QCOMPARE(catcher.texts.size(), 1);
-        QCOMPARE(form.SymbolSets->count(), 0);
-        QCOMPARE(form.SymbolSets->currentIndex(), -1);
+        QCOMPARE(form.fontBox->count(), 0);
+        QCOMPARE(form.fontBox->currentIndex(), -1);
         QCOMPARE(form.symbolFormat().FontName, std::string());
     }
 
     void allFontsBoxSwitchesTheListAndKeepsTheCurrentFont()
     {
-        TMainForm form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.LoadFontsList(false);
-        const int symbolCount = form.SymbolSets->count();
+        form.loadFontList(false);
+        const int symbolCount = form.fontBox->count();
 
-        QTest::mouseClick(form.WhichFontsbutton, Qt::LeftButton);
-        QVERIFY(form.WhichFontsbutton->isChecked());
+        QTest::mouseClick(form.allFontsCheckBox, Qt::LeftButton);
+        QVERIFY(form.allFontsCheckBox->isChecked());
         QVERIFY(form.rememberedSettings().GlobalAllFonts);
-        QVERIFY(form.SymbolSets->count() > symbolCount);
-        QVERIFY(entries(form.SymbolSets).contains(QStringLiteral("Liberation Sans")));
-        QCOMPARE(form.SymbolSets->currentText(), QStringLiteral("Wingdings"));
+        QVERIFY(form.fontBox->count() > symbolCount);
+        QVERIFY(entries(form.fontBox).contains(QStringLiteral("Liberation Sans")));
+        QCOMPARE(form.fontBox->currentText(), QStringLiteral("Wingdings"));
 
         // A text font is current: back on the symbol list, the first symbol font is chosen.
-        pickEntry(form.SymbolSets, QStringLiteral("Liberation Sans"));
+        pickEntry(form.fontBox, QStringLiteral("Liberation Sans"));
         QCOMPARE(form.symbolFormat().FontName, std::string("Liberation Sans"));
-        QTest::mouseClick(form.WhichFontsbutton, Qt::LeftButton);
+        QTest::mouseClick(form.allFontsCheckBox, Qt::LeftButton);
         QVERIFY(!form.rememberedSettings().GlobalAllFonts);
-        QCOMPARE(form.SymbolSets->currentIndex(), 0);
-        QCOMPARE(form.symbolFormat().FontName, fontNameOfEntry(form.SymbolSets->itemText(0)));
+        QCOMPARE(form.fontBox->currentIndex(), 0);
+        QCOMPARE(form.symbolFormat().FontName, fontNameOfEntry(form.fontBox->itemText(0)));
     }
 
     // OpenSymbol (LibreOffice's) sorts before Symbol and contains its name.
@@ -218,44 +218,44 @@ private Q_SLOTS:
         FontFamilyList families = kWindowsLike;
         families.push_back({"OpenSymbol", true, true});
         FakeCatalogue fake(families);
-        TMainForm form;
+        MainWindow form;
         form.rememberedSettings().GlobalLastFontName = "Symbol";
-        form.LoadFontsList(false);
-        QCOMPARE(form.SymbolSets->itemText(0), QStringLiteral("OpenSymbol"));
-        QCOMPARE(form.SymbolSets->currentText(), QStringLiteral("Symbol"));
+        form.loadFontList(false);
+        QCOMPARE(form.fontBox->itemText(0), QStringLiteral("OpenSymbol"));
+        QCOMPARE(form.fontBox->currentText(), QStringLiteral("Symbol"));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTest::mouseClick(form.WhichFontsbutton, Qt::LeftButton);
-        QVERIFY(form.WhichFontsbutton->isChecked());
-        QCOMPARE(form.SymbolSets->currentText(), QStringLiteral("Symbol"));
+        QTest::mouseClick(form.allFontsCheckBox, Qt::LeftButton);
+        QVERIFY(form.allFontsCheckBox->isChecked());
+        QCOMPARE(form.fontBox->currentText(), QStringLiteral("Symbol"));
         QCOMPARE(form.symbolFormat().FontName, std::string("Symbol"));
-        QTest::mouseClick(form.WhichFontsbutton, Qt::LeftButton);
-        QCOMPARE(form.SymbolSets->currentText(), QStringLiteral("Symbol"));
+        QTest::mouseClick(form.allFontsCheckBox, Qt::LeftButton);
+        QCOMPARE(form.fontBox->currentText(), QStringLiteral("Symbol"));
     }
 
     void choosingAFontRedrawsTheGridButDoesNotRefresh()
     {
-        TMainForm form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.LoadFontsList(false);
+        form.loadFontList(false);
         SymbolListBox* grid = form.symbolList();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->itemRect(74 - 32).center());
-        QCOMPARE(form.Keystroke->text(), QStringLiteral("Keystroke: J"));
+        QCOMPARE(form.keystrokeLabel->text(), QStringLiteral("Keystroke: J"));
         const int columns = grid->columnCount();
         grid->setColumnCount(columns + 3); // a marker a recount would undo
 
-        pickEntry(form.SymbolSets, QStringLiteral("Webdings"));
+        pickEntry(form.fontBox, QStringLiteral("Webdings"));
         QCOMPARE(grid->format().FontName, std::string("Webdings"));
         QCOMPARE(grid->realisedFont().family(), QStringLiteral("Webdings"));
         QCOMPARE(grid->selectedIndex(), 74 - 32);
         QCOMPARE(grid->columnCount(), columns + 3);
-        QCOMPARE(form.BigPreview->font().family(), QStringLiteral("Wingdings"));
+        QCOMPARE(form.bigPreview->font().family(), QStringLiteral("Wingdings"));
 
         // The next selection brings the preview up to date.
         QTest::keyClick(grid, Qt::Key_Down);
-        QCOMPARE(form.BigPreview->font().family(), QStringLiteral("Webdings"));
-        QCOMPARE(form.Keystroke->text(), QStringLiteral("Keystroke: K"));
+        QCOMPARE(form.bigPreview->font().family(), QStringLiteral("Webdings"));
+        QCOMPARE(form.keystrokeLabel->text(), QStringLiteral("Keystroke: K"));
     }
 };
 

@@ -6,7 +6,7 @@
 #include <QtTest>
 #include <cstdio>
 
-#include "app/Getsym.h"
+#include "app/MainWindow.h"
 #include "app/SettingsLocation.h"
 #include "browser/AutoRepeatButton.h"
 #include "browser/ColorButton.h"
@@ -21,16 +21,16 @@ namespace {
 // font, one that does nothing leaves it in Wingdings.
 struct Window
 {
-    TMainForm form;
+    MainWindow form;
 
     Window()
     {
         form.show();
         if (!QTest::qWaitForWindowActive(&form))
             qFatal("the window never showed");
-        form.LoadFontsList(false);
+        form.loadFontList(false);
         form.symbolList()->setSelectedIndex(74 - 32);
-        form.SymbolListClick();
+        form.refreshSelection();
         form.symbolList()->setFontName("Webdings");
     }
 
@@ -38,13 +38,13 @@ struct Window
     int size() { return grid()->format().Size; }
     bool refreshed()
     {
-        return form.BigPreview->font().family() ==
+        return form.bigPreview->font().family() ==
                QString::fromStdString(grid()->format().FontName);
     }
     void setSize(int points)
     {
         grid()->setSize(points);
-        form.SetSymbolListcolumns();
+        form.setGridColumns();
     }
     // A column count no recount would give, to see whether one ran.
     void markColumns() { grid()->setColumnCount(97); }
@@ -101,7 +101,7 @@ private Q_SLOTS:
         // At a limit nothing at all happens: no recount, no refresh.
         QCOMPARE(window.refreshed(), acted);
         QCOMPARE(window.grid()->columnCount(), acted ? window.expectedColumns() : 97);
-        QCOMPARE(window.form.FontSizeLabel->text(),
+        QCOMPARE(window.form.fontSizeLabel->text(),
                  QStringLiteral("Font Size: %1").arg(acted ? std::abs(to) : std::abs(from)));
     }
 
@@ -110,28 +110,28 @@ private Q_SLOTS:
         Window window;
         window.setSize(70);
         for (int i = 0; i < 5; ++i)
-            window.form.RptSpeedButton2Click();
+            window.form.makeLarger();
         QCOMPARE(window.size(), 72);
         window.setSize(8);
         for (int i = 0; i < 5; ++i)
-            window.form.RptSpeedButton1Click();
+            window.form.makeSmaller();
         QCOMPARE(window.size(), 6);
-        QCOMPARE(window.form.FontSizeLabel->text(), QStringLiteral("Font Size: 6"));
+        QCOMPARE(window.form.fontSizeLabel->text(), QStringLiteral("Font Size: 6"));
     }
 
     void negativeSizeIsShownWithoutItsSign()
     {
         Window window;
         window.setSize(-20);
-        QCOMPARE(window.form.FontSizeLabel->text(), QStringLiteral("Font Size: 20"));
+        QCOMPARE(window.form.fontSizeLabel->text(), QStringLiteral("Font Size: 20"));
         window.setSize(0);
-        QCOMPARE(window.form.FontSizeLabel->text(), QStringLiteral("Font Size: 0"));
+        QCOMPARE(window.form.fontSizeLabel->text(), QStringLiteral("Font Size: 0"));
     }
 
     void columnCountFollowsTheWidthOfW()
     {
         Window window;
-        window.form.SymbolSets->setCurrentIndex(-1);
+        window.form.fontBox->setCurrentIndex(-1);
         window.grid()->setFontName("Liberation Serif");
         window.setSize(40);
         const int w =
@@ -179,41 +179,41 @@ private Q_SLOTS:
         QVERIFY(size <= 72);
         const int regularColumns = window.grid()->columnCount();
 
-        QTest::mouseClick(window.form.BoldButton, Qt::LeftButton);
+        QTest::mouseClick(window.form.boldButton, Qt::LeftButton);
         QVERIFY(window.grid()->format().Bold);
         QVERIFY(!window.grid()->format().Italic);
         QVERIFY(window.refreshed());
-        QVERIFY(window.form.BigPreview->font().bold());
+        QVERIFY(window.form.bigPreview->font().bold());
         QCOMPARE(window.grid()->columnCount(), regularColumns);
         // The next size change counts with the bold "W".
-        window.form.RptSpeedButton2Click();
-        window.form.RptSpeedButton1Click();
+        window.form.makeLarger();
+        window.form.makeSmaller();
         QCOMPARE(window.size(), size);
         QVERIFY(window.grid()->columnCount() != regularColumns);
         QCOMPARE(window.grid()->columnCount(), window.expectedColumns());
 
         const int boldColumns = window.grid()->columnCount();
-        QTest::mouseClick(window.form.ItalicButton, Qt::LeftButton);
+        QTest::mouseClick(window.form.italicButton, Qt::LeftButton);
         QVERIFY(window.grid()->format().Italic);
         QVERIFY(window.grid()->format().Bold);
-        QVERIFY(window.form.BigPreview->font().italic());
+        QVERIFY(window.form.bigPreview->font().italic());
         QCOMPARE(window.grid()->columnCount(), boldColumns);
 
-        QTest::mouseClick(window.form.BoldButton, Qt::LeftButton);
+        QTest::mouseClick(window.form.boldButton, Qt::LeftButton);
         QVERIFY(!window.grid()->format().Bold);
         QVERIFY(window.grid()->format().Italic);
-        QVERIFY(!window.form.BigPreview->font().bold());
+        QVERIFY(!window.form.bigPreview->font().bold());
     }
 
     void aNewColourRefreshesAndTheSameColourDoesNothing()
     {
         Window window;
-        window.form.DFSColorButton1->setColor(0x000000);
+        window.form.colorButton->setColor(0x000000);
         QVERIFY(!window.refreshed());
-        window.form.DFSColorButton1->setColor(0xFF0000);
+        window.form.colorButton->setColor(0xFF0000);
         QCOMPARE(window.grid()->format().Color, Rgb(0xFF0000));
         QVERIFY(window.refreshed());
-        QCOMPARE(window.form.BigPreview->palette().color(QPalette::WindowText),
+        QCOMPARE(window.form.bigPreview->palette().color(QPalette::WindowText),
                  QColor(0xFF, 0x00, 0x00));
     }
 };

@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/Getsym.h"
+#include "app/MainWindow.h"
 #include "browser/AutoRepeatButton.h"
 #include "browser/SymbolListBox.h"
 #include "export/PictureFiles.h"
@@ -89,9 +89,9 @@ private:
             });
     }
 
-    std::unique_ptr<TMainForm> formAtCheckMark()
+    std::unique_ptr<MainWindow> formAtCheckMark()
     {
-        auto form = std::make_unique<TMainForm>();
+        auto form = std::make_unique<MainWindow>();
         form->symbolList()->setSelectedIndex(indexOfCode(kCheckMark));
         return form;
     }
@@ -205,7 +205,7 @@ private Q_SLOTS:
     {
         auto form = formAtCheckMark();
         clipboard.content = {{"text/plain", "old"}};
-        form->CopyWMFButton->click();
+        form->copyPictureButton->click();
         const std::string emf = expectedEmf(SymbolFormat{});
         for (const char* type : {"image/emf", "image/x-emf",
                                  "application/x-openoffice-emf;windows_formatname=\"Image EMF\""}) {
@@ -219,7 +219,7 @@ private Q_SLOTS:
         QCOMPARE(clipboard.content.size(), std::size_t(4));
 
         clipboard.content.clear();
-        form->ToClipboardasWMF1->trigger();
+        form->copyPictureAction->trigger();
         QVERIFY(clipboard.find("image/emf"));
     }
 
@@ -247,7 +247,7 @@ private Q_SLOTS:
         auto form = formAtCheckMark();
         SizeDialogDriver driver;
         driver.arm(pressOk);
-        form->SaveSymbolasWMF1->trigger();
+        form->saveWmfAction->trigger();
         QCOMPARE(driver.shown, 1);
         const QByteArray bytes = fileBytes(dir.filePath(written));
         if (placeable) {
@@ -270,7 +270,7 @@ private Q_SLOTS:
                 namedChild<AutoRepeatButton>(dialog, "RptSpeedButton1")->click();
             namedChild<QPushButton>(dialog, "BitBtn1")->click();
         });
-        form->SaveSymbolasBMP1->trigger();
+        form->saveBmpAction->trigger();
         const QByteArray bytes = fileBytes(dir.filePath(QStringLiteral("small.BMP")));
         QCOMPARE(bytes.size(), 162);
         QCOMPARE(bytes.at(28), char(1));
@@ -296,7 +296,7 @@ private Q_SLOTS:
         SizeDialogDriver driver;
         driver.arm(
             [](PictureSizeDialog& dialog) { namedChild<QPushButton>(dialog, "BitBtn2")->click(); });
-        (bitmap ? form->SaveSymbolasBMP1 : form->SaveSymbolasWMF1)->trigger();
+        (bitmap ? form->saveBmpAction : form->saveWmfAction)->trigger();
         QCOMPARE(driver.shown, 1);
         QCOMPARE(fileBytes(answer), QByteArray("precious"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
@@ -307,7 +307,7 @@ private Q_SLOTS:
         auto form = formAtCheckMark();
         SizeDialogDriver driver;
         driver.arm(pressOk);
-        form->SaveSymbolasWMF1->trigger();
+        form->saveWmfAction->trigger();
         QCoreApplication::processEvents();
         QCOMPARE(driver.shown, 0);
         QCOMPARE(offeredNames, QStringList{QString()});
@@ -321,13 +321,13 @@ private Q_SLOTS:
         for (int run = 0; run < 2; ++run) {
             SizeDialogDriver driver;
             driver.arm(pressOk);
-            form->SaveSymbolasWMF1->trigger();
+            form->saveWmfAction->trigger();
             QCOMPARE(driver.shown, 1);
         }
         QCOMPARE(offeredNames, QStringList({QString(), dir.filePath(QStringLiteral("again.WMF"))}));
         // The BMP dialog keeps its own name.
         answer.clear();
-        form->SaveSymbolasBMP1->trigger();
+        form->saveBmpAction->trigger();
         QCOMPARE(offeredNames.last(), QString());
     }
 
@@ -349,7 +349,7 @@ private Q_SLOTS:
             });
         };
         catchBox();
-        form->SaveSymbolasWMF1->trigger();
+        form->saveWmfAction->trigger();
         QCOMPARE(boxText, QStringLiteral("Cannot create file %1.").arg(answer));
     }
 
@@ -391,7 +391,7 @@ private Q_SLOTS:
         SizeDialogDriver driver;
         driver.arm(pressOk);
         ModalCatcher catcher;
-        (bitmap ? form->SaveSymbolasBMP1 : form->SaveSymbolasWMF1)->trigger();
+        (bitmap ? form->saveBmpAction : form->saveWmfAction)->trigger();
         QCOMPARE(driver.shown, 1);
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes[0].text, QStringLiteral("Stream write error."));
@@ -409,8 +409,8 @@ private Q_SLOTS:
 
     void noSelectionIsAnIndexError()
     {
-        TMainForm form;
-        QVERIFY_THROWS_EXCEPTION(std::exception, form.CreateWMF());
+        MainWindow form;
+        QVERIFY_THROWS_EXCEPTION(std::exception, form.createPicture());
     }
 };
 

@@ -8,7 +8,7 @@
 
 #include "BuildConfig.h"
 #include "ModalCatcher.h"
-#include "app/Getsym.h"
+#include "app/MainWindow.h"
 #include "info/AboutBox.h"
 #include "info/UrlLabel.h"
 #include "platform/Clipboard.h"
@@ -164,7 +164,7 @@ private Q_SLOTS:
 
     void aboutCommandShowsTheBoxModally()
     {
-        TMainForm form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QString version;
@@ -177,8 +177,8 @@ private Q_SLOTS:
             modal = about->isModal();
             namedChild<QPushButton>(*about, "OKButton")->click();
         });
-        QVERIFY(form.About1->isEnabled());
-        form.About1->trigger();
+        QVERIFY(form.aboutAction->isEnabled());
+        form.aboutAction->trigger();
         QCOMPARE(catcher.windowNames, QStringList{QStringLiteral("Splashform")});
         QCOMPARE(version, QStringLiteral("Version 2.23"));
         QVERIFY(modal);

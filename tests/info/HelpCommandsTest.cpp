@@ -8,7 +8,7 @@
 
 #include "BuildConfig.h"
 #include "ModalCatcher.h"
-#include "app/Getsym.h"
+#include "app/MainWindow.h"
 #include "browser/SymbolListBox.h"
 #include "info/AboutBox.h"
 #include "info/ConfigurationDialog.h"
@@ -67,7 +67,7 @@ private Q_SLOTS:
         QFETCH(QString, action);
         QFETCH(int, context);
         QFETCH(QString, heading);
-        TMainForm form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QAction* item = form.findChild<QAction*>(action);
@@ -85,8 +85,8 @@ private Q_SLOTS:
     void linksMoveBetweenTopicsAndOutToTheBrowser()
     {
         FakeShell shell;
-        TMainForm form;
-        form.Contents1->trigger();
+        MainWindow form;
+        form.contentsAction->trigger();
         QTextBrowser* browser = HelpWindow::instance()->HelpText;
         Q_EMIT browser->anchorClicked(QUrl(QStringLiteral("#context-911")));
         QCOMPARE(HelpWindow::instance()->shownContext(), 911);
@@ -97,12 +97,12 @@ private Q_SLOTS:
 
     void missingFileIsReportedInTheHelpWindow()
     {
-        TMainForm form;
+        MainWindow form;
         form.show();
         const QString missing = QStringLiteral("/nonexistent/glyphwell-help.html");
         setHelpFilePath(missing);
         ModalCatcher catcher;
-        form.Contents1->trigger();
+        form.contentsAction->trigger();
         QTest::qWait(20);
         QVERIFY(catcher.windowNames.isEmpty()); // no box: the help window says it
         QVERIFY(helpShown());
@@ -122,13 +122,13 @@ private Q_SLOTS:
         file.write("<html><body><section id=\"context-1\"><h1>Only contents</h1></section>"
                    "</body></html>");
         file.close();
-        TMainForm form;
+        MainWindow form;
         setHelpFilePath(path);
-        form.ConfigurationInformation2->trigger();
+        form.faqAction->trigger();
         QVERIFY(helpShown());
         QCOMPARE(HelpWindow::instance()->shownContext(), 0);
         QVERIFY(helpText().contains(QStringLiteral("no topic for help context 911")));
-        form.Contents1->trigger(); // the same window, now with the topic it has
+        form.contentsAction->trigger(); // the same window, now with the topic it has
         QCOMPARE(HelpWindow::instance()->shownContext(), 1);
         QVERIFY(helpText().startsWith(QStringLiteral("Only contents")));
         setHelpFilePath(locateHelpFile());
@@ -136,11 +136,11 @@ private Q_SLOTS:
 
     void f1InTheMainWindowShowsTheContents()
     {
-        TMainForm form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.SymbolList->setFocus();
-        QTest::keyClick(form.SymbolList, Qt::Key_F1);
+        form.symbolGrid->setFocus();
+        QTest::keyClick(form.symbolGrid, Qt::Key_F1);
         QVERIFY(helpShown());
         QCOMPARE(HelpWindow::instance()->shownContext(), 1);
     }
@@ -155,7 +155,7 @@ private Q_SLOTS:
     void f1InADialogDoesNothing()
     {
         QFETCH(bool, about);
-        TMainForm form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         std::unique_ptr<QDialog> dialog;
@@ -180,9 +180,9 @@ private Q_SLOTS:
 
     void f1InTheHelpWindowLeavesItsTopic()
     {
-        TMainForm form;
+        MainWindow form;
         form.show();
-        form.ConfigurationInformation2->trigger();
+        form.faqAction->trigger();
         HelpWindow* help = HelpWindow::instance();
         QVERIFY(QTest::qWaitForWindowActive(help));
         QTest::keyClick(help->HelpText, Qt::Key_F1);
@@ -192,10 +192,10 @@ private Q_SLOTS:
     void webCommandOpensTheWebPageSilently()
     {
         FakeShell shell;
-        TMainForm form;
+        MainWindow form;
         ModalCatcher catcher;
-        QVERIFY(form.GotoTarnwickSoftwareWebPage1->isEnabled());
-        form.GotoTarnwickSoftwareWebPage1->trigger();
+        QVERIFY(form.webPageAction->isEnabled());
+        form.webPageAction->trigger();
         QTest::qWait(20);
         QCOMPARE(shell.opened, QStringList{QStringLiteral(GLYPHWELL_WEBPAGE_URL)});
         QVERIFY(catcher.windowNames.isEmpty());
@@ -203,7 +203,7 @@ private Q_SLOTS:
 
     void configurationCommandShowsThisMachinesReport()
     {
-        TMainForm form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QStringList lines;
@@ -214,7 +214,7 @@ private Q_SLOTS:
             lines = dialog->currentLines();
             namedChild<QPushButton>(*dialog, "Button2")->click();
         });
-        form.ConfigurationInformation1->trigger();
+        form.configurationAction->trigger();
         QCOMPARE(catcher.windowNames, QStringList{QStringLiteral("ConfigurationInfo")});
         QVERIFY(lines.size() > 8);
         QCOMPARE(lines.mid(1, 6), (QStringList{QString(), QStringLiteral("[Product]"),

@@ -2,7 +2,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/Getsym.h"
+#include "app/MainWindow.h"
 #include "browser/SymbolListBox.h"
 #include "platform/Clipboard.h"
 
@@ -36,10 +36,10 @@ private:
     MemoryClipboard clipboard;
 
     // The refresh as a click on the cell would run it.
-    static void select(TMainForm& form, int code)
+    static void select(MainWindow& form, int code)
     {
         form.symbolList()->setSelectedIndex(code - 32);
-        form.SymbolListClick();
+        form.refreshSelection();
     }
 
 private Q_SLOTS:
@@ -60,7 +60,7 @@ private Q_SLOTS:
     void copyCommands()
     {
         QFETCH(QString, command);
-        TMainForm form;
+        MainWindow form;
         select(form, 74);
         if (auto* button = form.findChild<QPushButton*>(command)) {
             QCOMPARE(button->text(), QStringLiteral("Copy as &Text"));
@@ -83,19 +83,19 @@ private Q_SLOTS:
 
     void copyWithoutRefreshWritesTheEarlierSymbol()
     {
-        TMainForm form;
+        MainWindow form;
         select(form, 74);
         // A font change redraws the grid but does not refresh; nor does a programmatic
         // selection.
         form.symbolList()->setFontName("Webdings");
         form.symbolList()->setSelectedIndex(0xE9 - 32);
-        form.CopyCharButton->click();
+        form.copyTextButton->click();
         QCOMPARE(bytesOf(clipboard, "text/rtf"), kWingdingsJ);
         QCOMPARE(bytesOf(clipboard, "text/plain"), QByteArray("J"));
 
         // The next refresh takes both changes.
-        form.SymbolListClick();
-        form.CopyCharButton->click();
+        form.refreshSelection();
+        form.copyTextButton->click();
         const QByteArray rtf = bytesOf(clipboard, "text/rtf");
         QVERIFY2(rtf.contains("{\\f1\\fnil\\charset0\\fcharset2 Webdings;}"), rtf.constData());
         QVERIFY(!rtf.contains("Wingdings"));
@@ -105,16 +105,16 @@ private Q_SLOTS:
 
     void code127IsCopiedAsSelected()
     {
-        TMainForm form;
+        MainWindow form;
         select(form, 127);
-        form.CopyCharButton->click();
+        form.copyTextButton->click();
         QVERIFY(bytesOf(clipboard, "text/rtf").endsWith("{\\plain\\f1\\fs28\\cf0 \\'7f}\r\n}"));
         QCOMPARE(bytesOf(clipboard, "text/plain"), QByteArray("\x7f"));
     }
 
     void doubleClickSelectsThenCopies()
     {
-        TMainForm form;
+        MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         select(form, 33);

@@ -12,7 +12,7 @@
 #include <QtTest>
 #include <cups/cups.h>
 
-#include "app/Getsym.h"
+#include "app/MainWindow.h"
 #include "browser/SymbolListBox.h"
 #include "richtext/PrintSymbolSetDialog.h"
 #include "richtext/SymbolChart.h"
@@ -273,9 +273,9 @@ private Q_SLOTS:
 
     void menuCommandShowsTheDialogForTheGridFont()
     {
-        TMainForm form;
-        form.SymbolList->setFontName("Webdings");
-        QVERIFY(form.PrintSymbolSet1->isEnabled());
+        MainWindow form;
+        form.symbolGrid->setFontName("Webdings");
+        QVERIFY(form.printAction->isEnabled());
         QString shownName;
         QString labelText;
         bool modal = false;
@@ -291,7 +291,7 @@ private Q_SLOTS:
             modal = dialog->isModal();
             QTest::mouseClick(namedChild<QPushButton>(*dialog, "Button1"), Qt::LeftButton);
         });
-        form.PrintSymbolSet1->trigger();
+        form.printAction->trigger();
         QCOMPARE(shownName, QStringLiteral("Webdings"));
         QCOMPARE(labelText, QStringLiteral("Webdings"));
         QVERIFY(modal);

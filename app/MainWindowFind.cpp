@@ -1,4 +1,4 @@
-#include "app/Getsym.h"
+#include "app/MainWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -115,27 +115,27 @@ void placeBeside(QWidget* window, const QWidget* main)
 
 } // namespace
 
-void TMainForm::connectFindCommands()
+void MainWindow::connectFindCommands()
 {
     findSymbolAction = new QAction(QStringLiteral("Find Symbol..."), this);
     findSymbolAction->setObjectName(QStringLiteral("FindSymbol1"));
     findSymbolAction->setShortcut(QKeySequence::Find);
-    File1->insertAction(File1->actions().value(0), findSymbolAction);
-    File1->insertSeparator(File1->actions().value(1));
-    wire(findSymbolAction, &TMainForm::FindSymbolClick);
+    fileMenu->insertAction(fileMenu->actions().value(0), findSymbolAction);
+    fileMenu->insertSeparator(fileMenu->actions().value(1));
+    wire(findSymbolAction, &MainWindow::findSymbol);
 
-    recentMenu = new QMenu(QStringLiteral("Recent"), Copy1);
+    recentMenu = new QMenu(QStringLiteral("Recent"), copyMenu);
     recentMenu->setObjectName(QStringLiteral("RecentSymbols1"));
-    Copy1->addSeparator();
-    Copy1->addMenu(recentMenu);
+    copyMenu->addSeparator();
+    copyMenu->addMenu(recentMenu);
     // Read when it opens, so that it shows what other running copies added too.
     connect(recentMenu, &QMenu::aboutToShow, this,
-            [this] { guarded(&TMainForm::rebuildRecentMenu); });
+            [this] { guarded(&MainWindow::rebuildRecentMenu); });
     // A menu that has never been opened still needs an entry for the keyboard to reach it.
     rebuildRecentMenu();
 }
 
-std::vector<SymbolSearchResult> TMainForm::recentSearchRows() const
+std::vector<SymbolSearchResult> MainWindow::recentSearchRows() const
 {
     std::vector<SymbolSearchResult> rows;
     for (const RecentSymbol& symbol : loadRecentSymbols(recentSettingsFile()))
@@ -143,7 +143,7 @@ std::vector<SymbolSearchResult> TMainForm::recentSearchRows() const
     return rows;
 }
 
-void TMainForm::rebuildRecentMenu()
+void MainWindow::rebuildRecentMenu()
 {
     recentMenu->clear();
     const std::vector<RecentSymbol> recent = loadRecentSymbols(recentSettingsFile());
@@ -164,14 +164,14 @@ void TMainForm::rebuildRecentMenu()
     }
 }
 
-void TMainForm::FindSymbolClick()
+void MainWindow::findSymbol()
 {
     if (!findWindow) {
         findWindow = new FindSymbolWindow(this);
         findWindow->setAttribute(Qt::WA_DeleteOnClose, false);
         findWindow->setIndexBuilder([this] {
             const QString current = QString::fromStdString(symbolFormat().FontName);
-            const bool textFont = !hasUnicodeTable(current) && !SymbolList->isSymbolFont();
+            const bool textFont = !hasUnicodeTable(current) && !symbolGrid->isSymbolFont();
             return SymbolSearchIndex::build(installedTableFamilies(installedFamilyNames()),
                                             textFont ? current : QString());
         });
@@ -179,7 +179,7 @@ void TMainForm::FindSymbolClick()
                 [this](const QString& family, int code) {
                     runGuarded([&] { selectFoundSymbol(family, code); });
                 });
-        connect(SymbolSets, &QComboBox::currentIndexChanged, findWindow,
+        connect(fontBox, &QComboBox::currentIndexChanged, findWindow,
                 [this] { findWindow->invalidateIndex(); });
     }
     findWindow->setRecentSymbols(recentSearchRows());
@@ -194,25 +194,25 @@ void TMainForm::FindSymbolClick()
     findWindow->activateWindow();
 }
 
-void TMainForm::selectFoundSymbol(const QString& family, int code)
+void MainWindow::selectFoundSymbol(const QString& family, int code)
 {
-    auto entryOf = [this, &family] { return SymbolSets->findText(family, Qt::MatchFixedString); };
+    auto entryOf = [this, &family] { return fontBox->findText(family, Qt::MatchFixedString); };
     int entry = entryOf();
-    if (entry < 0 && !WhichFontsbutton->isChecked()) {
-        LoadFontsList(true);
+    if (entry < 0 && !allFontsCheckBox->isChecked()) {
+        loadFontList(true);
         entry = entryOf();
     }
     if (entry < 0)
         throw UserError("The font " + family.toStdString() + " is not installed");
-    if (entry != SymbolSets->currentIndex()) {
-        SymbolSets->setCurrentIndex(entry);
-        SymbolSetsClick();
+    if (entry != fontBox->currentIndex()) {
+        fontBox->setCurrentIndex(entry);
+        fontChosen();
     }
-    SymbolList->setSelectedIndex(indexOfCode(code));
-    SymbolListClick();
+    symbolGrid->setSelectedIndex(indexOfCode(code));
+    refreshSelection();
 }
 
-void TMainForm::rememberCopiedSymbol()
+void MainWindow::rememberCopiedSymbol()
 {
     RecentSymbol symbol;
     symbol.format = symbolFormat();

@@ -1,4 +1,4 @@
-#include "app/Getsym.h"
+#include "app/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,50 +27,51 @@ const QString& noTrayHint()
 
 } // namespace
 
-void TMainForm::connectTrayCommands()
+void MainWindow::connectTrayCommands()
 {
     // The icon exists from the window's creation on, but only shows when the option is on.
-    TrayIcon = createTray(this);
-    TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
-    TrayIcon->setIcon(applicationIcon());
+    trayIcon = createTray(this);
+    trayIcon->setObjectName(QStringLiteral("TrayIcon"));
+    trayIcon->setIcon(applicationIcon());
 
-    TrayMenu = new QMenu(this);
-    TrayMenu->setObjectName(QStringLiteral("TrayMenu"));
-    mnuShowItsTime = TrayMenu->addAction(QStringLiteral("&Show Glyphwell"));
-    mnuShowItsTime->setObjectName(QStringLiteral("mnuShowItsTime"));
-    MenuItem1 = TrayMenu->addAction(QStringLiteral("E&xit"));
-    MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
-    wire(mnuShowItsTime, &TMainForm::mnuShowItsTimeClick);
-    wire(MenuItem1, &TMainForm::Exit1Click);
-    TrayIcon->setContextMenu(TrayMenu);
+    trayMenu = new QMenu(this);
+    trayMenu->setObjectName(QStringLiteral("TrayMenu"));
+    trayShowAction = trayMenu->addAction(QStringLiteral("&Show Glyphwell"));
+    trayShowAction->setObjectName(QStringLiteral("mnuShowItsTime"));
+    trayExitAction = trayMenu->addAction(QStringLiteral("E&xit"));
+    trayExitAction->setObjectName(QStringLiteral("MenuItem1"));
+    wire(trayShowAction, &MainWindow::showFromTray);
+    wire(trayExitAction, &MainWindow::exitProgram);
+    trayIcon->setContextMenu(trayMenu);
 
-    TrayClicks = std::make_shared<TrayClickRule>(
-        makeEventLoopClickTimer(), [this] { guarded(&TMainForm::TrayIconClick); },
-        [this] { guarded(&TMainForm::TrayIconDblClick); });
-    connect(TrayIcon, &Tray::activated, this, [this](TrayActivation activation) {
+    trayClicks = std::make_shared<TrayClickRule>(
+        makeEventLoopClickTimer(), [this] { guarded(&MainWindow::trayClicked); },
+        [this] { guarded(&MainWindow::trayDoubleClicked); });
+    connect(trayIcon, &Tray::activated, this, [this](TrayActivation activation) {
         switch (activation) {
         case TrayActivation::LeftPress:
-            TrayClicks->buttonPressed(TrayButton::Left);
+            trayClicks->buttonPressed(TrayButton::Left);
             break;
         case TrayActivation::MiddlePress:
-            TrayClicks->buttonPressed(TrayButton::Middle);
+            trayClicks->buttonPressed(TrayButton::Middle);
             break;
         case TrayActivation::DoubleClick:
-            TrayClicks->doubleClicked();
+            trayClicks->doubleClicked();
             break;
         case TrayActivation::ContextMenu:
-            break; // the desktop opens TrayMenu itself
+            break; // the desktop opens trayMenu itself
         }
     });
 
-    connect(MinTray, &QCheckBox::clicked, this, [this] { guarded(&TMainForm::MinTrayClick); });
-    connect(Minimizebutton, &QPushButton::clicked, this,
-            [this] { guarded(&TMainForm::MinimizebuttonClick); });
-    MinTray->setEnabled(true);
-    Minimizebutton->setEnabled(true);
-    MinTray->setToolTip(TrayIcon->isAvailable() ? QString() : noTrayHint());
-    connect(TrayIcon, &Tray::availabilityChanged, this,
-            [this] { guarded(&TMainForm::trayAvailabilityChanged); });
+    connect(minimizeToTrayCheckBox, &QCheckBox::clicked, this,
+            [this] { guarded(&MainWindow::minimizeToTrayChanged); });
+    connect(minimizeButton, &QPushButton::clicked, this,
+            [this] { guarded(&MainWindow::minimizeProgram); });
+    minimizeToTrayCheckBox->setEnabled(true);
+    minimizeButton->setEnabled(true);
+    minimizeToTrayCheckBox->setToolTip(trayIcon->isAvailable() ? QString() : noTrayHint());
+    connect(trayIcon, &Tray::availabilityChanged, this,
+            [this] { guarded(&MainWindow::trayAvailabilityChanged); });
 
     // The end of the desktop session and a termination signal close the window as Exit does,
     // so the placement and the settings are saved and the icon leaves the tray.
@@ -81,74 +82,74 @@ void TMainForm::connectTrayCommands()
                 [this] { closeForShutdown(); });
 }
 
-bool TMainForm::trayIconActive() const
+bool MainWindow::trayIconActive() const
 {
-    return TrayIcon && TrayIcon->isAvailable() && TrayIcon->isVisible();
+    return trayIcon && trayIcon->isAvailable() && trayIcon->isVisible();
 }
 
-void TMainForm::watchWindowEvent(QEvent* event)
+void MainWindow::watchWindowEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange)
         windowStateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
     else if (event->type() == QEvent::Close)
-        WindowClosed = true; // the window's close handler never refuses
+        windowClosed = true; // the window's close handler never refuses
     else if (event->type() == QEvent::Show)
-        WindowClosed = false;
+        windowClosed = false;
     watchActivation(event);
 }
 
-void TMainForm::MinTrayClick()
+void MainWindow::minimizeToTrayChanged()
 {
-    const bool on = MinTray->isChecked();
+    const bool on = minimizeToTrayCheckBox->isChecked();
     // Without a notification area nothing could bring a hidden window back, so the option is
     // kept (it works on the next desktop that has one) but acts as if it were off.
-    const bool available = TrayIcon->isAvailable();
-    TrayIcon->setVisible(on && available);
-    MinTray->setToolTip(available ? QString() : noTrayHint());
+    const bool available = trayIcon->isAvailable();
+    trayIcon->setVisible(on && available);
+    minimizeToTrayCheckBox->setToolTip(available ? QString() : noTrayHint());
     rememberedSettings().MinimizeToTray = on;
-    SaveRememberedSettings();
+    saveSettings();
 }
 
 // A panel started after the program, or one that went away (it crashed, the user removed it).
-void TMainForm::trayAvailabilityChanged()
+void MainWindow::trayAvailabilityChanged()
 {
-    const bool available = TrayIcon->isAvailable();
-    MinTray->setToolTip(available ? QString() : noTrayHint());
-    TrayIcon->setVisible(MinTray->isChecked() && available);
-    if (available || !HiddenToTray)
+    const bool available = trayIcon->isAvailable();
+    minimizeToTrayCheckBox->setToolTip(available ? QString() : noTrayHint());
+    trayIcon->setVisible(minimizeToTrayCheckBox->isChecked() && available);
+    if (available || !hiddenToTray)
         return;
     // Nothing would bring the hidden window back: it comes back as a minimised window, with
     // its taskbar entry.
-    HiddenToTray = false;
+    hiddenToTray = false;
     showMinimized();
 }
 
-void TMainForm::MinimizebuttonClick()
+void MainWindow::minimizeProgram()
 {
     minimizeApplication();
 }
 
-void TMainForm::TrayIconClick()
+void MainWindow::trayClicked()
 {
     restoreApplication();
 }
 
-void TMainForm::TrayIconDblClick()
+void MainWindow::trayDoubleClicked()
 {
     restoreApplication();
 }
 
-void TMainForm::mnuShowItsTimeClick()
+void MainWindow::showFromTray()
 {
     restoreApplication();
 }
 
-bool TMainForm::isApplicationMinimized() const
+bool MainWindow::isApplicationMinimized() const
 {
-    return HiddenToTray || isMinimized();
+    return hiddenToTray || isMinimized();
 }
 
-void TMainForm::minimizeApplication()
+void MainWindow::minimizeApplication()
 {
     if (isApplicationMinimized())
         return;
@@ -156,35 +157,35 @@ void TMainForm::minimizeApplication()
     showMinimized();
 }
 
-void TMainForm::restoreApplication()
+void MainWindow::restoreApplication()
 {
     if (!isApplicationMinimized())
         return;
     const Qt::WindowStates restored = windowState() & ~Qt::WindowMinimized;
-    if (HiddenToTray) {
+    if (hiddenToTray) {
         // The withdrawn native window keeps the minimised state the window manager knew it
         // in, and some managers turn it back into an icon as soon as it is mapped again.
         // A fresh native window comes up in the state asked for.
         setWindowState(restored);
         destroy(); // the next show creates the native window afresh
-        HiddenToTray = false;
+        hiddenToTray = false;
     }
     setWindowState(restored);
     show();
     raise();
     activateWindow();
-    if (FocusBeforeMinimize && isAncestorOf(FocusBeforeMinimize))
-        FocusBeforeMinimize->setFocus(Qt::OtherFocusReason);
+    if (focusBeforeMinimize && isAncestorOf(focusBeforeMinimize))
+        focusBeforeMinimize->setFocus(Qt::OtherFocusReason);
 }
 
-void TMainForm::windowStateChanged(Qt::WindowStates oldState)
+void MainWindow::windowStateChanged(Qt::WindowStates oldState)
 {
-    if (HiddenToTray)
+    if (hiddenToTray)
         return; // withdrawn: what the window manager reports now is no minimise or restore
     const bool wasMinimized = oldState.testFlag(Qt::WindowMinimized);
     const bool minimized = isMinimized();
     if (minimized && !wasMinimized) {
-        FocusBeforeMinimize = focusWidget();
+        focusBeforeMinimize = focusWidget();
         // Withdrawing the window in the middle of its own minimise confuses window managers;
         // it waits until the minimise has been handled.
         if (trayIconActive())
@@ -198,18 +199,18 @@ void TMainForm::windowStateChanged(Qt::WindowStates oldState)
     }
 }
 
-void TMainForm::hideTaskbarEntry()
+void MainWindow::hideTaskbarEntry()
 {
     // A restore may have come in between; and without an icon the window could not come back.
     // A window manager that minimised an open modal dialog took this window down with it; the
     // dialog brings both back at once, so the window does not go to the tray.
     if (!isMinimized() || !trayIconActive() || QApplication::activeModalWidget())
         return;
-    HiddenToTray = true;
+    hiddenToTray = true;
     hide();
 }
 
-void TMainForm::showTaskbarEntry()
+void MainWindow::showTaskbarEntry()
 {
     if (isApplicationMinimized())
         return;
@@ -219,16 +220,16 @@ void TMainForm::showTaskbarEntry()
     activateWindow();
 }
 
-void TMainForm::closeForShutdown()
+void MainWindow::closeForShutdown()
 {
     // A box left open would keep the program waiting for an answer nobody gives.
     for (int i = 0; i < 16 && QApplication::activeModalWidget(); ++i)
         QApplication::activeModalWidget()->close();
-    if (!WindowClosed && (isVisible() || HiddenToTray)) {
-        ClosingForShutdown = true;
+    if (!windowClosed && (isVisible() || hiddenToTray)) {
+        closingForShutdown = true;
         close();
     }
-    TrayIcon->setVisible(false);
+    trayIcon->setVisible(false);
 }
 
 } // namespace glyphwell

@@ -38,80 +38,80 @@ struct SymbolSearchResult;
 // browser: the format is the grid's font and the selected character is the grid's
 // selection. Handlers carry the names of their control and event; the handlers of each
 // concern live in that concern's folder (GetsymFontList.cpp, GetsymExport.cpp, ...).
-class TMainForm : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit TMainForm(QWidget* parent = nullptr);
-    ~TMainForm() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Read access for the commands.
-    SymbolListBox* symbolList() const { return SymbolList; }
+    SymbolListBox* symbolList() const { return symbolGrid; }
     const SymbolFormat& symbolFormat() const;
     int selectedCode() const;
 
-    int designWidth() const { return DesignWidth; }
-    int designHeight() const { return DesignHeight; }
-    bool firstActivationPending() const { return FirstActivation; }
+    int designWidth() const { return designWidthPixels; }
+    int designHeight() const { return designHeightPixels; }
+    bool firstActivationPending() const { return activationPending; }
 
     // The show state the launcher asked for (7: minimised); read by the first activation.
-    void setStartupShowState(int showState) { StartupShowState = showState; }
+    void setStartupShowState(int showState) { startupShow = showState; }
 
     // --- start-up and closing
-    void FormCreate();
-    void FormActivate();
-    void Exit1Click();
+    void startUp();
+    void activateFirstTime();
+    void exitProgram();
 
     // --- the refresh that follows every selection, size, style and colour change
-    void SymbolListClick();
+    void refreshSelection();
 
     // --- settings and placement (GetsymSettings.cpp)
-    void LoadRememberedSettings();
-    void SaveRememberedSettings();
-    void SaveWindowPlacement();
-    void LoadWindowPlacement();
+    void loadSettings();
+    void saveSettings();
+    void saveWindowPlacement();
+    void loadWindowPlacement();
 
     // --- font list (GetsymFontList.cpp)
-    void LoadFontsList(bool all);
-    void LoadSymbolFontsList();
-    void LoadAllFontsList();
-    void SymbolSetsClick();
-    void WhichFontsButtonClick();
+    void loadFontList(bool all);
+    void loadSymbolFontList();
+    void loadAllFontList();
+    void fontChosen();
+    void toggleAllFonts();
 
     // --- display format (GetsymFormat.cpp)
-    void SetSymbolListcolumns();
-    void RptSpeedButton1Click();
-    void RptSpeedButton2Click();
-    void PSpeedButton1Click();
-    void BoldButtonClick();
-    void ItalicButtonClick();
-    void DFSColorButton1ColorChange();
+    void setGridColumns();
+    void makeSmaller();
+    void makeLarger();
+    void restoreDefaultSize();
+    void toggleBold();
+    void toggleItalic();
+    void colorChosen();
 
     // --- rich text (GetsymRichText.cpp, GetsymPrint.cpp)
-    void RebuildSymbolDocument();
-    void CopyCharButtonClick();
-    void SymbolListDblClick();
-    void PrintSymbolSet1Click();
+    void rebuildSymbolDocument();
+    void copyAsText();
+    void copyOnDoubleClick();
+    void printSymbolSet();
 
     // --- picture export (GetsymExport.cpp)
-    std::unique_ptr<SymbolPicture> CreateWMF();
+    std::unique_ptr<SymbolPicture> createPicture();
     // A new picture at the size chosen in the size dialog, or none when it was cancelled.
     std::unique_ptr<SymbolPicture> pictureAtChosenSize();
-    void CopyWMFButtonClick();
-    void SaveSymbolasWMF1Click();
-    void SaveSymbolasBMP1Click();
+    void copyAsPicture();
+    void saveAsWmf();
+    void saveAsBmp();
 
     // --- information and help (GetsymInfo.cpp)
-    void ConfigurationInformation1Click();
-    void About1Click();
-    void Contents1Click();
-    void TechnicalSupport1Click();
-    void ConfigurationInformation2Click();
-    void GotoTarnwickSoftwareWebPage1Click();
+    void showConfiguration();
+    void showAbout();
+    void showHelpContents();
+    void showTechnicalSupport();
+    void showFaq();
+    void openWebPage();
 
     // --- finding symbols and the recently copied ones (GetsymFind.cpp)
-    void FindSymbolClick();
+    void findSymbol();
     // Selects the code of the font as the user would: the font list switches to all fonts
     // when the current list lacks the font, and the refresh runs.
     void selectFoundSymbol(const QString& family, int code);
@@ -120,11 +120,11 @@ public:
     void rebuildRecentMenu();
 
     // --- tray and minimise (GetsymTray.cpp)
-    void MinTrayClick();
-    void MinimizebuttonClick();
-    void TrayIconClick();
-    void TrayIconDblClick();
-    void mnuShowItsTimeClick();
+    void minimizeToTrayChanged();
+    void minimizeProgram();
+    void trayClicked();
+    void trayDoubleClicked();
+    void showFromTray();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -138,7 +138,7 @@ private:
     void sizeToDesign();
     void layoutClientArea();
     void resizeEvent(QResizeEvent* event) override;
-    void FormClose();
+    void saveAtClose();
     void showPreviewAndKeystroke();
 
     // Each concern wires its own handlers and enables its own commands.
@@ -152,81 +152,81 @@ private:
     void connectFindCommands();
 
     // Runs a handler through the standard error box.
-    void guarded(void (TMainForm::*handler)());
-    void wire(QAction* action, void (TMainForm::*handler)());
+    void guarded(void (MainWindow::*handler)());
+    void wire(QAction* action, void (MainWindow::*handler)());
 
 public:
     // Controls carry the names they have in the program's design; tests find them by
     // object name.
-    QWidget* TopStrip = nullptr;
-    QComboBox* SymbolSets = nullptr;
-    QLabel* Keystroke = nullptr;
-    ColorButton* DFSColorButton1 = nullptr;
-    QToolButton* BoldButton = nullptr;
-    QToolButton* ItalicButton = nullptr;
-    QLabel* FontSizeLabel = nullptr;
-    AutoRepeatButton* RptSpeedButton1 = nullptr;
-    AutoRepeatButton* RptSpeedButton2 = nullptr;
-    QToolButton* PSpeedButton1 = nullptr;
-    QWidget* Panel5 = nullptr;
-    QFrame* Panel6 = nullptr;
-    QLabel* BigPreview = nullptr;
-    QCheckBox* MinTray = nullptr;
-    QCheckBox* WhichFontsbutton = nullptr;
-    QPushButton* CopyCharButton = nullptr;
-    QPushButton* CopyWMFButton = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Minimizebutton = nullptr;
-    SymbolListBox* SymbolList = nullptr;
+    QWidget* topStrip = nullptr;
+    QComboBox* fontBox = nullptr;
+    QLabel* keystrokeLabel = nullptr;
+    ColorButton* colorButton = nullptr;
+    QToolButton* boldButton = nullptr;
+    QToolButton* italicButton = nullptr;
+    QLabel* fontSizeLabel = nullptr;
+    AutoRepeatButton* smallerButton = nullptr;
+    AutoRepeatButton* largerButton = nullptr;
+    QToolButton* defaultSizeButton = nullptr;
+    QWidget* rightColumn = nullptr;
+    QFrame* previewFrame = nullptr;
+    QLabel* bigPreview = nullptr;
+    QCheckBox* minimizeToTrayCheckBox = nullptr;
+    QCheckBox* allFontsCheckBox = nullptr;
+    QPushButton* copyTextButton = nullptr;
+    QPushButton* copyPictureButton = nullptr;
+    QPushButton* exitButton = nullptr;
+    QPushButton* minimizeButton = nullptr;
+    SymbolListBox* symbolGrid = nullptr;
 
-    QMenu* File1 = nullptr;
-    QMenu* Copy1 = nullptr;
-    QMenu* Help1 = nullptr;
-    QAction* SaveSymbolasWMF1 = nullptr;
-    QAction* SaveSymbolasBMP1 = nullptr;
-    QAction* PrintSymbolSet1 = nullptr;
-    QAction* Exit1 = nullptr;
-    QAction* ToClipboardasRTFText1 = nullptr;
-    QAction* ToClipboardasWMF1 = nullptr;
-    QAction* Contents1 = nullptr;
-    QAction* About1 = nullptr;
-    QAction* TechnicalSupport1 = nullptr;
-    QAction* ConfigurationInformation2 = nullptr;
-    QAction* ConfigurationInformation1 = nullptr;
-    QAction* GotoTarnwickSoftwareWebPage1 = nullptr;
+    QMenu* fileMenu = nullptr;
+    QMenu* copyMenu = nullptr;
+    QMenu* helpMenu = nullptr;
+    QAction* saveWmfAction = nullptr;
+    QAction* saveBmpAction = nullptr;
+    QAction* printAction = nullptr;
+    QAction* exitAction = nullptr;
+    QAction* copyTextAction = nullptr;
+    QAction* copyPictureAction = nullptr;
+    QAction* contentsAction = nullptr;
+    QAction* aboutAction = nullptr;
+    QAction* supportAction = nullptr;
+    QAction* faqAction = nullptr;
+    QAction* configurationAction = nullptr;
+    QAction* webPageAction = nullptr;
 
 private:
-    bool FirstActivation = true;
-    bool MinSizeLimit = true;
+    bool activationPending = true;
+    bool minSizeLimit = true;
     // Asked of the window manager as the window is built, answered when it is placed.
-    std::unique_ptr<FrameMarginsQuestion> FrameQuestion;
-    int DesignWidth = 0;
-    int DesignHeight = 0;
+    std::unique_ptr<FrameMarginsQuestion> frameQuestion;
+    int designWidthPixels = 0;
+    int designHeightPixels = 0;
 
     // --- settings and placement state
 public:
     // The in-memory copy of the remembered settings. The font list and the tray options
     // change their own two values here; the first three are taken from the grid at each save.
-    RememberedSettings& rememberedSettings() { return Remembered; }
-    const RememberedSettings& rememberedSettings() const { return Remembered; }
+    RememberedSettings& rememberedSettings() { return remembered; }
+    const RememberedSettings& rememberedSettings() const { return remembered; }
 
 private:
-    RememberedSettings Remembered;
+    RememberedSettings remembered;
 
     // --- font list state
-    QStringListModel* SymbolSetsModel = nullptr;
+    QStringListModel* fontListModel = nullptr;
     void fillSymbolSets(QStringList names);
 
     // --- display format state
 
     // --- rich text state
     // The one-symbol document: never shown, read-only except while it is rebuilt.
-    SymbolDocument WPRichText1;
+    SymbolDocument symbolDocument;
 
     // --- picture export state
-    SaveFileDialog SaveWMFDialog{
+    SaveFileDialog saveWmfDialog{
         QStringLiteral("Windows Metafile (*.WMF)"), QStringLiteral("WMF"), {}};
-    SaveFileDialog SaveBMPDialog{
+    SaveFileDialog saveBmpDialog{
         QStringLiteral("Windows Bitmap (*.BMP)"), QStringLiteral("BMP"), {}};
 
     // --- information and help state
@@ -238,13 +238,13 @@ private:
     std::vector<SymbolSearchResult> recentSearchRows() const;
 
     // --- tray state
-    Tray* TrayIcon = nullptr;
-    QMenu* TrayMenu = nullptr;
-    QAction* mnuShowItsTime = nullptr;
-    QAction* MenuItem1 = nullptr;
-    std::shared_ptr<TrayClickRule> TrayClicks; // shared: its type stays incomplete here
-    bool HiddenToTray = false;                 // minimised with the taskbar entry taken away
-    QPointer<QWidget> FocusBeforeMinimize;
+    Tray* trayIcon = nullptr;
+    QMenu* trayMenu = nullptr;
+    QAction* trayShowAction = nullptr;
+    QAction* trayExitAction = nullptr;
+    std::shared_ptr<TrayClickRule> trayClicks; // shared: its type stays incomplete here
+    bool hiddenToTray = false;                 // minimised with the taskbar entry taken away
+    QPointer<QWidget> focusBeforeMinimize;
     bool trayIconActive() const;
     bool isApplicationMinimized() const;
     void minimizeApplication();
@@ -255,18 +255,18 @@ private:
     void closeForShutdown();
     void trayAvailabilityChanged();
     // Set while the session's end or a termination signal closes the window.
-    bool ClosingForShutdown = false;
+    bool closingForShutdown = false;
     // Window state, close and activation changes, seen before the window handles them.
     void watchWindowEvent(QEvent* event);
-    bool WindowClosed = false;
+    bool windowClosed = false;
 
     // --- first activation state
-    int StartupShowState = 1;
-    bool ActivationRunning = false;
-    bool ActivationFailed = false;
-    bool ActivationRetryAllowed = false;
-    bool FirstShowSeen = false;
-    void FirstActivationSequence();
+    int startupShow = 1;
+    bool activationRunning = false;
+    bool activationFailed = false;
+    bool activationRetryAllowed = false;
+    bool firstShowSeen = false;
+    void runFirstActivation();
     void watchActivation(QEvent* event);
 };
 

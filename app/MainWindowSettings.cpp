@@ -1,4 +1,4 @@
-#include "app/Getsym.h"
+#include "app/MainWindow.h"
 
 #include "app/RememberedSettings.h"
 #include "app/SettingsLocation.h"
@@ -33,25 +33,25 @@ std::string placementSection()
 
 } // namespace
 
-void TMainForm::LoadRememberedSettings()
+void MainWindow::loadSettings()
 {
-    Remembered = loadRememberedSettings(settingsFile());
+    remembered = loadRememberedSettings(settingsFile());
 }
 
-void TMainForm::SaveRememberedSettings()
+void MainWindow::saveSettings()
 {
-    Remembered.GlobalLastFontName = SymbolList->format().FontName;
-    Remembered.GlobalLastFontSize = SymbolList->format().Size;
-    Remembered.GlobalLastSelected = SymbolList->selectedIndex();
+    remembered.GlobalLastFontName = symbolGrid->format().FontName;
+    remembered.GlobalLastFontSize = symbolGrid->format().Size;
+    remembered.GlobalLastSelected = symbolGrid->selectedIndex();
     ProfileFile file = settingsFile();
-    saveRememberedSettings(file, Remembered);
+    saveRememberedSettings(file, remembered);
 }
 
 // The rectangle is the window's own (client) rectangle in its normal state. The window
 // manager adds its frame around it, and the frame's size is not known before the window is
 // first shown, so restoring an outer rectangle would grow the window by its frame at every
 // start.
-void TMainForm::SaveWindowPlacement()
+void MainWindow::saveWindowPlacement()
 {
     QRect normal = normalGeometry();
     if (normal.isEmpty())
@@ -68,7 +68,7 @@ void TMainForm::SaveWindowPlacement()
                          isMaximized());
 }
 
-void TMainForm::LoadWindowPlacement()
+void MainWindow::loadWindowPlacement()
 {
     const std::string section = placementSection();
     const ProfileFile file = settingsFile();
@@ -76,13 +76,13 @@ void TMainForm::LoadWindowPlacement()
     const DisplayMetrics screen = currentDisplayMetrics();
     // The rules place the window with its frame; the window manager adds the frame, so its
     // size was asked for before the window is first shown.
-    const QMargins margins = FrameQuestion ? FrameQuestion->answer() : QMargins();
+    const QMargins margins = frameQuestion ? frameQuestion->answer() : QMargins();
     const FrameMargins frame{margins.left(), margins.top(), margins.right(), margins.bottom()};
     if (stored.maximized) {
         // Restoring it brings back the design position and size, not the stored rectangle.
         const QPoint design = designRect(kDesignLeft, kDesignTop, 0, 0).topLeft();
-        const PlacementRect normal =
-            restoredDesignPlacement(design.x(), design.y(), DesignWidth, DesignHeight, frame);
+        const PlacementRect normal = restoredDesignPlacement(
+            design.x(), design.y(), designWidthPixels, designHeightPixels, frame);
         setGeometry(normal.left, normal.top, normal.width(), normal.height());
         setWindowState(windowState() | Qt::WindowMaximized);
         return;

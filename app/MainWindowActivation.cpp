@@ -1,4 +1,4 @@
-#include "app/Getsym.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,36 +30,36 @@ private:
 // activation back to this window when it closes, so activations alone would retry for ever.
 // A retry therefore waits until this window has lost the activation to no window of this
 // program, that is the user went to another program or minimised it, and then comes back.
-void TMainForm::FormActivate()
+void MainWindow::activateFirstTime()
 {
-    if (!FirstActivation || ActivationRunning)
+    if (!activationPending || activationRunning)
         return; // a box opened by the sequence hands the activation back while it runs
-    if (ActivationFailed && !ActivationRetryAllowed)
+    if (activationFailed && !activationRetryAllowed)
         return;
-    RunningMark running(ActivationRunning);
-    ActivationRetryAllowed = false;
-    ActivationFailed = true; // until the sequence has run to its end
-    FirstActivationSequence();
-    ActivationFailed = false;
+    RunningMark running(activationRunning);
+    activationRetryAllowed = false;
+    activationFailed = true; // until the sequence has run to its end
+    runFirstActivation();
+    activationFailed = false;
 }
 
-void TMainForm::FirstActivationSequence()
+void MainWindow::runFirstActivation()
 {
-    LoadRememberedSettings();
+    loadSettings();
     // The font list's own save takes the grid's design size into the settings, so the
     // remembered size is held aside and applied afterwards.
     const int rememberedSize = rememberedSettings().GlobalLastFontSize;
-    LoadFontsList(rememberedSettings().GlobalAllFonts);
-    const int selected = SymbolList->selectedIndex();
-    SymbolList->setSize(rememberedSize);
-    SetSymbolListcolumns();
-    SymbolList->setSelectedIndex(selected);
-    SymbolListClick();
-    MinTray->setChecked(rememberedSettings().MinimizeToTray);
-    MinTrayClick();
-    if (showStateMinimizes(StartupShowState)) {
-        if (rememberedSettings().MinimizeToTray && TrayIcon->isAvailable())
-            TrayIcon->setVisible(true);
+    loadFontList(rememberedSettings().GlobalAllFonts);
+    const int selected = symbolGrid->selectedIndex();
+    symbolGrid->setSize(rememberedSize);
+    setGridColumns();
+    symbolGrid->setSelectedIndex(selected);
+    refreshSelection();
+    minimizeToTrayCheckBox->setChecked(rememberedSettings().MinimizeToTray);
+    minimizeToTrayChanged();
+    if (showStateMinimizes(startupShow)) {
+        if (rememberedSettings().MinimizeToTray && trayIcon->isAvailable())
+            trayIcon->setVisible(true);
         minimizeApplication(); // hides the taskbar entry too while the icon is in the tray
     } else {
         show();
@@ -69,16 +69,16 @@ void TMainForm::FirstActivationSequence()
         if (!isActiveWindow())
             activateWindow();
     }
-    FirstActivation = false;
+    activationPending = false;
 }
 
-void TMainForm::watchActivation(QEvent* event)
+void MainWindow::watchActivation(QEvent* event)
 {
-    if (event->type() != QEvent::WindowDeactivate || !ActivationFailed || !FirstActivation)
+    if (event->type() != QEvent::WindowDeactivate || !activationFailed || !activationPending)
         return;
     // The error box itself takes the activation away too; only leaving the program counts.
     if (!QApplication::activeWindow() && !QApplication::activeModalWidget())
-        ActivationRetryAllowed = true;
+        activationRetryAllowed = true;
 }
 
 } // namespace glyphwell

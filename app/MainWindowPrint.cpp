@@ -1,4 +1,4 @@
-#include "app/Getsym.h"
+#include "app/MainWindow.h"
 
 #include <QAction>
 
@@ -8,15 +8,15 @@
 
 namespace glyphwell {
 
-void TMainForm::connectPrintCommands()
+void MainWindow::connectPrintCommands()
 {
-    wire(PrintSymbolSet1, &TMainForm::PrintSymbolSet1Click);
+    wire(printAction, &MainWindow::printSymbolSet);
 }
 
-void TMainForm::PrintSymbolSet1Click()
+void MainWindow::printSymbolSet()
 {
     PrintSymbolSetDialog dialog(mainWindow());
-    dialog.setFontName(SymbolList->format().FontName);
+    dialog.setFontName(symbolGrid->format().FontName);
     centerWindow(&dialog);
     dialog.exec();
 }

@@ -2,7 +2,7 @@
 #include <QShortcut>
 
 #include "BuildConfig.h"
-#include "app/Getsym.h"
+#include "app/MainWindow.h"
 #include "app/ProductInfo.h"
 #include "app/Shell.h"
 #include "info/AboutBox.h"
@@ -15,14 +15,14 @@
 
 namespace glyphwell {
 
-void TMainForm::connectInfoCommands()
+void MainWindow::connectInfoCommands()
 {
-    wire(Contents1, &TMainForm::Contents1Click);
-    wire(About1, &TMainForm::About1Click);
-    wire(TechnicalSupport1, &TMainForm::TechnicalSupport1Click);
-    wire(ConfigurationInformation2, &TMainForm::ConfigurationInformation2Click);
-    wire(ConfigurationInformation1, &TMainForm::ConfigurationInformation1Click);
-    wire(GotoTarnwickSoftwareWebPage1, &TMainForm::GotoTarnwickSoftwareWebPage1Click);
+    wire(contentsAction, &MainWindow::showHelpContents);
+    wire(aboutAction, &MainWindow::showAbout);
+    wire(supportAction, &MainWindow::showTechnicalSupport);
+    wire(faqAction, &MainWindow::showFaq);
+    wire(configurationAction, &MainWindow::showConfiguration);
+    wire(webPageAction, &MainWindow::openWebPage);
 
     // The main window carries the contents topic; dialogs are windows of their own and
     // carry none, so the key does nothing there.
@@ -35,7 +35,7 @@ void TMainForm::connectInfoCommands()
     setHelpFilePath(locateHelpFile());
 }
 
-void TMainForm::ConfigurationInformation1Click()
+void MainWindow::showConfiguration()
 {
     const QStringList report = composeConfigurationReport(gatherSystemProbes(), productInfo());
     ConfigurationDialog dialog(report, this);
@@ -43,29 +43,29 @@ void TMainForm::ConfigurationInformation1Click()
     dialog.exec();
 }
 
-void TMainForm::About1Click()
+void MainWindow::showAbout()
 {
     AboutBox about(this);
     centerWindow(&about);
     about.exec();
 }
 
-void TMainForm::Contents1Click()
+void MainWindow::showHelpContents()
 {
     HelpWindow::showHelpContext(kHelpContents);
 }
 
-void TMainForm::TechnicalSupport1Click()
+void MainWindow::showTechnicalSupport()
 {
     HelpWindow::showHelpContext(kHelpTechnicalSupport);
 }
 
-void TMainForm::ConfigurationInformation2Click()
+void MainWindow::showFaq()
 {
     HelpWindow::showHelpContext(kHelpQuestions);
 }
 
-void TMainForm::GotoTarnwickSoftwareWebPage1Click()
+void MainWindow::openWebPage()
 {
     shellOpener().open(QStringLiteral(GLYPHWELL_WEBPAGE_URL));
 }

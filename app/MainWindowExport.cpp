@@ -1,7 +1,7 @@
 #include <QAction>
 #include <QPushButton>
 
-#include "app/Getsym.h"
+#include "app/MainWindow.h"
 #include "browser/SymbolListBox.h"
 #include "export/PictureFiles.h"
 #include "export/PictureSizeDialog.h"
@@ -14,28 +14,28 @@
 
 namespace glyphwell {
 
-void TMainForm::connectExportCommands()
+void MainWindow::connectExportCommands()
 {
-    connect(CopyWMFButton, &QPushButton::clicked, this,
-            [this] { guarded(&TMainForm::CopyWMFButtonClick); });
-    CopyWMFButton->setEnabled(true);
-    wire(ToClipboardasWMF1, &TMainForm::CopyWMFButtonClick);
-    wire(SaveSymbolasWMF1, &TMainForm::SaveSymbolasWMF1Click);
-    wire(SaveSymbolasBMP1, &TMainForm::SaveSymbolasBMP1Click);
+    connect(copyPictureButton, &QPushButton::clicked, this,
+            [this] { guarded(&MainWindow::copyAsPicture); });
+    copyPictureButton->setEnabled(true);
+    wire(copyPictureAction, &MainWindow::copyAsPicture);
+    wire(saveWmfAction, &MainWindow::saveAsWmf);
+    wire(saveBmpAction, &MainWindow::saveAsBmp);
 }
 
-std::unique_ptr<SymbolPicture> TMainForm::CreateWMF()
+std::unique_ptr<SymbolPicture> MainWindow::createPicture()
 {
-    const int index = SymbolList->selectedIndex();
+    const int index = symbolGrid->selectedIndex();
     if (index < 0)
         throw UserError("List index out of bounds");
     return buildSymbolPicture(symbolFormat(), codeOfIndex(index), currentDisplayMetrics(),
                               freeTypeFontMetrics());
 }
 
-void TMainForm::CopyWMFButtonClick()
+void MainWindow::copyAsPicture()
 {
-    const std::unique_ptr<SymbolPicture> picture = CreateWMF();
+    const std::unique_ptr<SymbolPicture> picture = createPicture();
     const std::string& emf = picture->emfBytes();
     // This desktop's clipboard has no enhanced-metafile format of its own: the metafile goes
     // under the names programs paste one from, and a PNG of the 75-pixel frame stands in
@@ -49,9 +49,9 @@ void TMainForm::CopyWMFButtonClick()
     rememberCopiedSymbol();
 }
 
-std::unique_ptr<SymbolPicture> TMainForm::pictureAtChosenSize()
+std::unique_ptr<SymbolPicture> MainWindow::pictureAtChosenSize()
 {
-    std::unique_ptr<SymbolPicture> picture = CreateWMF();
+    std::unique_ptr<SymbolPicture> picture = createPicture();
     const std::optional<QSize> size = askPictureSize(*picture);
     if (!size)
         return nullptr;
@@ -60,27 +60,27 @@ std::unique_ptr<SymbolPicture> TMainForm::pictureAtChosenSize()
     return picture;
 }
 
-void TMainForm::SaveSymbolasWMF1Click()
+void MainWindow::saveAsWmf()
 {
-    if (!SaveWMFDialog.Execute(this))
+    if (!saveWmfDialog.Execute(this))
         return;
     const std::unique_ptr<SymbolPicture> picture = pictureAtChosenSize();
     if (!picture)
         return;
     // The bytes are ready before the file is touched, so a failure leaves it as it was.
-    const std::string bytes = metafileFormBytes(*picture, SaveWMFDialog.FileName);
-    writeFileAtomically(SaveWMFDialog.FileName, bytes);
+    const std::string bytes = metafileFormBytes(*picture, saveWmfDialog.FileName);
+    writeFileAtomically(saveWmfDialog.FileName, bytes);
 }
 
-void TMainForm::SaveSymbolasBMP1Click()
+void MainWindow::saveAsBmp()
 {
-    if (!SaveBMPDialog.Execute(this))
+    if (!saveBmpDialog.Execute(this))
         return;
     const std::unique_ptr<SymbolPicture> picture = pictureAtChosenSize();
     if (!picture)
         return;
     const std::string bytes = bitmapFormBytes(*picture, symbolFormat().Color);
-    writeFileAtomically(SaveBMPDialog.FileName, bytes);
+    writeFileAtomically(saveBmpDialog.FileName, bytes);
 }
 
 } // namespace glyphwell

@@ -1,0 +1,100 @@
+#include "app/MainWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListView>
+#include <QStringListModel>
+
+#include "app/Shell.h"
+#include "browser/FontListRules.h"
+#include "browser/SymbolListBox.h"
+#include "platform/FontCatalogue.h"
+
+namespace glyphwell {
+
+void MainWindow::connectFontListCommands()
+{
+    startReadingFontCatalogue();
+
+    // The entries arrive as one sorted list and go into the box in one step: thousands of
+    // fonts added one by one, or a box that measures them all, would slow every rebuild.
+    fontListModel = new QStringListModel(fontBox);
+    fontBox->setModel(fontListModel);
+    fontBox->setEditable(false);
+    if (auto* list = qobject_cast<QListView*>(fontBox->view()))
+        list->setUniformItemSizes(true);
+
+    // Only a pick by the user (mouse or keys) is a click; the program's own choices are not.
+    connect(fontBox, &QComboBox::activated, this, [this] { guarded(&MainWindow::fontChosen); });
+    connect(allFontsCheckBox, &QCheckBox::clicked, this,
+            [this] { guarded(&MainWindow::toggleAllFonts); });
+}
+
+void MainWindow::fillSymbolSets(QStringList names)
+{
+    sortLikeFontBox(names);
+    fontListModel->setStringList(names);
+}
+
+void MainWindow::loadSymbolFontList()
+{
+    fillSymbolSets(symbolFamilyNames(installedFontFamilies()));
+    if (fontBox->count() == 0) {
+        showInformation(QString::fromLatin1(kNoSymbolFontsMessage));
+        loadAllFontList();
+    }
+}
+
+void MainWindow::loadAllFontList()
+{
+    fillSymbolSets(trueTypeFamilyNames(installedFontFamilies()));
+    if (fontBox->count() == 0) {
+        QStringList everything;
+        for (const std::string& name : fontsAtStartup())
+            everything.push_back(QString::fromStdString(name));
+        fillSymbolSets(everything);
+    }
+}
+
+void MainWindow::loadFontList(bool all)
+{
+    fontBox->setCurrentIndex(-1);
+    if (all)
+        loadAllFontList();
+    else
+        loadSymbolFontList();
+    rememberedSettings().GlobalAllFonts = all;
+    allFontsCheckBox->setChecked(all);
+
+    if (fontBox->count() > 0)
+        fontBox->setCurrentIndex(0);
+    const int remembered =
+        rememberedFontEntry(fontListModel->stringList(),
+                            QString::fromStdString(rememberedSettings().GlobalLastFontName));
+    if (remembered >= 0)
+        fontBox->setCurrentIndex(remembered);
+
+    symbolGrid->setSelectedIndex(restoredGridSelection(
+        rememberedSettings().GlobalLastSelected, symbolGrid->selectedIndex(), kSymbolCount - 1));
+    // With no entry at all the name is empty and the grid falls back on the default font.
+    symbolGrid->setFontName(fontBox->currentIndex() >= 0 ? fontNameOfEntry(fontBox->currentText())
+                                                         : std::string());
+    saveSettings();
+}
+
+void MainWindow::fontChosen()
+{
+    if (fontBox->currentIndex() < 0)
+        return;
+    // The grid follows the font at once; the preview and the document wait for the next
+    // refresh, and the column count for the next size change.
+    symbolGrid->setFontName(fontNameOfEntry(fontBox->currentText()));
+    saveSettings();
+}
+
+void MainWindow::toggleAllFonts()
+{
+    loadFontList(allFontsCheckBox->isChecked());
+}
+
+} // namespace glyphwell
