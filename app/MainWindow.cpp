@@ -295,16 +295,13 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 void MainWindow::startUp()
 {
     activationPending = true;
-    minSizeLimit = true;
     designWidthPixels = width();
     designHeightPixels = height();
     // The window never shrinks below its size at creation; it may grow and maximise. The
     // layout would put its own minimum (no more than the menu bar) in place of this one each
     // time it is activated, and that minimum is what the window manager is told.
-    if (minSizeLimit) {
-        layout()->setSizeConstraint(QLayout::SetNoConstraint);
-        setMinimumSize(designWidthPixels, designHeightPixels);
-    }
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumSize(designWidthPixels, designHeightPixels);
     loadWindowPlacement();
 }
 
@@ -347,6 +344,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         guarded(&MainWindow::saveAtClose);
     }
     event->accept();
+    Q_EMIT closed();
 }
 
 void MainWindow::saveAtClose()

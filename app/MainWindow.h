@@ -126,6 +126,11 @@ public:
     void trayDoubleClicked();
     void showFromTray();
 
+Q_SIGNALS:
+    // The window has closed and the program ends: nothing else can bring it back, not even
+    // the tray icon, which goes with it.
+    void closed();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
@@ -197,7 +202,6 @@ public:
 
 private:
     bool activationPending = true;
-    bool minSizeLimit = true;
     // Asked of the window manager as the window is built, answered when it is placed.
     std::unique_ptr<FrameMarginsQuestion> frameQuestion;
     int designWidthPixels = 0;

@@ -33,7 +33,6 @@ void MainWindow::copyAsText()
     symbolDocument.SelectAll();
     putOnClipboard(symbolDocument);
     symbolDocument.ClearSelection();
-    symbolDocument.Relayout();
     rememberCopiedSymbol();
 }
 

@@ -65,7 +65,6 @@ void composeSymbolChart(SymbolDocument& chart, const std::string& fontName)
     }
 
     chart.AppendParagraph({"", rule, {}, {RuleKind::Single, RuleKind::None}});
-    chart.Relayout();
 }
 
 SymbolDocument symbolChart(const std::string& fontName)

@@ -239,7 +239,6 @@ void rebuildOneSymbolDocument(SymbolDocument& document, const SymbolFormat& form
     if (code >= kFirstCode && code <= kLastCode)
         document.InsertText(std::string(1, static_cast<char>(code)));
     document.ClearSelection();
-    document.Relayout();
     document.SetReadOnly(wasReadOnly);
 }
 

@@ -183,10 +183,6 @@ public:
     const std::vector<Paragraph>& Paragraphs() const { return paragraphs_; }
     std::vector<DocumentBlock> Blocks() const;
 
-    // Lays the document out again. Nothing is shown, so there is nothing to do; kept so the
-    // commands read in the order they act.
-    void Relayout() {}
-
     // True when the document is one paragraph with no text.
     bool IsEmpty() const;
 
