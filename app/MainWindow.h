@@ -74,8 +74,6 @@ public:
 
     // --- font list (GetsymFontList.cpp)
     void loadFontList(bool all);
-    void loadSymbolFontList();
-    void loadAllFontList();
     void fontChosen();
     void toggleAllFonts();
 
@@ -219,7 +217,8 @@ private:
 
     // --- font list state
     QStringListModel* fontListModel = nullptr;
-    void fillSymbolSets(QStringList names);
+    // The entries of one kind of list, with its fallbacks, the user told of the first one.
+    void fillFontBox(bool all);
 
     // --- display format state
 

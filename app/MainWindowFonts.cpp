@@ -30,39 +30,21 @@ void MainWindow::connectFontListCommands()
             [this] { guarded(&MainWindow::toggleAllFonts); });
 }
 
-void MainWindow::fillSymbolSets(QStringList names)
+void MainWindow::fillFontBox(bool all)
 {
-    sortLikeFontBox(names);
-    fontListModel->setStringList(names);
-}
-
-void MainWindow::loadSymbolFontList()
-{
-    fillSymbolSets(symbolFamilyNames(installedFontFamilies()));
-    if (fontBox->count() == 0) {
+    const FontListContent content = fontListContent(all, installedFontFamilies(), fontsAtStartup());
+    if (content.SymbolListFellBack) {
+        // The box is empty while the user reads why the other list comes.
+        fontListModel->setStringList({});
         showInformation(QString::fromLatin1(kNoSymbolFontsMessage));
-        loadAllFontList();
     }
-}
-
-void MainWindow::loadAllFontList()
-{
-    fillSymbolSets(trueTypeFamilyNames(installedFontFamilies()));
-    if (fontBox->count() == 0) {
-        QStringList everything;
-        for (const std::string& name : fontsAtStartup())
-            everything.push_back(QString::fromStdString(name));
-        fillSymbolSets(everything);
-    }
+    fontListModel->setStringList(content.Entries);
 }
 
 void MainWindow::loadFontList(bool all)
 {
     fontBox->setCurrentIndex(-1);
-    if (all)
-        loadAllFontList();
-    else
-        loadSymbolFontList();
+    fillFontBox(all);
     rememberedSettings().GlobalAllFonts = all;
     allFontsCheckBox->setChecked(all);
 
