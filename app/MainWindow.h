@@ -28,8 +28,7 @@ class AutoRepeatButton;
 class FrameMarginsQuestion;
 class ColorButton;
 class SymbolListBox;
-class Tray;
-class TrayClickRule;
+class TrayMinimizer;
 class SymbolPicture;
 class FindSymbolWindow;
 struct SymbolSearchResult;
@@ -120,9 +119,7 @@ public:
     // --- tray and minimise (GetsymTray.cpp)
     void minimizeToTrayChanged();
     void minimizeProgram();
-    void trayClicked();
-    void trayDoubleClicked();
-    void showFromTray();
+    void restoreFromTray();
 
 Q_SIGNALS:
     // The window has closed and the program ends: nothing else can bring it back, not even
@@ -241,22 +238,8 @@ private:
     std::vector<SymbolSearchResult> recentSearchRows() const;
 
     // --- tray state
-    Tray* trayIcon = nullptr;
-    QMenu* trayMenu = nullptr;
-    QAction* trayShowAction = nullptr;
-    QAction* trayExitAction = nullptr;
-    std::shared_ptr<TrayClickRule> trayClicks; // shared: its type stays incomplete here
-    bool hiddenToTray = false;                 // minimised with the taskbar entry taken away
-    QPointer<QWidget> focusBeforeMinimize;
-    bool trayIconActive() const;
-    bool isApplicationMinimized() const;
-    void minimizeApplication();
-    void restoreApplication();
-    void windowStateChanged(Qt::WindowStates oldState);
-    void hideTaskbarEntry();
-    void showTaskbarEntry();
+    TrayMinimizer* tray = nullptr;
     void closeForShutdown();
-    void trayAvailabilityChanged();
     // Set while the session's end or a termination signal closes the window.
     bool closingForShutdown = false;
     // Window state, close and activation changes, seen before the window handles them.

@@ -5,8 +5,8 @@
 #include <QEvent>
 
 #include "app/StartupShowState.h"
+#include "app/TrayMinimizer.h"
 #include "browser/SymbolListBox.h"
-#include "platform/Tray.h"
 
 namespace glyphwell {
 namespace {
@@ -58,9 +58,9 @@ void MainWindow::runFirstActivation()
     minimizeToTrayCheckBox->setChecked(rememberedSettings().MinimizeToTray);
     minimizeToTrayChanged();
     if (showStateMinimizes(startupShow)) {
-        if (rememberedSettings().MinimizeToTray && trayIcon->isAvailable())
-            trayIcon->setVisible(true);
-        minimizeApplication(); // hides the taskbar entry too while the icon is in the tray
+        if (rememberedSettings().MinimizeToTray)
+            tray->showIconIfAvailable();
+        tray->minimizeWindow(); // hides the taskbar entry too while the icon is in the tray
     } else {
         show();
         raise();

@@ -320,7 +320,7 @@ private Q_SLOTS:
         QCOMPARE(trayOf(form)->isVisible(), option && available);
 
         if (minimized) { // and the way back
-            form.showFromTray();
+            form.restoreFromTray();
             QVERIFY(form.isVisible());
             QVERIFY(!form.isMinimized());
         }

@@ -208,7 +208,7 @@ private Q_SLOTS:
         form.showMaximized();
         QTRY_VERIFY(form.isMaximized());
         putInTray(form);
-        form.trayDoubleClicked();
+        form.restoreFromTray();
         QVERIFY(form.isVisible());
         QVERIFY(form.isMaximized());
         QVERIFY(!form.isMinimized());
@@ -223,7 +223,7 @@ private Q_SLOTS:
         form.findChild<QAction*>(QStringLiteral("mnuShowItsTime"))->trigger();
         trayOf(form)->activate(TrayActivation::LeftPress);
         QTest::qWait(100);
-        form.trayDoubleClicked();
+        form.restoreFromTray();
         QCoreApplication::processEvents();
         QCOMPARE(form.windowState(), Qt::WindowMaximized);
         QVERIFY(form.isVisible());
