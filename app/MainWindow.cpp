@@ -13,11 +13,11 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
-#include <QTimer>
 #include <QToolButton>
 #include <cmath>
 #include <iostream>
 
+#include "app/FirstActivation.h"
 #include "app/ProductInfo.h"
 #include "app/Shell.h"
 #include "browser/AutoRepeatButton.h"
@@ -38,7 +38,6 @@ constexpr int kTopStripHeight = 56;
 constexpr int kMargin = 7;
 constexpr int kRightColumnWidth = 110;
 constexpr int kPreviewPixels = 80; // 60 points at 96 DPI
-constexpr int kUnactivatedStartMs = 300;
 
 template <class Widget> Widget* named(Widget* widget, const char* name)
 {
@@ -62,6 +61,7 @@ Button* glyphButton(QWidget* parent, const char* name, const QString& glyph, con
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MainForm"));
+    firstActivation = new FirstActivation(*this, [this] { runFirstActivation(); });
     setMainWindow(this);
     createControls();
     createMenus();
@@ -82,6 +82,11 @@ MainWindow::~MainWindow()
 {
     if (mainWindow() == this)
         setMainWindow(nullptr);
+}
+
+bool MainWindow::firstActivationPending() const
+{
+    return firstActivation->pending();
 }
 
 const SymbolFormat& MainWindow::symbolFormat() const
@@ -294,7 +299,6 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 
 void MainWindow::startUp()
 {
-    activationPending = true;
     designWidthPixels = width();
     designHeightPixels = height();
     // The window never shrinks below its size at creation; it may grow and maximise. The
@@ -308,19 +312,7 @@ void MainWindow::startUp()
 bool MainWindow::event(QEvent* event)
 {
     watchWindowEvent(event);
-    if (event->type() == QEvent::WindowActivate)
-        guarded(&MainWindow::activateFirstTime);
-    if (event->type() == QEvent::Show && !firstShowSeen) {
-        firstShowSeen = true;
-        // A desktop without a window manager (or one that refuses new windows the focus)
-        // never activates the window; the remembered state must be applied all the same.
-        // Window managers activate a new window within milliseconds, so this only steps in
-        // where none will.
-        QTimer::singleShot(kUnactivatedStartMs, this, [this] {
-            if (activationPending && !activationFailed)
-                guarded(&MainWindow::activateFirstTime);
-        });
-    }
+    firstActivation->watch(*event);
     return QMainWindow::event(event);
 }
 

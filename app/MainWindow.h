@@ -29,6 +29,7 @@ class FrameMarginsQuestion;
 class ColorButton;
 class SymbolListBox;
 class TrayMinimizer;
+class FirstActivation;
 class SymbolPicture;
 class FindSymbolWindow;
 struct SymbolSearchResult;
@@ -52,14 +53,13 @@ public:
 
     int designWidth() const { return designWidthPixels; }
     int designHeight() const { return designHeightPixels; }
-    bool firstActivationPending() const { return activationPending; }
+    bool firstActivationPending() const;
 
     // The show state the launcher asked for (7: minimised); read by the first activation.
     void setStartupShowState(int showState) { startupShow = showState; }
 
     // --- start-up and closing
     void startUp();
-    void activateFirstTime();
     void exitProgram();
 
     // --- the refresh that follows every selection, size, style and colour change
@@ -196,7 +196,6 @@ public:
     QAction* webPageAction = nullptr;
 
 private:
-    bool activationPending = true;
     // Asked of the window manager as the window is built, answered when it is placed.
     std::unique_ptr<FrameMarginsQuestion> frameQuestion;
     int designWidthPixels = 0;
@@ -248,12 +247,8 @@ private:
 
     // --- first activation state
     int startupShow = 1;
-    bool activationRunning = false;
-    bool activationFailed = false;
-    bool activationRetryAllowed = false;
-    bool firstShowSeen = false;
+    FirstActivation* firstActivation = nullptr;
     void runFirstActivation();
-    void watchActivation(QEvent* event);
 };
 
 } // namespace glyphwell

@@ -49,13 +49,12 @@ void MainWindow::connectTrayCommands()
 
 void MainWindow::watchWindowEvent(QEvent* event)
 {
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange && tray)
         tray->windowStateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
     else if (event->type() == QEvent::Close)
         windowClosed = true; // the window's close handler never refuses
     else if (event->type() == QEvent::Show)
         windowClosed = false;
-    watchActivation(event);
 }
 
 void MainWindow::minimizeToTrayChanged()
