@@ -69,6 +69,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     connectExportCommands();
     connectInfoCommands();
     connectTrayCommands();
+    connectUnicodeCommands();
     guarded(&TMainForm::FormCreate);
 }
 
@@ -104,6 +105,7 @@ void TMainForm::createControls()
     SymbolList = new SymbolListBox(client);
     SymbolList->setFormat(SymbolFormat{});
     SymbolList->setColumnCount(21);
+    createUnicodeStatusLine();
 
     connect(SymbolList, &SymbolListBox::userSelected, this,
             [this] { guarded(&TMainForm::SymbolListClick); });
@@ -330,6 +332,7 @@ void TMainForm::SymbolListClick()
 {
     RebuildSymbolDocument();
     showPreviewAndKeystroke();
+    showUnicodeStatus();
     SaveRememberedSettings();
 }
 

@@ -8,8 +8,9 @@
 
 #include "app/RememberedSettings.h"
 #include "browser/SymbolFormat.h"
-#include "richtext/SymbolDocument.h"
+#include "browser/UnicodeStatus.h"
 #include "export/SaveFileDialog.h"
+#include "richtext/SymbolDocument.h"
 
 class QAction;
 class QCheckBox;
@@ -29,6 +30,7 @@ class SymbolListBox;
 class Tray;
 class TrayClickRule;
 class SymbolPicture;
+class UnicodeStatusLine;
 
 // The main window. It owns every control, and with them the whole state of the symbol
 // browser: the format is the grid's font and the selected character is the grid's
@@ -90,6 +92,10 @@ public:
     void SymbolListDblClick();
     void PrintSymbolSet1Click();
 
+    // --- Unicode equivalent (GetsymUnicode.cpp)
+    void showUnicodeStatus();
+    void CopyUnicodeTextClick();
+
     // --- picture export (GetsymExport.cpp)
     std::unique_ptr<SymbolPicture> CreateWMF();
     // A new picture at the size chosen in the size dialog, or none when it was cancelled.
@@ -136,6 +142,8 @@ private:
     void connectExportCommands();
     void connectInfoCommands();
     void connectTrayCommands();
+    void connectUnicodeCommands();
+    void createUnicodeStatusLine();
 
     // Runs a handler through the standard error box.
     void guarded(void (TMainForm::*handler)());
@@ -164,6 +172,7 @@ public:
     QPushButton* Button1 = nullptr;
     QPushButton* Minimizebutton = nullptr;
     SymbolListBox* SymbolList = nullptr;
+    UnicodeStatusLine* StatusLine = nullptr;
 
     QMenu* File1 = nullptr;
     QMenu* Copy1 = nullptr;
@@ -174,6 +183,7 @@ public:
     QAction* Exit1 = nullptr;
     QAction* ToClipboardasRTFText1 = nullptr;
     QAction* ToClipboardasWMF1 = nullptr;
+    QAction* ToClipboardasUnicodeText1 = nullptr;
     QAction* Contents1 = nullptr;
     QAction* About1 = nullptr;
     QAction* TechnicalSupport1 = nullptr;
@@ -206,6 +216,10 @@ private:
     // --- rich text state
     // The one-symbol document: never shown, read-only except while it is rebuilt.
     SymbolDocument WPRichText1;
+
+    // --- Unicode equivalent state: what the last refresh showed, which the copy writes
+    UnicodeStatus LastUnicodeStatus;
+    SymbolFormat LastUnicodeFormat;
 
     // --- picture export state
     SaveFileDialog SaveWMFDialog{

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "browser/UnicodeEquivalent.h"
+#include "browser/UnicodeStatus.h"
 
 using namespace glyphwell;
 
@@ -46,5 +47,25 @@ void ConvertWingdingsText(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * text.size());
 }
 BENCHMARK(ConvertWingdingsText)->Unit(benchmark::kMillisecond);
+
+// What the status line asks for each selection: the equivalent, its name, whether the installed
+// font draws the code (FreeType) and which font covers the equivalent (fontconfig, kept per
+// character), over every cell of Wingdings in turn.
+void UnicodeStatusOfACell(benchmark::State& state)
+{
+    const QString family = QStringLiteral("Wingdings");
+    int code = 32;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(installedUnicodeStatus(family, code, true));
+        code = code == 255 ? 32 : code + 1;
+    }
+}
+// The first pass over the 224 cells asks fontconfig for each character; run it alone
+// (--benchmark_filter=UnicodeStatusOfACell/first) to see that figure.
+BENCHMARK(UnicodeStatusOfACell)
+    ->Name("UnicodeStatusOfACell/first")
+    ->Iterations(224)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(UnicodeStatusOfACell)->Name("UnicodeStatusOfACell/later")->Unit(benchmark::kMicrosecond);
 
 } // namespace

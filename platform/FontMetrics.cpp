@@ -9,6 +9,7 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include "platform/FontFamilies.h"
 #include "platform/Windows1252.h"
 
 namespace glyphwell {
@@ -87,6 +88,12 @@ public:
         return metrics;
     }
 
+    bool hasGlyph(const std::string& family, int code) const
+    {
+        const LoadedFace* loaded = face(FontRequest{family, 0, 400, false});
+        return loaded && glyphIndex(*loaded, code) != 0;
+    }
+
 private:
     static FT_UInt glyphIndex(const LoadedFace& loaded, int code)
     {
@@ -138,6 +145,12 @@ private:
     mutable std::map<std::tuple<std::string, bool, bool>, std::unique_ptr<LoadedFace>> faces_;
 };
 
+const FreeTypeFontMetrics& theFreeTypeFontMetrics()
+{
+    static const FreeTypeFontMetrics metrics;
+    return metrics;
+}
+
 } // namespace
 
 double emForCellHeight(int cellHeight, int unitsPerEm, int ascender, int descender)
@@ -150,8 +163,16 @@ double emForCellHeight(int cellHeight, int unitsPerEm, int ascender, int descend
 
 const FontMetricsSource& freeTypeFontMetrics()
 {
-    static const FreeTypeFontMetrics metrics;
-    return metrics;
+    return theFreeTypeFontMetrics();
+}
+
+GlyphPresence installedGlyphPresence(const std::string& family, int code)
+{
+    const QString name = QString::fromStdString(family);
+    if (installedFamily(name).compare(name, Qt::CaseInsensitive) != 0)
+        return GlyphPresence::FontNotInstalled;
+    return theFreeTypeFontMetrics().hasGlyph(family, code) ? GlyphPresence::Drawn
+                                                           : GlyphPresence::Missing;
 }
 
 } // namespace glyphwell

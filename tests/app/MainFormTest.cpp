@@ -156,6 +156,7 @@ private Q_SLOTS:
                                       "Exit",
                                       "To Clipboard as RTF Text",
                                       "To Clipboard as WMF",
+                                      "To Clipboard as Unicode Text",
                                       "Contents",
                                       "About",
                                       "Technical Support",

@@ -50,9 +50,11 @@ def wait_for(what, predicate, timeout=10.0, interval=0.05):
 
 
 # The main window's design, in pixels at 96 DPI (the X server reports no other setting). The
-# client area sits under the menu bar, so its top is the window's height less the client height.
+# client area sits between the menu bar and the status line, so its top is the window's height
+# less the client's and the status line's heights.
 CLIENT_WIDTH = 510
 CLIENT_HEIGHT = 366
+STATUS_LINE = 22
 TOP_STRIP = 56
 MARGIN = 7
 RIGHT_COLUMN = 110
@@ -364,7 +366,11 @@ class App:
         return wait_for("the window to settle", steady, timeout)
 
     def client_top(self):
-        return self.geometry()[3] - CLIENT_HEIGHT
+        return self.geometry()[3] - CLIENT_HEIGHT - STATUS_LINE
+
+    def screenshot_to(self, path):
+        """Saves a PNG of the window for a person to look at."""
+        self.session.run(["import", "-window", str(self.window), path], timeout=20)
 
     def activate(self):
         s = self.session
