@@ -3,7 +3,6 @@ equivalent, and LibreOffice pastes the RTF as that code point in a font that has
 and colour chosen. A screenshot of the window, with the status line, is kept in the work folder."""
 
 import re
-import time
 
 import e2e
 
@@ -21,18 +20,8 @@ def test(s):
     app = s.start_app()
     app.wait_window()
     app.activate()
-    app.click("SymbolList", dx=5, dy=5)
-    # Type-ahead from the first cell: "j" finds "J" (74) before "j".
-    app.key("Home")
-    app.type("j")
-    app.click("RptSpeedButton2")
-    app.click("RptSpeedButton2")
-    app.click("DFSColorButton1")
-    time.sleep(0.5)
-    app.key("Right", "Return")
-    time.sleep(0.3)
-    app.click("ItalicButton")
-    time.sleep(0.5)
+    app.select_by_typing("j")  # "J" (74) comes before "j"
+    app.choose_format("ItalicButton")
     app.screenshot_to(s.path("window-wingdings-74.png"))
     app.key("ctrl+shift+c")
 
