@@ -1,5 +1,7 @@
 // emf, wmf and bmp: the bytes the picture copy and saves write for one symbol.
 #include <QString>
+#include <algorithm>
+#include <cstdint>
 #include <regex>
 
 #include "cli/Command.h"
@@ -40,6 +42,22 @@ DisplayMetrics displayOption(const Options& options)
     return display;
 }
 
+// The metafile's box holds the picture's size in hundredths of a millimetre in 16 bits; a
+// display of very large pixels would carry it beyond that (and beyond the toolkit's integers).
+void requirePictureFits(const DisplayMetrics& display, int pixels)
+{
+    constexpr std::int64_t kLargestExtent = 0xFFFF;
+    const auto extent = [pixels](int millimetres, int displayPixels) {
+        return (std::int64_t(std::max(pixels, kPictureFramePixels)) * millimetres * 100 +
+                displayPixels / 2) /
+               displayPixels;
+    };
+    if (extent(display.widthMillimetres, display.widthPixels) > kLargestExtent ||
+        extent(display.heightMillimetres, display.heightPixels) > kLargestExtent)
+        throw UsageError(
+            "options --pixels and --display give a picture more than 655 mm wide or high");
+}
+
 Rgb colorOption(const Options& options)
 {
     const std::optional<std::string> text = options.value("--color");
@@ -66,6 +84,7 @@ int runPicture(Form form, const std::vector<std::string>& arguments)
     // The size dialog offers 25 to 315; anything that keeps the metafile's 16-bit box works.
     const int pixels = options.integer("--pixels", 1, 1000).value_or(kDefaultPixels);
     const DisplayMetrics display = displayOption(options);
+    requirePictureFits(display, form == Form::Emf ? kPictureFramePixels : pixels);
 
     const auto picture = buildSymbolPicture(format, code, display, freeTypeFontMetrics());
     std::string bytes;

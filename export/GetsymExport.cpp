@@ -8,6 +8,7 @@
 #include "export/SymbolPicture.h"
 #include "platform/Clipboard.h"
 #include "platform/DisplayMetrics.h"
+#include "platform/FileWriter.h"
 #include "platform/FontMetrics.h"
 #include "platform/UserError.h"
 
