@@ -15,6 +15,25 @@ def fonts_covering(s, character):
     return {name.strip().lower() for line in out.splitlines() for name in line.split(",")}
 
 
+def paste_and_check(s, name, rtf_bytes, character, size, rgb, style):
+    """What LibreOffice makes of the RTF: the character in a font that has it, at the size,
+    colour and style given."""
+    rtf = s.path(name)
+    with open(rtf, "wb") as f:
+        f.write(rtf_bytes)
+    runs = e2e.odt_runs(e2e.libreoffice_convert(s, rtf, "odt"))
+    symbol = [props for text, props in runs if text == character]
+    e2e.check(symbol, "LibreOffice found no run holding U+%04X: %r" % (ord(character), runs))
+    props = symbol[0]
+    covering = fonts_covering(s, character)
+    e2e.check(props["font"].lower() in covering,
+              "LibreOffice shows font %r, which lacks U+%04X (covering: %s)" % (
+                  props["font"], ord(character), sorted(covering)))
+    e2e.check(props["size"] == size, "LibreOffice shows size %r" % props["size"])
+    e2e.check(props["color"] == "#%02x%02x%02x" % rgb, "LibreOffice shows colour %r" % props["color"])
+    e2e.check(props["style"] == style, "LibreOffice shows style %r" % props["style"])
+
+
 def test(s):
     s.start_x()
     app = s.start_app()
@@ -40,20 +59,18 @@ def test(s):
     rgb = tuple(int(c) for c in colour.groups())
     e2e.check(rgb != (0, 0, 0), "the chosen colour did not reach the RTF: %r" % rtf_bytes)
 
-    rtf = s.path("pasted.rtf")
-    with open(rtf, "wb") as f:
-        f.write(rtf_bytes)
-    runs = e2e.odt_runs(e2e.libreoffice_convert(s, rtf, "odt"))
-    symbol = [props for text, props in runs if text == EQUIVALENT]
-    e2e.check(symbol, "LibreOffice found no run holding U+263A: %r" % runs)
-    props = symbol[0]
-    covering = fonts_covering(s, EQUIVALENT)
-    e2e.check(props["font"].lower() in covering,
-              "LibreOffice shows font %r, which lacks U+263A (covering: %s)" % (
-                  props["font"], sorted(covering)))
-    e2e.check(props["size"] == "16pt", "LibreOffice shows size %r" % props["size"])
-    e2e.check(props["color"] == "#%02x%02x%02x" % rgb, "LibreOffice shows colour %r" % props["color"])
-    e2e.check(props["style"] == "italic", "LibreOffice shows style %r" % props["style"])
+    # The companion writes the same formats for the same code and format.
+    chosen = ("--size", 16, "--color", "%02X%02X%02X" % rgb, "--italic")
+    for target, kind in (("text/rtf", "rtf"), ("text/html", "html")):
+        expected = s.cli("unicode", "--font", "Wingdings", "--code", CODE, "--copy", kind, *chosen)
+        got = s.clipboard(target)
+        e2e.check(got == expected, "%s holds %r, glyphwell-cli wrote %r" % (target, got, expected))
+
+    paste_and_check(s, "pasted.rtf", rtf_bytes, EQUIVALENT, "16pt", rgb, "italic")
+    # A character beyond the first plane, written as two units: Webdings 33, the spider.
+    spider = s.cli("unicode", "--font", "Webdings", "--code", 33, "--copy", "rtf", "--size", 20,
+                   "--color", "0000FF")
+    paste_and_check(s, "spider.rtf", spider, "\U0001F577", "20pt", (0, 0, 255), "normal")
 
     app.click("Button1")
     e2e.check(app.wait_exit() == 0, "glyphwell did not exit cleanly")
