@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "cli/Command.h"
+#include "cli/FontOption.h"
 #include "export/PictureFiles.h"
 #include "export/SymbolPicture.h"
 #include "platform/DisplayMetrics.h"
@@ -64,6 +65,7 @@ int runPicture(Form form, const std::vector<std::string>& arguments)
                           {"--bold", "--italic"});
     SymbolFormat format;
     format.FontName = options.required("--font");
+    requireInstalledFont(format.FontName);
     format.Color = colorOption(options);
     format.Bold = options.flag("--bold");
     format.Italic = options.flag("--italic");

@@ -2,22 +2,14 @@
 
 #include <QHash>
 #include <fontconfig/fontconfig.h>
-#include <memory>
+
+#include "platform/FontconfigHandles.h"
 
 namespace glyphwell {
 namespace {
 
-struct PatternDeleter
-{
-    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
-};
-using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
-
-struct FontSetDeleter
-{
-    void operator()(FcFontSet* set) const { FcFontSetDestroy(set); }
-};
-using FontSet = std::unique_ptr<FcFontSet, FontSetDeleter>;
+using fontconfig::FontSet;
+using fontconfig::Pattern;
 
 bool covers(FcPattern* font, char32_t character)
 {

@@ -5,11 +5,12 @@
 #include <ft2build.h>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
-#include "platform/FontFamilies.h"
+#include "platform/FontNameResolution.h"
 #include "platform/Windows1252.h"
 
 namespace glyphwell {
@@ -21,10 +22,12 @@ struct FaceFile
     int index = 0;
 };
 
-FaceFile findFaceFile(const std::string& family, int weight, bool italic)
+FaceFile findFaceFile(const std::string& requested, int weight, bool italic)
 {
     if (!FcInit())
         return {};
+    // A face name cut to 31 characters matches no family by itself.
+    const std::string family = installedFamilyNamed(requested).value_or(requested);
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, weight >= 600 ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -168,11 +171,16 @@ const FontMetricsSource& freeTypeFontMetrics()
 
 GlyphPresence installedGlyphPresence(const std::string& family, int code)
 {
-    const QString name = QString::fromStdString(family);
-    if (installedFamily(name).compare(name, Qt::CaseInsensitive) != 0)
+    // Listing every family costs milliseconds on a machine with thousands of fonts; the answer
+    // is kept for the run, as the toolkit's family resolution keeps its own.
+    static std::map<std::string, std::optional<std::string>> denoted;
+    auto found = denoted.find(family);
+    if (found == denoted.end())
+        found = denoted.emplace(family, installedFamilyNamed(family)).first;
+    if (!found->second)
         return GlyphPresence::FontNotInstalled;
-    return theFreeTypeFontMetrics().hasGlyph(family, code) ? GlyphPresence::Drawn
-                                                           : GlyphPresence::Missing;
+    return theFreeTypeFontMetrics().hasGlyph(*found->second, code) ? GlyphPresence::Drawn
+                                                                   : GlyphPresence::Missing;
 }
 
 } // namespace glyphwell
