@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/RememberedSettings.h"
 #include "browser/SymbolFormat.h"
@@ -31,6 +32,8 @@ class Tray;
 class TrayClickRule;
 class SymbolPicture;
 class UnicodeStatusLine;
+class FindSymbolWindow;
+struct SymbolSearchResult;
 
 // The main window. It owns every control, and with them the whole state of the symbol
 // browser: the format is the grid's font and the selected character is the grid's
@@ -112,6 +115,15 @@ public:
     void ConfigurationInformation2Click();
     void GotoTarnwickSoftwareWebPage1Click();
 
+    // --- finding symbols and the recently copied ones (GetsymFind.cpp)
+    void FindSymbolClick();
+    // Selects the code of the font as the user would: the font list switches to all fonts
+    // when the current list lacks the font, and the refresh runs.
+    void selectFoundSymbol(const QString& family, int code);
+    // Puts the selected symbol, in the current format, in front of the recently copied ones.
+    void rememberCopiedSymbol();
+    void rebuildRecentMenu();
+
     // --- tray and minimise (GetsymTray.cpp)
     void MinTrayClick();
     void MinimizebuttonClick();
@@ -144,6 +156,7 @@ private:
     void connectTrayCommands();
     void connectUnicodeCommands();
     void createUnicodeStatusLine();
+    void connectFindCommands();
 
     // Runs a handler through the standard error box.
     void guarded(void (TMainForm::*handler)());
@@ -228,6 +241,12 @@ private:
         QStringLiteral("Windows Bitmap (*.BMP)"), QStringLiteral("BMP"), {}};
 
     // --- information and help state
+
+    // --- find state: the window is made on first use, so start-up builds nothing of it
+    QAction* findSymbolAction = nullptr;
+    QMenu* recentMenu = nullptr;
+    QPointer<FindSymbolWindow> findWindow;
+    std::vector<SymbolSearchResult> recentSearchRows() const;
 
     // --- tray state
     Tray* TrayIcon = nullptr;

@@ -69,6 +69,7 @@ void TMainForm::CopyUnicodeTextClick()
         return;
     PutUnicodeOnClipboard(composeUnicodeCopy(*LastUnicodeStatus.codePoint, LastUnicodeFormat,
                                              LastUnicodeStatus.glyphFamily));
+    rememberCopiedSymbol();
 }
 
 } // namespace glyphwell

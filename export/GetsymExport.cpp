@@ -46,6 +46,7 @@ void TMainForm::CopyWMFButtonClick()
         {"application/x-openoffice-emf;windows_formatname=\"Image EMF\"", emf},
         {"image/png", pngBytes(*picture)},
     });
+    rememberCopiedSymbol();
 }
 
 std::unique_ptr<SymbolPicture> TMainForm::pictureAtChosenSize()

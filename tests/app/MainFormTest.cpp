@@ -148,7 +148,9 @@ private Q_SLOTS:
     void menusHoldEveryItemInOrder()
     {
         TMainForm form;
-        const QStringList expected = {"Save Symbol as WMF",
+        const QStringList expected = {"Find Symbol...",
+                                      "",
+                                      "Save Symbol as WMF",
                                       "Save Symbol as BMP",
                                       "",
                                       "Print Symbol Set",
@@ -157,6 +159,8 @@ private Q_SLOTS:
                                       "To Clipboard as RTF Text",
                                       "To Clipboard as WMF",
                                       "To Clipboard as Unicode Text",
+                                      "",
+                                      "Recent",
                                       "Contents",
                                       "About",
                                       "Technical Support",
