@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <fontconfig/fontconfig.h>
+#include <vector>
 
 #include "platform/FontconfigHandles.h"
 
@@ -11,11 +12,15 @@ namespace {
 using fontconfig::FontSet;
 using fontconfig::Pattern;
 
+// A font with a symbol cmap lists its codes both at U+F020 on and at the Latin-1 characters
+// they stand on, which it does not draw as text; such a font covers nothing here.
+constexpr FcChar32 kFirstSymbolCode = 0xF020;
+
 bool covers(FcPattern* font, char32_t character)
 {
     FcCharSet* charset = nullptr;
     return FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) == FcResultMatch && charset &&
-           FcCharSetHasChar(charset, character);
+           FcCharSetHasChar(charset, character) && !FcCharSetHasChar(charset, kFirstSymbolCode);
 }
 
 bool isColourFont(FcPattern* font)
@@ -46,16 +51,42 @@ Pattern coveragePattern(char32_t character)
     return pattern;
 }
 
+// Plain fonts that answered before, newest first: most equivalents of one symbol font are covered
+// by the same font, and asking its character set is far cheaper than a match over every font
+// (about a millisecond at 2,000 families).
+struct Answered
+{
+    QString family;
+    Pattern font;
+};
+std::vector<Answered>& answered()
+{
+    static std::vector<Answered> fonts;
+    return fonts;
+}
+
+QString remember(FcPattern* font)
+{
+    const QString family = familyOf(font);
+    FcPatternReference(font);
+    answered().insert(answered().begin(), Answered{family, Pattern(font)});
+    return family;
+}
+
 QString findCoveringFamily(char32_t character)
 {
     if (!FcInit())
         return {};
+    for (const Answered& font : answered()) {
+        if (covers(font.font.get(), character))
+            return font.family;
+    }
     const Pattern pattern = coveragePattern(character);
     FcResult result = FcResultNoMatch;
     // The best match usually covers the character; the sorted list is the slower way round.
     const Pattern best(FcFontMatch(nullptr, pattern.get(), &result));
     if (best && covers(best.get(), character) && !isColourFont(best.get()))
-        return familyOf(best.get());
+        return remember(best.get());
     const FontSet sorted(FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result));
     if (!sorted)
         return {};
@@ -65,7 +96,7 @@ QString findCoveringFamily(char32_t character)
         if (!covers(font, character))
             continue;
         if (!isColourFont(font))
-            return familyOf(font);
+            return remember(font);
         if (colourFamily.isEmpty())
             colourFamily = familyOf(font);
     }

@@ -10,6 +10,7 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include "platform/FontFamilies.h"
 #include "platform/FontNameResolution.h"
 #include "platform/Windows1252.h"
 
@@ -171,16 +172,14 @@ const FontMetricsSource& freeTypeFontMetrics()
 
 GlyphPresence installedGlyphPresence(const std::string& family, int code)
 {
-    // Listing every family costs milliseconds on a machine with thousands of fonts; the answer
-    // is kept for the run, as the toolkit's family resolution keeps its own.
-    static std::map<std::string, std::optional<std::string>> denoted;
-    auto found = denoted.find(family);
-    if (found == denoted.end())
-        found = denoted.emplace(family, installedFamilyNamed(family)).first;
-    if (!found->second)
+    // The family the toolkit resolved for the name (kept for the run) is installed under that
+    // name only when the name denotes it; otherwise it is a stand-in.
+    const std::string resolved = installedFamily(QString::fromStdString(family)).toStdString();
+    const std::optional<std::string> denoted = familyDenotedBy(family, {resolved});
+    if (!denoted)
         return GlyphPresence::FontNotInstalled;
-    return theFreeTypeFontMetrics().hasGlyph(*found->second, code) ? GlyphPresence::Drawn
-                                                                   : GlyphPresence::Missing;
+    return theFreeTypeFontMetrics().hasGlyph(*denoted, code) ? GlyphPresence::Drawn
+                                                             : GlyphPresence::Missing;
 }
 
 } // namespace glyphwell

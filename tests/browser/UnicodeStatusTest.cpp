@@ -100,4 +100,9 @@ TEST(InstalledFonts, CoverageFindsAPlainFontForEveryEquivalent)
     EXPECT_FALSE(familyCoveringCharacter(U'J').isEmpty());
     EXPECT_NE(familyCoveringCharacter(U'J'), "Wingdings");
     EXPECT_EQ(familyCoveringCharacter(0x10FFFD), ""); // private use: nothing covers it
+    // After the symbol fonts' own ranges were asked for, a letter still comes from a text font.
+    familyCoveringCharacter(0xF04A);
+    familyCoveringCharacter(0x25AF);
+    for (const char* symbolFont : {"Wingdings", "Webdings", "Symbol", "Marlett", "OpenSymbol"})
+        EXPECT_NE(familyCoveringCharacter(U'A'), symbolFont);
 }
