@@ -1,10 +1,15 @@
 #include "browser/UnicodeStatus.h"
 
 #include <QChar>
+#include <QFont>
+#include <QRawFont>
 
 #include "browser/Keystroke.h"
+#include "browser/SymbolText.h"
 #include "browser/UnicodeEquivalent.h"
 #include "platform/FontCoverage.h"
+#include "platform/FontFamilies.h"
+#include "platform/FontNameResolution.h"
 #include "platform/Windows1252.h"
 
 namespace glyphwell {
@@ -39,6 +44,25 @@ bool readsAsItself(char32_t character)
 
 } // namespace
 
+GlyphPresence installedGlyphPresence(const QString& family, int code, bool symbolFont)
+{
+    // The family the toolkit resolved for the name (kept for the run) is installed under that
+    // name only when the name denotes it; otherwise it is a stand-in.
+    const std::optional<std::string> denoted =
+        familyDenotedBy(family.toStdString(), {installedFamily(family).toStdString()});
+    if (!denoted)
+        return GlyphPresence::FontNotInstalled;
+    // The grid has the font loaded already; its engine maps a symbol font's codes as the grid
+    // draws them.
+    QFont font(QString::fromStdString(*denoted));
+    font.setStyleStrategy(QFont::NoFontMerging);
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QString text = symbolText(code, symbolFont);
+    if (!raw.isValid() || text.isEmpty())
+        return GlyphPresence::Missing;
+    return raw.supportsCharacter(text.at(0)) ? GlyphPresence::Drawn : GlyphPresence::Missing;
+}
+
 QString UnicodeStatus::spokenText() const
 {
     if (glyphNote.isEmpty())
@@ -66,8 +90,8 @@ UnicodeStatus installedUnicodeStatus(const QString& family, int code, bool symbo
 {
     const std::optional<char32_t> codePoint = unicodeEquivalent(family, code, symbolFont);
     const QString glyphFamily = codePoint ? familyCoveringCharacter(*codePoint) : QString();
-    return unicodeStatus(family, code, symbolFont,
-                         installedGlyphPresence(family.toStdString(), code), glyphFamily);
+    return unicodeStatus(family, code, symbolFont, installedGlyphPresence(family, code, symbolFont),
+                         glyphFamily);
 }
 
 QString accessibleCellName(const QString& family, int code, bool symbolFont)

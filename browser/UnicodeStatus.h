@@ -3,9 +3,17 @@
 #include <QString>
 #include <optional>
 
-#include "platform/FontMetrics.h"
-
 namespace glyphwell {
+
+// Whether the installed font of a family draws a glyph of its own for a code (a symbol font
+// through its symbol cmap, any other through Windows-1252), as FreeType, through the toolkit's
+// font engine, finds it.
+enum class GlyphPresence {
+    Drawn,
+    Missing,         // the font is installed and draws its missing-glyph box for the code
+    FontNotInstalled // no font of that name: another font stands in for it
+};
+GlyphPresence installedGlyphPresence(const QString& family, int code, bool symbolFont);
 
 // What the status line tells about the selected cell: its Unicode equivalent and name, the
 // equivalent as text in a family that draws it, and whether the installed font draws the code.

@@ -5,12 +5,10 @@
 #include <ft2build.h>
 #include <map>
 #include <memory>
-#include <optional>
 #include <tuple>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
-#include "platform/FontFamilies.h"
 #include "platform/FontNameResolution.h"
 #include "platform/Windows1252.h"
 
@@ -92,12 +90,6 @@ public:
         return metrics;
     }
 
-    bool hasGlyph(const std::string& family, int code) const
-    {
-        const LoadedFace* loaded = face(FontRequest{family, 0, 400, false});
-        return loaded && glyphIndex(*loaded, code) != 0;
-    }
-
 private:
     static FT_UInt glyphIndex(const LoadedFace& loaded, int code)
     {
@@ -149,12 +141,6 @@ private:
     mutable std::map<std::tuple<std::string, bool, bool>, std::unique_ptr<LoadedFace>> faces_;
 };
 
-const FreeTypeFontMetrics& theFreeTypeFontMetrics()
-{
-    static const FreeTypeFontMetrics metrics;
-    return metrics;
-}
-
 } // namespace
 
 double emForCellHeight(int cellHeight, int unitsPerEm, int ascender, int descender)
@@ -167,19 +153,8 @@ double emForCellHeight(int cellHeight, int unitsPerEm, int ascender, int descend
 
 const FontMetricsSource& freeTypeFontMetrics()
 {
-    return theFreeTypeFontMetrics();
-}
-
-GlyphPresence installedGlyphPresence(const std::string& family, int code)
-{
-    // The family the toolkit resolved for the name (kept for the run) is installed under that
-    // name only when the name denotes it; otherwise it is a stand-in.
-    const std::string resolved = installedFamily(QString::fromStdString(family)).toStdString();
-    const std::optional<std::string> denoted = familyDenotedBy(family, {resolved});
-    if (!denoted)
-        return GlyphPresence::FontNotInstalled;
-    return theFreeTypeFontMetrics().hasGlyph(*denoted, code) ? GlyphPresence::Drawn
-                                                             : GlyphPresence::Missing;
+    static const FreeTypeFontMetrics metrics;
+    return metrics;
 }
 
 } // namespace glyphwell

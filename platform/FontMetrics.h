@@ -41,15 +41,6 @@ public:
 // Measures real fonts: the file comes from fontconfig, the numbers from FreeType.
 const FontMetricsSource& freeTypeFontMetrics();
 
-// Whether the installed font of a family has a glyph of its own for a code of 32 to 255 (a
-// symbol font through its symbol cmap, any other through Windows-1252), as FreeType reads it.
-enum class GlyphPresence {
-    Drawn,
-    Missing,         // the font is installed and draws its missing-glyph box for the code
-    FontNotInstalled // no font of that name: another font stands in for it
-};
-GlyphPresence installedGlyphPresence(const std::string& family, int code);
-
 // The em size, in pixels, that gives a font of these vertical metrics the cell height.
 double emForCellHeight(int cellHeight, int unitsPerEm, int ascender, int descender);
 

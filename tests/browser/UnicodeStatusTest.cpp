@@ -86,11 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
 // covers every equivalent of the table.
 TEST(InstalledFonts, FreeTypeTellsWhichCodesTheCopyOfAFontDraws)
 {
-    EXPECT_EQ(installedGlyphPresence("Wingdings", 74), GlyphPresence::Missing);
-    EXPECT_EQ(installedGlyphPresence("Wingdings", 108), GlyphPresence::Drawn);
-    EXPECT_EQ(installedGlyphPresence("wingdings", 108), GlyphPresence::Drawn);
-    EXPECT_EQ(installedGlyphPresence("Liberation Sans", 74), GlyphPresence::Drawn);
-    EXPECT_EQ(installedGlyphPresence("Wingdings 3", 48), GlyphPresence::FontNotInstalled);
+    EXPECT_EQ(installedGlyphPresence("Wingdings", 74, true), GlyphPresence::Missing);
+    EXPECT_EQ(installedGlyphPresence("Wingdings", 108, true), GlyphPresence::Drawn);
+    EXPECT_EQ(installedGlyphPresence("wingdings", 108, true), GlyphPresence::Drawn);
+    EXPECT_EQ(installedGlyphPresence("Liberation Sans", 74, false), GlyphPresence::Drawn);
+    EXPECT_EQ(installedGlyphPresence("Wingdings 3", 48, true), GlyphPresence::FontNotInstalled);
 }
 
 TEST(InstalledFonts, CoverageFindsAPlainFontForEveryEquivalent)
