@@ -9,6 +9,7 @@
 
 #include "browser/UnicodeEquivalent.h"
 #include "richtext/UnicodeCopy.h"
+#include "tests/fuzz/RtfGroups.h"
 
 using namespace glyphwell;
 
@@ -40,21 +41,13 @@ void checkConversion(const QString& family, bool symbolFont, const QString& inpu
 void checkRtf(char32_t codePoint, const SymbolFormat& format, const QString& family)
 {
     const std::string rtf = composeUnicodeCopy(codePoint, format, family).rtf;
-    int depth = 0;
-    for (std::size_t i = 0; i < rtf.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(rtf[i]);
+    for (const char c : rtf) {
+        const auto byte = static_cast<unsigned char>(c);
         if (byte > 127 || byte < 32)
             fault("a byte outside printable ASCII in the RTF", rtf);
-        if (rtf[i] == '\\') {
-            ++i;
-            continue;
-        }
-        depth += rtf[i] == '{' ? 1 : rtf[i] == '}' ? -1 : 0;
-        if (depth < 0 || (depth == 0 && i + 1 < rtf.size()))
-            fault("unbalanced braces", rtf);
     }
-    if (depth != 0)
-        fault("unbalanced braces at the end", rtf);
+    if (!rtfGroupsBalance(rtf))
+        fault("unbalanced braces", rtf);
 }
 
 } // namespace
