@@ -3,7 +3,9 @@
 #include <QPdfWriter>
 #include <benchmark/benchmark.h>
 
-#include "export/PictureFiles.h"
+#include "export/BmpEncoder.h"
+#include "export/MetafileForm.h"
+#include "export/PngEncoder.h"
 #include "export/SymbolPicture.h"
 #include "platform/DisplayMetrics.h"
 #include "platform/FontMetrics.h"
@@ -21,9 +23,9 @@ constexpr int kCode = 0x6C;
 void RtfWriter(benchmark::State& state)
 {
     SymbolDocument document;
-    RebuildOneSymbolDocument(document, SymbolFormat{}, kCode, true);
+    rebuildOneSymbolDocument(document, SymbolFormat{}, kCode, true);
     for (auto _ : state)
-        benchmark::DoNotOptimize(WriteRtf(document));
+        benchmark::DoNotOptimize(writeRtf(document));
 }
 BENCHMARK(RtfWriter)->Unit(benchmark::kMicrosecond);
 
@@ -70,7 +72,7 @@ void ChartToPdf(benchmark::State& state)
         {
             QPdfWriter writer(&pdf);
             writer.setResolution(600);
-            PrintDocument(SymbolChart("Wingdings"), writer);
+            printDocument(symbolChart("Wingdings"), writer);
         }
         benchmark::DoNotOptimize(pdf.data().constData());
     }
