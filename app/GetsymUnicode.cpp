@@ -67,7 +67,7 @@ void TMainForm::CopyUnicodeTextClick()
 {
     if (!LastUnicodeStatus.codePoint)
         return;
-    PutUnicodeOnClipboard(composeUnicodeCopy(*LastUnicodeStatus.codePoint, LastUnicodeFormat,
+    putUnicodeOnClipboard(composeUnicodeCopy(*LastUnicodeStatus.codePoint, LastUnicodeFormat,
                                              LastUnicodeStatus.glyphFamily));
     rememberCopiedSymbol();
 }

@@ -51,7 +51,7 @@ std::string rtfCharacter(char32_t codePoint)
 std::string composeRtf(char32_t codePoint, const SymbolFormat& format, const QString& font)
 {
     std::string rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fnil\\fcharset0 ";
-    rtf += EscapeRtfFontName(utf8(font));
+    rtf += escapeRtfFontName(utf8(font));
     rtf += ";}}{\\colortbl;";
     rtf += "\\red" + std::to_string((format.Color >> 16) & 0xFF);
     rtf += "\\green" + std::to_string((format.Color >> 8) & 0xFF);
@@ -123,7 +123,7 @@ UnicodeCopy composeUnicodeCopy(char32_t codePoint, const SymbolFormat& format,
     return copy;
 }
 
-void PutUnicodeOnClipboard(const UnicodeCopy& copy)
+void putUnicodeOnClipboard(const UnicodeCopy& copy)
 {
     systemClipboard().replaceContent({
         {"text/rtf", copy.rtf},

@@ -29,6 +29,6 @@ QStringList unicodeCopyFontList(const QString& glyphFamily);
 
 // Places the RTF under text/rtf, text/richtext and application/rtf, the HTML under text/html,
 // the plain text under text/plain. A clipboard that refuses drops it silently.
-void PutUnicodeOnClipboard(const UnicodeCopy& copy);
+void putUnicodeOnClipboard(const UnicodeCopy& copy);
 
 } // namespace glyphwell

@@ -106,7 +106,7 @@ TEST(UnicodeCopy, ClipboardGetsEveryFormat)
     MemoryClipboard clipboard;
     overrideClipboard(&clipboard);
     const UnicodeCopy copy = composeUnicodeCopy(0x263A, SymbolFormat{}, "Symbola");
-    PutUnicodeOnClipboard(copy);
+    putUnicodeOnClipboard(copy);
     overrideClipboard(nullptr);
     for (const char* type : {"text/rtf", "text/richtext", "application/rtf"}) {
         ASSERT_NE(clipboard.find(type), nullptr) << type;
