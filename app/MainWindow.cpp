@@ -74,6 +74,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     connectExportCommands();
     connectInfoCommands();
     connectTrayCommands();
+    connectUnicodeCommands();
     connectFindCommands();
     guarded(&MainWindow::startUp);
 }
@@ -115,6 +116,7 @@ void MainWindow::createControls()
     symbolGrid = new SymbolListBox(client);
     symbolGrid->setFormat(SymbolFormat{});
     symbolGrid->setColumnCount(21);
+    createUnicodeStatusLine();
 
     connect(symbolGrid, &SymbolListBox::userSelected, this,
             [this] { guarded(&MainWindow::refreshSelection); });
@@ -349,6 +351,7 @@ void MainWindow::refreshSelection()
 {
     rebuildSymbolDocument();
     showPreviewAndKeystroke();
+    showUnicodeStatus();
     saveSettings();
 }
 

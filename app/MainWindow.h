@@ -9,6 +9,7 @@
 
 #include "app/RememberedSettings.h"
 #include "browser/SymbolFormat.h"
+#include "browser/UnicodeStatus.h"
 #include "export/SaveFileDialog.h"
 #include "richtext/SymbolDocument.h"
 
@@ -31,13 +32,16 @@ class SymbolListBox;
 class TrayMinimizer;
 class FirstActivation;
 class SymbolPicture;
+class UnicodeStatusLine;
 class FindSymbolWindow;
 struct SymbolSearchResult;
 
 // The main window. It owns every control, and with them the whole state of the symbol
 // browser: the format is the grid's font and the selected character is the grid's
-// selection. Handlers carry the names of their control and event; the handlers of each
-// concern live in that concern's folder (GetsymFontList.cpp, GetsymExport.cpp, ...).
+// selection. Handlers are named for what they do; each concern's wiring is a file of its
+// own beside this one (MainWindowFonts.cpp, MainWindowExport.cpp, ...), and the logic it
+// calls lives in that concern's folder. The tray is TrayMinimizer's, the once-only start
+// rules FirstActivation's.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -65,18 +69,18 @@ public:
     // --- the refresh that follows every selection, size, style and colour change
     void refreshSelection();
 
-    // --- settings and placement (GetsymSettings.cpp)
+    // --- settings and placement (MainWindowSettings.cpp)
     void loadSettings();
     void saveSettings();
     void saveWindowPlacement();
     void loadWindowPlacement();
 
-    // --- font list (GetsymFontList.cpp)
+    // --- font list (MainWindowFonts.cpp)
     void loadFontList(bool all);
     void fontChosen();
     void toggleAllFonts();
 
-    // --- display format (GetsymFormat.cpp)
+    // --- display format (MainWindowFormat.cpp)
     void setGridColumns();
     void makeSmaller();
     void makeLarger();
@@ -85,13 +89,17 @@ public:
     void toggleItalic();
     void colorChosen();
 
-    // --- rich text (GetsymRichText.cpp, GetsymPrint.cpp)
+    // --- rich text (MainWindowRichText.cpp, MainWindowPrint.cpp)
     void rebuildSymbolDocument();
     void copyAsText();
     void copyOnDoubleClick();
     void printSymbolSet();
 
-    // --- picture export (GetsymExport.cpp)
+    // --- Unicode equivalent (MainWindowUnicode.cpp)
+    void showUnicodeStatus();
+    void copyAsUnicode();
+
+    // --- picture export (MainWindowExport.cpp)
     std::unique_ptr<SymbolPicture> createPicture();
     // A new picture at the size chosen in the size dialog, or none when it was cancelled.
     std::unique_ptr<SymbolPicture> pictureAtChosenSize();
@@ -99,7 +107,7 @@ public:
     void saveAsWmf();
     void saveAsBmp();
 
-    // --- information and help (GetsymInfo.cpp)
+    // --- information and help (MainWindowInfo.cpp)
     void showConfiguration();
     void showAbout();
     void showHelpContents();
@@ -107,7 +115,7 @@ public:
     void showFaq();
     void openWebPage();
 
-    // --- finding symbols and the recently copied ones (GetsymFind.cpp)
+    // --- finding symbols and the recently copied ones (MainWindowFind.cpp)
     void findSymbol();
     // Selects the code of the font as the user would: the font list switches to all fonts
     // when the current list lacks the font, and the refresh runs.
@@ -116,7 +124,7 @@ public:
     void rememberCopiedSymbol();
     void rebuildRecentMenu();
 
-    // --- tray and minimise (GetsymTray.cpp)
+    // --- tray and minimise (MainWindowTray.cpp; the tray itself is TrayMinimizer)
     void minimizeToTrayChanged();
     void minimizeProgram();
     void restoreFromTray();
@@ -149,6 +157,8 @@ private:
     void connectExportCommands();
     void connectInfoCommands();
     void connectTrayCommands();
+    void connectUnicodeCommands();
+    void createUnicodeStatusLine();
     void connectFindCommands();
 
     // Runs a handler through the standard error box.
@@ -178,6 +188,7 @@ public:
     QPushButton* exitButton = nullptr;
     QPushButton* minimizeButton = nullptr;
     SymbolListBox* symbolGrid = nullptr;
+    UnicodeStatusLine* statusLine = nullptr;
 
     QMenu* fileMenu = nullptr;
     QMenu* copyMenu = nullptr;
@@ -188,6 +199,7 @@ public:
     QAction* exitAction = nullptr;
     QAction* copyTextAction = nullptr;
     QAction* copyPictureAction = nullptr;
+    QAction* copyUnicodeAction = nullptr;
     QAction* contentsAction = nullptr;
     QAction* aboutAction = nullptr;
     QAction* supportAction = nullptr;
@@ -221,6 +233,10 @@ private:
     // --- rich text state
     // The one-symbol document: never shown, read-only except while it is rebuilt.
     SymbolDocument symbolDocument;
+
+    // --- Unicode equivalent state: what the last refresh showed, which the copy writes
+    UnicodeStatus lastUnicodeStatus;
+    SymbolFormat lastUnicodeFormat;
 
     // --- picture export state
     SaveFileDialog saveWmfDialog{

@@ -159,6 +159,7 @@ private Q_SLOTS:
                                       "Exit",
                                       "To Clipboard as RTF Text",
                                       "To Clipboard as WMF",
+                                      "To Clipboard as Unicode Text",
                                       "",
                                       "Recent",
                                       "Contents",
