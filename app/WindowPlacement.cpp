@@ -60,6 +60,21 @@ PlacementRect withoutFrame(const PlacementRect& r, const FrameMargins& frame)
     return {r.left + frame.left, r.top + frame.top, r.right - frame.right, r.bottom - frame.bottom};
 }
 
+// Moves the span [low, high] of one axis back onto the screen: off the far edge first, then
+// off the near one, which wins where the span is larger than the screen.
+void keepOnScreen(int& low, int& high, int screenSize)
+{
+    if (high > screenSize) {
+        low -= high - screenSize;
+        high = screenSize;
+    }
+    if (low < 0) {
+        const int shift = -low + 1;
+        low = 1;
+        high += shift;
+    }
+}
+
 } // namespace
 
 PlacementRect centredPlacement(int width, int height, const FrameMargins& frame, int screenWidth,
@@ -77,24 +92,8 @@ PlacementRect placementBounds(const PlacementRect& stored, const PlacementRect& 
                               int screenWidth, int screenHeight, const FrameMargins& frame)
 {
     PlacementRect r = withFrame(placementNeedsCentring(stored) ? centred : stored, frame);
-    if (r.right > screenWidth) {
-        r.left -= r.right - screenWidth;
-        r.right = screenWidth;
-    }
-    if (r.left < 0) {
-        const int d = -r.left + 1;
-        r.left = 1;
-        r.right += d;
-    }
-    if (r.bottom > screenHeight) {
-        r.top -= r.bottom - screenHeight;
-        r.bottom = screenHeight;
-    }
-    if (r.top < 0) {
-        const int d = -r.top + 1;
-        r.top = 1;
-        r.bottom += d;
-    }
+    keepOnScreen(r.left, r.right, screenWidth);
+    keepOnScreen(r.top, r.bottom, screenHeight);
     return withoutFrame(r, frame);
 }
 

@@ -14,6 +14,7 @@
 #include "browser/SymbolListBox.h"
 #include "platform/ProfileFile.h"
 #include "platform/Tray.h"
+#include "tests/ModalCatcher.h"
 #include "tests/TestFiles.h"
 
 using namespace glyphwell;
@@ -59,24 +60,6 @@ QString whereIs(SymbolListBox* grid, int index)
         .arg(grid->viewport()->width())
         .arg(grid->viewport()->height());
 }
-
-// Closes every message box that turns up and counts them.
-struct BoxCounter
-{
-    QStringList texts;
-    QTimer timer;
-
-    BoxCounter()
-    {
-        timer.callOnTimeout([this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                box->accept();
-            }
-        });
-        timer.start(5);
-    }
-};
 
 // What the desktop does when the user switches to another program and then back. (The
 // headless platform does not hand the activation back on its own.)
@@ -336,17 +319,17 @@ private Q_SLOTS:
         std::remove(link.c_str());
         QVERIFY(::symlink("missing/folder/x.ini", link.c_str()) == 0);
         SettingsLocation::override(link);
-        BoxCounter boxes;
+        ModalCatcher boxes;
         {
             MainWindow form;
             form.show();
-            QTRY_COMPARE(boxes.texts.size(), 1);
-            QCOMPARE(boxes.texts.first(),
+            QTRY_COMPARE(boxes.texts().size(), 1);
+            QCOMPARE(boxes.texts().first(),
                      QString::fromStdString("Unable to write to " + link + "."));
             QTest::keyClick(form.symbolList(), Qt::Key_Right); // a refresh, and its save
-            QTRY_COMPARE(boxes.texts.size(), 2);
+            QTRY_COMPARE(boxes.texts().size(), 2);
             QTest::qWait(50);
-            QCOMPARE(boxes.texts.size(), 2);
+            QCOMPARE(boxes.texts().size(), 2);
         }
         SettingsLocation::override(settingsPath);
         std::remove(link.c_str());
@@ -357,14 +340,14 @@ private Q_SLOTS:
         const std::string blocker = settingsPath + ".blocker";
         spill(blocker, "not a folder");
         SettingsLocation::override(blocker + "/Glyphwell.ini");
-        BoxCounter boxes;
+        ModalCatcher boxes;
         MainWindow form;
         form.show();
-        QTRY_COMPARE(boxes.texts.size(), 1);
+        QTRY_COMPARE(boxes.texts().size(), 1);
         form.activateWindow(); // what the desktop does when the box has gone
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::qWait(100);
-        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.texts().size(), 1);
         QVERIFY(form.firstActivationPending());
 
         // Another window of this program taking and giving back the activation is no return.
@@ -374,22 +357,22 @@ private Q_SLOTS:
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::qWait(50);
-        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.texts().size(), 1);
 
         // The user leaves and comes back: one more try, one more box.
         returnFromAnotherProgram(&form);
-        QTRY_COMPARE(boxes.texts.size(), 2);
+        QTRY_COMPARE(boxes.texts().size(), 2);
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::qWait(100);
-        QCOMPARE(boxes.texts.size(), 2);
+        QCOMPARE(boxes.texts().size(), 2);
 
         // Once the file can be written, the next return completes the sequence.
         SettingsLocation::override(settingsPath);
         returnFromAnotherProgram(&form);
         QTRY_VERIFY(!form.firstActivationPending());
-        QCOMPARE(boxes.texts.size(), 2);
-        QCOMPARE(boxes.texts.first(),
+        QCOMPARE(boxes.texts().size(), 2);
+        QCOMPARE(boxes.texts().first(),
                  QString::fromStdString("Unable to write to " + blocker + "/Glyphwell.ini."));
         QCOMPARE(slurp(settingsPath), rememberSection("Wingdings", 14, 59, false));
         std::remove(blocker.c_str());

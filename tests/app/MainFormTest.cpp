@@ -16,35 +16,9 @@
 #include "app/Shell.h"
 #include "browser/SymbolListBox.h"
 #include "platform/UserError.h"
+#include "tests/ModalCatcher.h"
 
 using namespace glyphwell;
-
-namespace {
-
-// Closes the next application-modal message box and keeps what it said.
-struct MessageBoxCatcher
-{
-    QString caption;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-
-    void arm()
-    {
-        QTimer::singleShot(0, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return arm();
-            caption = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            buttons = static_cast<int>(box->buttons().size());
-            box->accept();
-        });
-    }
-};
-
-} // namespace
 
 class MainFormTest : public QObject
 {
@@ -236,8 +210,7 @@ private Q_SLOTS:
     void escapingErrorShowsTheStandardErrorBox()
     {
         MainWindow form;
-        MessageBoxCatcher catcher;
-        catcher.arm();
+        ModalCatcher catcher;
         bool after = false;
         const bool completed = runGuarded([&] {
             throw UserError("Unable to write to /tmp/x.ini");
@@ -245,20 +218,19 @@ private Q_SLOTS:
         });
         QVERIFY(!completed);
         QVERIFY(!after);
-        QCOMPARE(catcher.caption, QStringLiteral("Glyphwell"));
-        QCOMPARE(catcher.text, QStringLiteral("Unable to write to /tmp/x.ini."));
-        QCOMPARE(catcher.icon, QMessageBox::Critical);
-        QCOMPARE(catcher.buttons, 1);
+        QCOMPARE(catcher.boxes.value(0).caption, QStringLiteral("Glyphwell"));
+        QCOMPARE(catcher.boxes.value(0).text, QStringLiteral("Unable to write to /tmp/x.ini."));
+        QCOMPARE(catcher.boxes.value(0).icon, QMessageBox::Critical);
+        QCOMPARE(catcher.boxes.value(0).buttons, 1);
     }
 
     void showInformationUsesItsCaption()
     {
         MainWindow form;
-        MessageBoxCatcher catcher;
-        catcher.arm();
+        ModalCatcher catcher;
         showInformation(QStringLiteral("Symbol Set Printed"));
-        QCOMPARE(catcher.caption, QStringLiteral("Information"));
-        QCOMPARE(catcher.icon, QMessageBox::Information);
+        QCOMPARE(catcher.boxes.value(0).caption, QStringLiteral("Information"));
+        QCOMPARE(catcher.boxes.value(0).icon, QMessageBox::Information);
     }
 };
 

@@ -14,30 +14,9 @@
 #include "browser/SymbolListBox.h"
 #include "platform/DisplayMetrics.h"
 #include "platform/ProfileFile.h"
+#include "tests/ModalCatcher.h"
 
 using namespace glyphwell;
-
-namespace {
-
-// Closes every application-modal message box that turns up and keeps their texts.
-struct MessageBoxCatcher
-{
-    QStringList texts;
-    QTimer timer;
-
-    MessageBoxCatcher()
-    {
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                box->accept();
-            }
-        });
-        timer.start(10);
-    }
-};
-
-} // namespace
 
 class SettingsWindowTest : public QObject
 {
@@ -297,15 +276,15 @@ private Q_SLOTS:
         const std::string unwritable = blocker.toStdString() + "/Glyphwell.ini";
         SettingsLocation::override(unwritable);
 
-        MessageBoxCatcher catcher; // the first activation's save fails as well
+        ModalCatcher catcher; // the first activation's save fails as well
         MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTRY_COMPARE(catcher.texts.size(), 1);
+        QTRY_COMPARE(catcher.texts().size(), 1);
         QVERIFY(form.close());
         QVERIFY(!form.isVisible());
         const QString message = QString::fromStdString("Unable to write to " + unwritable + ".");
-        QCOMPARE(catcher.texts, QStringList({message, message}));
+        QCOMPARE(catcher.texts(), QStringList({message, message}));
     }
 };
 

@@ -11,28 +11,11 @@
 #include "browser/FontListRules.h"
 #include "browser/SymbolListBox.h"
 #include "platform/FontCatalogue.h"
+#include "tests/ModalCatcher.h"
 
 using namespace glyphwell;
 
 namespace {
-
-// Closes every information box shown while it lives and keeps their texts.
-struct InformationCatcher
-{
-    QStringList texts;
-    QTimer timer;
-
-    InformationCatcher()
-    {
-        timer.callOnTimeout([this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                box->accept();
-            }
-        });
-        timer.start(5);
-    }
-};
 
 QStringList entries(const QComboBox* box)
 {
@@ -159,9 +142,9 @@ private Q_SLOTS:
         FakeCatalogue fake(
             {{"Tahoma", true, false}, {"Fixedsys", false, false}, {"arial", true, false}});
         MainWindow form;
-        InformationCatcher catcher;
+        ModalCatcher catcher;
         form.loadFontList(false);
-        QCOMPARE(catcher.texts,
+        QCOMPARE(catcher.texts(),
                  QStringList({QStringLiteral("No Symbol fonts installed - loading all fonts")}));
         QCOMPARE(entries(form.fontBox), QStringList({"arial", "Tahoma"}));
         QVERIFY(!form.allFontsCheckBox->isChecked());
@@ -180,9 +163,9 @@ private Q_SLOTS:
         }
         FakeCatalogue none({});
         MainWindow form;
-        InformationCatcher catcher;
+        ModalCatcher catcher;
         form.loadFontList(false);
-        QCOMPARE(catcher.texts.size(), 1);
+        QCOMPARE(catcher.texts().size(), 1);
         QCOMPARE(form.fontBox->count(), 0);
         QCOMPARE(form.fontBox->currentIndex(), -1);
         QCOMPARE(form.symbolFormat().FontName, std::string());

@@ -22,7 +22,7 @@
 #include "tests/SmallFileSystem.h"
 #include "tests/TestFiles.h"
 #include "tests/Widgets.h"
-#include "tests/info/ModalCatcher.h"
+#include "tests/ModalCatcher.h"
 
 using namespace glyphwell;
 

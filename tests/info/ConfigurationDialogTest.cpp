@@ -10,7 +10,7 @@
 #include <QtTest>
 #include <optional>
 
-#include "ModalCatcher.h"
+#include "tests/ModalCatcher.h"
 #include "info/ConfigurationDialog.h"
 #include "info/ConfigurationReport.h"
 #include "platform/Clipboard.h"

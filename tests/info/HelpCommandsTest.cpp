@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "BuildConfig.h"
-#include "ModalCatcher.h"
+#include "tests/ModalCatcher.h"
 #include "app/MainWindow.h"
 #include "browser/SymbolListBox.h"
 #include "info/AboutBox.h"

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 
@@ -20,15 +21,24 @@ public:
         timer_.start();
     }
 
-    // Message boxes seen so far, as caption, text and icon.
+    // Message boxes seen so far, as caption, text, icon and number of buttons.
     struct Box
     {
         QString caption;
         QString text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
+        int buttons = 0;
     };
     QList<Box> boxes;
     QList<QString> windowNames;
+
+    QStringList texts() const
+    {
+        QStringList result;
+        for (const Box& box : boxes)
+            result << box.text;
+        return result;
+    }
 
     static void closeMessageBox(QWidget* window)
     {
@@ -47,7 +57,8 @@ private:
         last_ = modal;
         windowNames << modal->objectName();
         if (auto* box = qobject_cast<QMessageBox*>(modal))
-            boxes << Box{box->windowTitle(), box->text(), box->icon()};
+            boxes << Box{box->windowTitle(), box->text(), box->icon(),
+                         static_cast<int>(box->buttons().size())};
         handler_(modal);
     }
 
