@@ -14,6 +14,7 @@
 #include "browser/SymbolListBox.h"
 #include "platform/ProfileFile.h"
 #include "platform/Tray.h"
+#include "tests/FakeTrays.h"
 #include "tests/ModalCatcher.h"
 #include "tests/TestFiles.h"
 
@@ -78,24 +79,13 @@ class ActivationTest : public QObject
 {
     Q_OBJECT
 
-    bool trayAvailable = true;
+    FakeTrays trays;
     std::string settingsPath;
 
-    FakeTray* trayOf(MainWindow& form)
-    {
-        return form.findChild<FakeTray*>(QStringLiteral("TrayIcon"));
-    }
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        overrideTrayFactory(
-            [this](QObject* parent) { return new FakeTray(trayAvailable, parent); });
-    }
-
     void init()
     {
-        trayAvailable = true;
+        trays.available = true;
         settingsPath = SettingsLocation::path();
         std::remove(settingsPath.c_str());
     }
@@ -148,7 +138,7 @@ private Q_SLOTS:
         QCOMPARE(form.keystrokeLabel->text(), keystroke);
         QCOMPARE(form.bigPreview->font().family(), font);
         QCOMPARE(form.minimizeToTrayCheckBox->isChecked(), tray);
-        QCOMPARE(trayOf(form)->isVisible(), tray);
+        QCOMPARE(FakeTrays::of(form)->isVisible(), tray);
         QVERIFY(form.isVisible());
         QVERIFY(!form.isMinimized());
         // The font list's save wrote the design size for a moment; the refresh put the
@@ -291,7 +281,7 @@ private Q_SLOTS:
         QFETCH(bool, available);
         QFETCH(bool, minimized);
         QFETCH(bool, visible);
-        trayAvailable = available;
+        trays.available = available;
         spill(settingsPath, rememberSection("Wingdings", 14, 59, option));
         MainWindow form;
         form.setStartupShowState(showState);
@@ -300,7 +290,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents(); // the taskbar entry goes after the minimise
         QCOMPARE(form.isMinimized(), minimized);
         QCOMPARE(form.isVisible(), visible);
-        QCOMPARE(trayOf(form)->isVisible(), option && available);
+        QCOMPARE(FakeTrays::of(form)->isVisible(), option && available);
 
         if (minimized) { // and the way back
             form.restoreFromTray();

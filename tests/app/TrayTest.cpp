@@ -19,16 +19,12 @@
 #include "info/AboutBox.h"
 #include "platform/TerminationSignals.h"
 #include "platform/Tray.h"
+#include "tests/FakeTrays.h"
 #include "tests/TestFiles.h"
 
 using namespace glyphwell;
 
 namespace {
-
-FakeTray* trayOf(MainWindow& form)
-{
-    return form.findChild<FakeTray*>(QStringLiteral("TrayIcon"));
-}
 
 QImage pixels(const QIcon& icon)
 {
@@ -53,7 +49,7 @@ class TrayTest : public QObject
 {
     Q_OBJECT
 
-    bool trayAvailable = true;
+    FakeTrays trays;
 
     // Shown, activated and with the option as asked.
     static bool showWithOption(MainWindow& form, bool option)
@@ -73,23 +69,17 @@ class TrayTest : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        overrideTrayFactory(
-            [this](QObject* parent) { return new FakeTray(trayAvailable, parent); });
-    }
-
     // Each test starts as on a first run, without a settings file.
     void init()
     {
-        trayAvailable = true;
+        trays.available = true;
         std::remove(SettingsLocation::path().c_str());
     }
 
     void trayHasTheApplicationIconAndItsMenu()
     {
         MainWindow form;
-        FakeTray* tray = trayOf(form);
+        FakeTray* tray = FakeTrays::of(form);
         QVERIFY(tray);
         QVERIFY(!tray->isVisible());
         QCOMPARE(pixels(tray->icon()), pixels(applicationIcon()));
@@ -110,7 +100,7 @@ private Q_SLOTS:
         {
             MainWindow form;
             QVERIFY(showWithOption(form, false));
-            tray = trayOf(form);
+            tray = FakeTrays::of(form);
             QTest::mouseClick(form.minimizeToTrayCheckBox, Qt::LeftButton);
             QVERIFY(tray->isVisible());
             QVERIFY(form.isVisible()); // the icon is there while the window is shown too
@@ -147,12 +137,12 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(form.isVisible(), !option);
         QVERIFY(form.isMinimized());
-        QCOMPARE(trayOf(form)->isVisible(), option);
+        QCOMPARE(FakeTrays::of(form)->isVisible(), option);
 
         form.minimizeProgram(); // already minimised: nothing happens
         QCoreApplication::processEvents();
         QCOMPARE(form.isVisible(), !option);
-        QCOMPARE(trayOf(form)->isVisible(), option);
+        QCOMPARE(FakeTrays::of(form)->isVisible(), option);
     }
 
     void restoreFromTheTray_data()
@@ -175,7 +165,7 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), form.symbolGrid);
         putInTray(form);
 
-        FakeTray* tray = trayOf(form);
+        FakeTray* tray = FakeTrays::of(form);
         if (how == QLatin1String("left")) {
             tray->activate(TrayActivation::LeftPress);
         } else if (how == QLatin1String("middle")) {
@@ -221,7 +211,7 @@ private Q_SLOTS:
         form.showMaximized();
         QTRY_VERIFY(form.isMaximized());
         form.findChild<QAction*>(QStringLiteral("mnuShowItsTime"))->trigger();
-        trayOf(form)->activate(TrayActivation::LeftPress);
+        FakeTrays::of(form)->activate(TrayActivation::LeftPress);
         QTest::qWait(100);
         form.restoreFromTray();
         QCoreApplication::processEvents();
@@ -243,12 +233,12 @@ private Q_SLOTS:
 
     void withoutATrayMinimisingKeepsTheTaskbarEntry()
     {
-        trayAvailable = false;
+        trays.available = false;
         MainWindow form;
         QVERIFY(
             !form.minimizeToTrayCheckBox->toolTip().isEmpty()); // the box tells why it does nothing
         QVERIFY(showWithOption(form, true));
-        FakeTray* tray = trayOf(form);
+        FakeTray* tray = FakeTrays::of(form);
         QVERIFY(!tray->isVisible());
         QTest::mouseClick(form.minimizeButton, Qt::LeftButton);
         QCoreApplication::processEvents();
@@ -260,13 +250,13 @@ private Q_SLOTS:
     // The panel starts after the program, goes away and comes back.
     void theIconFollowsTheNotificationArea()
     {
-        trayAvailable = false;
+        trays.available = false;
         spill(SettingsLocation::path(), "[Remember]\nMinimizeToTray=1\n");
         MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTRY_VERIFY(!form.firstActivationPending());
-        FakeTray* tray = trayOf(form);
+        FakeTray* tray = FakeTrays::of(form);
         QVERIFY(form.minimizeToTrayCheckBox->isChecked());
         QVERIFY(!tray->isVisible());
         const QString noAreaHint = form.minimizeToTrayCheckBox->toolTip();
@@ -294,7 +284,7 @@ private Q_SLOTS:
         MainWindow form;
         QVERIFY(showWithOption(form, true));
         putInTray(form);
-        FakeTray* tray = trayOf(form);
+        FakeTray* tray = FakeTrays::of(form);
         tray->setAvailable(false);
         QTRY_VERIFY(form.isVisible());
         QVERIFY(form.isMinimized());
@@ -373,7 +363,7 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(watcher.closes, 1);
         QVERIFY(!form.isVisible());
-        QVERIFY(!trayOf(form)->isVisible());
+        QVERIFY(!FakeTrays::of(form)->isVisible());
     }
 };
 
