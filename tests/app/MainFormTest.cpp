@@ -102,7 +102,7 @@ private Q_SLOTS:
             QCOMPARE(button->text(), caption);
     }
 
-    void layoutFollowsTheDesign()
+    void controlsSitWhereTheyBelong()
     {
         MainWindow form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Glyphwell"));
