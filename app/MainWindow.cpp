@@ -314,7 +314,8 @@ void MainWindow::startUp()
 bool MainWindow::event(QEvent* event)
 {
     watchWindowEvent(event);
-    firstActivation->watch(*event);
+    if (firstActivation) // the window hears of its own children while it is built
+        firstActivation->watch(*event);
     return QMainWindow::event(event);
 }
 

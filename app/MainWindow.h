@@ -165,9 +165,9 @@ private:
     void guarded(void (MainWindow::*handler)());
     void wire(QAction* action, void (MainWindow::*handler)());
 
-public:
-    // Controls carry the names they have in the program's design; tests find them by
-    // object name.
+private:
+    // The controls' object names are the program's design names; tests and tools find the
+    // controls by them.
     QWidget* topStrip = nullptr;
     QComboBox* fontBox = nullptr;
     QLabel* keystrokeLabel = nullptr;

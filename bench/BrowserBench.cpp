@@ -8,6 +8,7 @@
 
 #include "app/MainWindow.h"
 #include "browser/SymbolListBox.h"
+#include "tests/Widgets.h"
 
 using namespace glyphwell;
 
@@ -59,7 +60,7 @@ void SelectionRefresh(benchmark::State& state)
     int index = 0;
     for (auto _ : state) {
         index = (index + 37) % kSymbolCount;
-        form->symbolGrid->setSelectedIndex(index);
+        form->symbolList()->setSelectedIndex(index);
         form->refreshSelection();
     }
 }
@@ -70,16 +71,16 @@ BENCHMARK(SelectionRefresh)->Unit(benchmark::kMicrosecond);
 void FontChange(benchmark::State& state)
 {
     auto form = shownMainForm();
-    if (form->fontBox->count() < 2)
+    if (namedChild<QComboBox>(*form, "SymbolSets")->count() < 2)
         form->loadFontList(false); // the first activation builds it on the desktop
-    if (form->fontBox->count() < 2) {
+    if (namedChild<QComboBox>(*form, "SymbolSets")->count() < 2) {
         state.SkipWithError("the font list holds fewer than two fonts");
         return;
     }
     int entry = 0;
     for (auto _ : state) {
-        entry = (entry + 1) % form->fontBox->count();
-        form->fontBox->setCurrentIndex(entry);
+        entry = (entry + 1) % namedChild<QComboBox>(*form, "SymbolSets")->count();
+        namedChild<QComboBox>(*form, "SymbolSets")->setCurrentIndex(entry);
         form->fontChosen();
         form->repaint();
     }

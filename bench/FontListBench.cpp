@@ -13,6 +13,7 @@
 #include "app/MainWindow.h"
 #include "browser/FontListRules.h"
 #include "platform/FontCatalogue.h"
+#include "tests/Widgets.h"
 
 using namespace glyphwell;
 
@@ -154,7 +155,7 @@ void BM_LoadFontsList_Window(benchmark::State& state)
         const bool all = state.range(0) != 0;
         for (auto _ : state) {
             form.loadFontList(all);
-            benchmark::DoNotOptimize(form.fontBox);
+            benchmark::DoNotOptimize(namedChild<QComboBox>(form, "SymbolSets"));
         }
         state.SetLabel(std::string(synthetic ? "2,000 families, " : "this machine, ") +
                        (all ? "all fonts" : "symbol fonts"));

@@ -17,6 +17,7 @@
 #include "tests/FakeTrays.h"
 #include "tests/ModalCatcher.h"
 #include "tests/TestFiles.h"
+#include "tests/Widgets.h"
 
 using namespace glyphwell;
 
@@ -123,21 +124,22 @@ private Q_SLOTS:
 
         MainWindow form;
         QVERIFY(form.firstActivationPending());
-        QCOMPARE(form.fontBox->count(), 0);
+        QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->count(), 0);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QVERIFY(!form.firstActivationPending());
 
         SymbolListBox* grid = form.symbolList();
-        QCOMPARE(form.fontBox->currentText(), font);
+        QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->currentText(), font);
         QCOMPARE(grid->format().FontName, font.toStdString());
         QCOMPARE(grid->format().Size, size);
         QCOMPARE(form.selectedCode(), code);
         QCOMPARE(grid->columnCount(), expectedColumns(grid));
-        QCOMPARE(form.fontSizeLabel->text(), QStringLiteral("Font Size: %1").arg(size));
-        QCOMPARE(form.keystrokeLabel->text(), keystroke);
-        QCOMPARE(form.bigPreview->font().family(), font);
-        QCOMPARE(form.minimizeToTrayCheckBox->isChecked(), tray);
+        QCOMPARE(namedChild<QLabel>(form, "FontSizeLabel")->text(),
+                 QStringLiteral("Font Size: %1").arg(size));
+        QCOMPARE(namedChild<QLabel>(form, "Keystroke")->text(), keystroke);
+        QCOMPARE(namedChild<QLabel>(form, "BigPreview")->font().family(), font);
+        QCOMPARE(namedChild<QCheckBox>(form, "MinTray")->isChecked(), tray);
         QCOMPARE(FakeTrays::of(form)->isVisible(), tray);
         QVERIFY(form.isVisible());
         QVERIFY(!form.isMinimized());
@@ -223,11 +225,11 @@ private Q_SLOTS:
         MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QCOMPARE(form.fontBox->currentText(), family);
+        QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->currentText(), family);
         QCOMPARE(form.symbolFormat().Size, 16);
         QCOMPARE(form.selectedCode(), 42 + 32);
         QCOMPARE(QFontInfo(form.symbolList()->realisedFont()).family(), family);
-        QCOMPARE(QFontInfo(form.bigPreview->font()).family(), family);
+        QCOMPARE(QFontInfo(namedChild<QLabel>(form, "BigPreview")->font()).family(), family);
 
         const QByteArray saved = QByteArray::fromStdString(slurp(settingsPath));
         QVERIFY2(saved.startsWith(sectionLine), saved.toHex().constData());
@@ -254,7 +256,8 @@ private Q_SLOTS:
         returnFromAnotherProgram(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
 
-        QCOMPARE(form.fontBox->currentText(), QStringLiteral("Wingdings"));
+        QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->currentText(),
+                 QStringLiteral("Wingdings"));
         QCOMPARE(form.symbolFormat().Size, 14);
         QCOMPARE(form.symbolList()->selectedIndex(), 100);
         QCOMPARE(slurp(settingsPath), edited); // nothing saved either

@@ -16,6 +16,7 @@
 #include "platform/Clipboard.h"
 #include "platform/FontCatalogue.h"
 #include "platform/ProfileFile.h"
+#include "tests/Widgets.h"
 
 using namespace glyphwell;
 
@@ -92,7 +93,7 @@ private Q_SLOTS:
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(QString::fromStdString(form.symbolFormat().FontName), second.family);
         QCOMPARE(form.selectedCode(), second.code);
-        QCOMPARE(form.fontBox->currentText(), second.family);
+        QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->currentText(), second.family);
         // A change of font rebuilds the results, and the chosen one stays current.
         QCOMPARE(results->currentIndex().row(), 1);
         // The refresh ran: the document and the settings follow the new cell.
@@ -115,15 +116,19 @@ private Q_SLOTS:
         {
             MainWindow form;
             form.loadFontList(false);
-            QVERIFY(!form.allFontsCheckBox->isChecked());
-            QVERIFY(form.fontBox->findText(QStringLiteral("Webdings")) < 0);
+            QVERIFY(!namedChild<QCheckBox>(form, "WhichFontsbutton")->isChecked());
+            QVERIFY(
+                namedChild<QComboBox>(form, "SymbolSets")->findText(QStringLiteral("Webdings")) <
+                0);
             form.selectFoundSymbol(QStringLiteral("Webdings"), 197);
-            QVERIFY(form.allFontsCheckBox->isChecked());
-            QCOMPARE(form.fontBox->currentText(), QStringLiteral("Webdings"));
+            QVERIFY(namedChild<QCheckBox>(form, "WhichFontsbutton")->isChecked());
+            QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->currentText(),
+                     QStringLiteral("Webdings"));
             QCOMPARE(form.selectedCode(), 197);
             // A font already offered leaves the list as it is.
             form.selectFoundSymbol(QStringLiteral("wingdings"), 40);
-            QCOMPARE(form.fontBox->currentText(), QStringLiteral("Wingdings"));
+            QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->currentText(),
+                     QStringLiteral("Wingdings"));
             QCOMPARE(form.selectedCode(), 40);
         }
         overrideFontCatalogue(nullptr);

@@ -17,6 +17,7 @@
 #include "browser/SymbolListBox.h"
 #include "platform/UserError.h"
 #include "tests/ModalCatcher.h"
+#include "tests/Widgets.h"
 
 using namespace glyphwell;
 
@@ -176,8 +177,8 @@ private Q_SLOTS:
         QCOMPARE(form.symbolFormat().FontName, std::string("Wingdings"));
         QCOMPARE(form.symbolFormat().Size, 14);
         QCOMPARE(form.selectedCode(), -1);
-        QCOMPARE(form.bigPreview->text(), QStringLiteral("J"));
-        QCOMPARE(form.keystrokeLabel->text(), QStringLiteral("Keystroke"));
+        QCOMPARE(namedChild<QLabel>(form, "BigPreview")->text(), QStringLiteral("J"));
+        QCOMPARE(namedChild<QLabel>(form, "Keystroke")->text(), QStringLiteral("Keystroke"));
     }
 
     void selectionUpdatesKeystrokeAndPreview()
@@ -187,15 +188,18 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         SymbolListBox* grid = form.symbolList();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->itemRect(74 - 32).center());
-        QCOMPARE(form.keystrokeLabel->text(), QStringLiteral("Keystroke: J"));
-        QCOMPARE(form.bigPreview->text(), grid->itemText(74 - 32));
-        QCOMPARE(form.bigPreview->font().family(), QStringLiteral("Wingdings"));
+        QCOMPARE(namedChild<QLabel>(form, "Keystroke")->text(), QStringLiteral("Keystroke: J"));
+        QCOMPARE(namedChild<QLabel>(form, "BigPreview")->text(), grid->itemText(74 - 32));
+        QCOMPARE(namedChild<QLabel>(form, "BigPreview")->font().family(),
+                 QStringLiteral("Wingdings"));
 
         QTest::keyClick(grid, Qt::Key_Home);
-        QCOMPARE(form.keystrokeLabel->text(), QStringLiteral("Keystroke: Spacebar"));
-        QCOMPARE(form.bigPreview->text(), QStringLiteral(" "));
+        QCOMPARE(namedChild<QLabel>(form, "Keystroke")->text(),
+                 QStringLiteral("Keystroke: Spacebar"));
+        QCOMPARE(namedChild<QLabel>(form, "BigPreview")->text(), QStringLiteral(" "));
         QTest::keyClick(grid, Qt::Key_End);
-        QCOMPARE(form.keystrokeLabel->text(), QStringLiteral("Keystroke: Alt+0255"));
+        QCOMPARE(namedChild<QLabel>(form, "Keystroke")->text(),
+                 QStringLiteral("Keystroke: Alt+0255"));
     }
 
     void exitClosesTheWindow()
@@ -203,7 +207,7 @@ private Q_SLOTS:
         MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.exitButton->click();
+        namedChild<QPushButton>(form, "Button1")->click();
         QVERIFY(!form.isVisible());
     }
 

@@ -21,6 +21,7 @@
 #include "platform/Tray.h"
 #include "tests/FakeTrays.h"
 #include "tests/TestFiles.h"
+#include "tests/Widgets.h"
 
 using namespace glyphwell;
 
@@ -58,8 +59,8 @@ class TrayTest : public QObject
         if (!QTest::qWaitForWindowActive(&form))
             return false;
         if (option)
-            QTest::mouseClick(form.minimizeToTrayCheckBox, Qt::LeftButton);
-        return form.minimizeToTrayCheckBox->isChecked() == option;
+            QTest::mouseClick(namedChild<QCheckBox>(form, "MinTray"), Qt::LeftButton);
+        return namedChild<QCheckBox>(form, "MinTray")->isChecked() == option;
     }
 
     static void putInTray(MainWindow& form)
@@ -91,7 +92,7 @@ private Q_SLOTS:
             items << action->objectName() + QLatin1Char('=') + action->text();
         }
         QCOMPARE(items, QStringList({"mnuShowItsTime=&Show Glyphwell", "MenuItem1=E&xit"}));
-        QCOMPARE(form.minimizeToTrayCheckBox->toolTip(), QString());
+        QCOMPARE(namedChild<QCheckBox>(form, "MinTray")->toolTip(), QString());
     }
 
     void optionAddsAndRemovesTheIconAtOnce()
@@ -101,12 +102,12 @@ private Q_SLOTS:
             MainWindow form;
             QVERIFY(showWithOption(form, false));
             tray = FakeTrays::of(form);
-            QTest::mouseClick(form.minimizeToTrayCheckBox, Qt::LeftButton);
+            QTest::mouseClick(namedChild<QCheckBox>(form, "MinTray"), Qt::LeftButton);
             QVERIFY(tray->isVisible());
             QVERIFY(form.isVisible()); // the icon is there while the window is shown too
-            QTest::mouseClick(form.minimizeToTrayCheckBox, Qt::LeftButton);
+            QTest::mouseClick(namedChild<QCheckBox>(form, "MinTray"), Qt::LeftButton);
             QVERIFY(!tray->isVisible());
-            QTest::mouseClick(form.minimizeToTrayCheckBox, Qt::LeftButton);
+            QTest::mouseClick(namedChild<QCheckBox>(form, "MinTray"), Qt::LeftButton);
             QVERIFY(tray->isVisible());
         }
         QVERIFY(tray.isNull()); // the icon goes with the window
@@ -131,7 +132,7 @@ private Q_SLOTS:
         if (fromCaption)
             form.setWindowState(Qt::WindowMinimized); // what the window manager reports
         else
-            QTest::mouseClick(form.minimizeButton, Qt::LeftButton);
+            QTest::mouseClick(namedChild<QPushButton>(form, "Minimizebutton"), Qt::LeftButton);
         QVERIFY(form.isMinimized());
         QVERIFY(form.isVisible()); // taking the entry away waits until the minimise is over
         QCoreApplication::processEvents();
@@ -161,8 +162,8 @@ private Q_SLOTS:
         QFETCH(bool, atOnce);
         MainWindow form;
         QVERIFY(showWithOption(form, true));
-        form.symbolGrid->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), form.symbolGrid);
+        form.symbolList()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), form.symbolList());
         putInTray(form);
 
         FakeTray* tray = FakeTrays::of(form);
@@ -188,7 +189,7 @@ private Q_SLOTS:
         // The headless platform never takes the activation away from a hidden window, so the
         // window system's view is what tells that the window was activated.
         QTRY_COMPARE(QGuiApplication::focusWindow(), form.windowHandle());
-        QCOMPARE(form.focusWidget(), form.symbolGrid);
+        QCOMPARE(form.focusWidget(), form.symbolList());
     }
 
     void restoreKeepsAMaximisedWindowMaximised()
@@ -235,12 +236,13 @@ private Q_SLOTS:
     {
         trays.available = false;
         MainWindow form;
-        QVERIFY(
-            !form.minimizeToTrayCheckBox->toolTip().isEmpty()); // the box tells why it does nothing
+        QVERIFY(!namedChild<QCheckBox>(form, "MinTray")
+                     ->toolTip()
+                     .isEmpty()); // the box tells why it does nothing
         QVERIFY(showWithOption(form, true));
         FakeTray* tray = FakeTrays::of(form);
         QVERIFY(!tray->isVisible());
-        QTest::mouseClick(form.minimizeButton, Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(form, "Minimizebutton"), Qt::LeftButton);
         QCoreApplication::processEvents();
         QVERIFY(form.isMinimized());
         QVERIFY(form.isVisible()); // nothing could bring a hidden window back
@@ -257,25 +259,25 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTRY_VERIFY(!form.firstActivationPending());
         FakeTray* tray = FakeTrays::of(form);
-        QVERIFY(form.minimizeToTrayCheckBox->isChecked());
+        QVERIFY(namedChild<QCheckBox>(form, "MinTray")->isChecked());
         QVERIFY(!tray->isVisible());
-        const QString noAreaHint = form.minimizeToTrayCheckBox->toolTip();
+        const QString noAreaHint = namedChild<QCheckBox>(form, "MinTray")->toolTip();
         QVERIFY(!noAreaHint.isEmpty());
 
         tray->setAvailable(true);
         QVERIFY(tray->isVisible());
-        QCOMPARE(form.minimizeToTrayCheckBox->toolTip(), QString());
+        QCOMPARE(namedChild<QCheckBox>(form, "MinTray")->toolTip(), QString());
         tray->setAvailable(false);
         QVERIFY(!tray->isVisible());
-        QCOMPARE(form.minimizeToTrayCheckBox->toolTip(), noAreaHint);
+        QCOMPARE(namedChild<QCheckBox>(form, "MinTray")->toolTip(), noAreaHint);
 
         // With the option off nothing shows, only the hint follows; and the area's comings
         // and goings are not the user's choices: nothing is written for them.
-        QTest::mouseClick(form.minimizeToTrayCheckBox, Qt::LeftButton);
+        QTest::mouseClick(namedChild<QCheckBox>(form, "MinTray"), Qt::LeftButton);
         const std::string saved = slurp(SettingsLocation::path());
         tray->setAvailable(true);
         QVERIFY(!tray->isVisible());
-        QCOMPARE(form.minimizeToTrayCheckBox->toolTip(), QString());
+        QCOMPARE(namedChild<QCheckBox>(form, "MinTray")->toolTip(), QString());
         QCOMPARE(slurp(SettingsLocation::path()), saved);
     }
 
@@ -293,7 +295,7 @@ private Q_SLOTS:
         // its taskbar entry.
         form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
         QTRY_VERIFY(!form.isMinimized());
-        QTest::mouseClick(form.minimizeButton, Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(form, "Minimizebutton"), Qt::LeftButton);
         QCoreApplication::processEvents();
         QVERIFY(form.isMinimized());
         QVERIFY(form.isVisible());

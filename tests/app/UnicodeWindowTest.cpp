@@ -11,6 +11,7 @@
 #include "browser/SymbolListBox.h"
 #include "browser/UnicodeStatusLine.h"
 #include "platform/Clipboard.h"
+#include "tests/Widgets.h"
 
 using namespace glyphwell;
 
@@ -193,7 +194,8 @@ private Q_SLOTS:
         QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("74, J"));
 
         // The preview and the status line read as what they show.
-        QAccessibleInterface* preview = QAccessible::queryAccessibleInterface(form.bigPreview);
+        QAccessibleInterface* preview =
+            QAccessible::queryAccessibleInterface(namedChild<QLabel>(form, "BigPreview"));
         QCOMPARE(preview->text(QAccessible::Name), QStringLiteral("74, J"));
         QAccessibleInterface* line = QAccessible::queryAccessibleInterface(statusLine(form));
         QCOMPARE(line->text(QAccessible::Name), QStringLiteral("U+004A LATIN CAPITAL LETTER J"));

@@ -172,7 +172,8 @@ private Q_SLOTS:
             QVERIFY2(inkContrast(image, cell.adjusted(1, 1, -1, -1)) >= 4.5,
                      qPrintable(QStringLiteral("grid cell %1").arg(code)));
         }
-        const QRect preview(form.bigPreview->mapTo(&form, QPoint(0, 0)), form.bigPreview->size());
+        const QRect preview(namedChild<QLabel>(form, "BigPreview")->mapTo(&form, QPoint(0, 0)),
+                            namedChild<QLabel>(form, "BigPreview")->size());
         QVERIFY(inkContrast(image, preview) >= 4.5);
     }
 
@@ -211,11 +212,12 @@ private Q_SLOTS:
         MainWindow form;
         waitForFirstActivation(form);
         QTest::keyClick(form.symbolList(), Qt::Key_F10);
-        QCOMPARE(form.menuBar()->activeAction(), form.fileMenu->menuAction());
-        QTRY_VERIFY(form.fileMenu->isVisible());
-        QCOMPARE(form.fileMenu->activeAction(), form.fileMenu->actions().value(0));
-        QVERIFY(form.fileMenu->activeAction()->isEnabled());
-        form.fileMenu->close();
+        QCOMPARE(form.menuBar()->activeAction(), namedChild<QMenu>(form, "File1")->menuAction());
+        QTRY_VERIFY(namedChild<QMenu>(form, "File1")->isVisible());
+        QCOMPARE(namedChild<QMenu>(form, "File1")->activeAction(),
+                 namedChild<QMenu>(form, "File1")->actions().value(0));
+        QVERIFY(namedChild<QMenu>(form, "File1")->activeAction()->isEnabled());
+        namedChild<QMenu>(form, "File1")->close();
     }
 
     void zoomKeysRunTheSizeCommands_data()
@@ -240,7 +242,8 @@ private Q_SLOTS:
         QTest::keyClick(form.symbolList(), Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(form.symbolFormat().Size, expectedSize);
         // The whole handler ran: the column count and the size line, the settings file.
-        QCOMPARE(form.fontSizeLabel->text(), QStringLiteral("Font Size: %1").arg(expectedSize));
+        QCOMPARE(namedChild<QLabel>(form, "FontSizeLabel")->text(),
+                 QStringLiteral("Font Size: %1").arg(expectedSize));
         QCOMPARE(form.rememberedSettings().GlobalLastFontSize, expectedSize);
     }
 

@@ -12,6 +12,7 @@
 #include "browser/SymbolListBox.h"
 #include "platform/FontCatalogue.h"
 #include "tests/ModalCatcher.h"
+#include "tests/Widgets.h"
 
 using namespace glyphwell;
 
@@ -62,16 +63,18 @@ private Q_SLOTS:
     void realFontsOfferTheSymbolFontsAndFindWingdings()
     {
         MainWindow form;
-        QCOMPARE(form.fontBox->count(), 0); // empty until the list is built
+        QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->count(),
+                 0); // empty until the list is built
         form.loadFontList(false);
-        const QStringList symbolFonts = entries(form.fontBox);
+        const QStringList symbolFonts = entries(namedChild<QComboBox>(form, "SymbolSets"));
         for (const char* name : {"Marlett", "Symbol", "Webdings", "Wingdings"})
             QVERIFY2(symbolFonts.contains(QString::fromLatin1(name)), name);
         QVERIFY(!symbolFonts.contains(QStringLiteral("Liberation Sans")));
-        QCOMPARE(form.fontBox->currentText(), QStringLiteral("Wingdings"));
+        QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->currentText(),
+                 QStringLiteral("Wingdings"));
         QCOMPARE(form.symbolFormat().FontName, std::string("Wingdings"));
         QCOMPARE(form.symbolList()->selectedIndex(), 59);
-        QVERIFY(!form.allFontsCheckBox->isChecked());
+        QVERIFY(!namedChild<QCheckBox>(form, "WhichFontsbutton")->isChecked());
     }
 
     void listIsSortedWithoutRegardToCaseAndFindsTheRememberedName_data()
@@ -100,9 +103,9 @@ private Q_SLOTS:
         MainWindow form;
         form.rememberedSettings().GlobalLastFontName = remembered.toStdString();
         form.loadFontList(false);
-        QCOMPARE(entries(form.fontBox),
+        QCOMPARE(entries(namedChild<QComboBox>(form, "SymbolSets")),
                  QStringList({"Symbol", "Webdings", "Wingdings", "wingdings 2", "Wingdings 3"}));
-        QCOMPARE(form.fontBox->currentText(), selected);
+        QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->currentText(), selected);
         QCOMPARE(form.symbolFormat().FontName, selected.toStdString());
     }
 
@@ -146,8 +149,9 @@ private Q_SLOTS:
         form.loadFontList(false);
         QCOMPARE(catcher.texts(),
                  QStringList({QStringLiteral("No Symbol fonts installed - loading all fonts")}));
-        QCOMPARE(entries(form.fontBox), QStringList({"arial", "Tahoma"}));
-        QVERIFY(!form.allFontsCheckBox->isChecked());
+        QCOMPARE(entries(namedChild<QComboBox>(form, "SymbolSets")),
+                 QStringList({"arial", "Tahoma"}));
+        QVERIFY(!namedChild<QCheckBox>(form, "WhichFontsbutton")->isChecked());
         QVERIFY(!form.rememberedSettings().GlobalAllFonts);
         QCOMPARE(form.symbolFormat().FontName, std::string("arial"));
     }
@@ -158,7 +162,8 @@ private Q_SLOTS:
             FakeCatalogue fake({{"System", false, false}, {"Fixedsys", false, false}});
             MainWindow form;
             form.loadFontList(true);
-            QCOMPARE(entries(form.fontBox), QStringList({"Fixedsys", "System"}));
+            QCOMPARE(entries(namedChild<QComboBox>(form, "SymbolSets")),
+                     QStringList({"Fixedsys", "System"}));
             QCOMPARE(form.symbolFormat().FontName, std::string("Fixedsys"));
         }
         FakeCatalogue none({});
@@ -166,8 +171,8 @@ private Q_SLOTS:
         ModalCatcher catcher;
         form.loadFontList(false);
         QCOMPARE(catcher.texts().size(), 1);
-        QCOMPARE(form.fontBox->count(), 0);
-        QCOMPARE(form.fontBox->currentIndex(), -1);
+        QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->count(), 0);
+        QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->currentIndex(), -1);
         QCOMPARE(form.symbolFormat().FontName, std::string());
     }
 
@@ -177,22 +182,25 @@ private Q_SLOTS:
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.loadFontList(false);
-        const int symbolCount = form.fontBox->count();
+        const int symbolCount = namedChild<QComboBox>(form, "SymbolSets")->count();
 
-        QTest::mouseClick(form.allFontsCheckBox, Qt::LeftButton);
-        QVERIFY(form.allFontsCheckBox->isChecked());
+        QTest::mouseClick(namedChild<QCheckBox>(form, "WhichFontsbutton"), Qt::LeftButton);
+        QVERIFY(namedChild<QCheckBox>(form, "WhichFontsbutton")->isChecked());
         QVERIFY(form.rememberedSettings().GlobalAllFonts);
-        QVERIFY(form.fontBox->count() > symbolCount);
-        QVERIFY(entries(form.fontBox).contains(QStringLiteral("Liberation Sans")));
-        QCOMPARE(form.fontBox->currentText(), QStringLiteral("Wingdings"));
+        QVERIFY(namedChild<QComboBox>(form, "SymbolSets")->count() > symbolCount);
+        QVERIFY(entries(namedChild<QComboBox>(form, "SymbolSets"))
+                    .contains(QStringLiteral("Liberation Sans")));
+        QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->currentText(),
+                 QStringLiteral("Wingdings"));
 
         // A text font is current: back on the symbol list, the first symbol font is chosen.
-        pickEntry(form.fontBox, QStringLiteral("Liberation Sans"));
+        pickEntry(namedChild<QComboBox>(form, "SymbolSets"), QStringLiteral("Liberation Sans"));
         QCOMPARE(form.symbolFormat().FontName, std::string("Liberation Sans"));
-        QTest::mouseClick(form.allFontsCheckBox, Qt::LeftButton);
+        QTest::mouseClick(namedChild<QCheckBox>(form, "WhichFontsbutton"), Qt::LeftButton);
         QVERIFY(!form.rememberedSettings().GlobalAllFonts);
-        QCOMPARE(form.fontBox->currentIndex(), 0);
-        QCOMPARE(form.symbolFormat().FontName, fontNameOfEntry(form.fontBox->itemText(0)));
+        QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->currentIndex(), 0);
+        QCOMPARE(form.symbolFormat().FontName,
+                 fontNameOfEntry(namedChild<QComboBox>(form, "SymbolSets")->itemText(0)));
     }
 
     // OpenSymbol (LibreOffice's) sorts before Symbol and contains its name.
@@ -204,16 +212,20 @@ private Q_SLOTS:
         MainWindow form;
         form.rememberedSettings().GlobalLastFontName = "Symbol";
         form.loadFontList(false);
-        QCOMPARE(form.fontBox->itemText(0), QStringLiteral("OpenSymbol"));
-        QCOMPARE(form.fontBox->currentText(), QStringLiteral("Symbol"));
+        QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->itemText(0),
+                 QStringLiteral("OpenSymbol"));
+        QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->currentText(),
+                 QStringLiteral("Symbol"));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTest::mouseClick(form.allFontsCheckBox, Qt::LeftButton);
-        QVERIFY(form.allFontsCheckBox->isChecked());
-        QCOMPARE(form.fontBox->currentText(), QStringLiteral("Symbol"));
+        QTest::mouseClick(namedChild<QCheckBox>(form, "WhichFontsbutton"), Qt::LeftButton);
+        QVERIFY(namedChild<QCheckBox>(form, "WhichFontsbutton")->isChecked());
+        QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->currentText(),
+                 QStringLiteral("Symbol"));
         QCOMPARE(form.symbolFormat().FontName, std::string("Symbol"));
-        QTest::mouseClick(form.allFontsCheckBox, Qt::LeftButton);
-        QCOMPARE(form.fontBox->currentText(), QStringLiteral("Symbol"));
+        QTest::mouseClick(namedChild<QCheckBox>(form, "WhichFontsbutton"), Qt::LeftButton);
+        QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->currentText(),
+                 QStringLiteral("Symbol"));
     }
 
     void choosingAFontRedrawsTheGridButDoesNotRefresh()
@@ -224,21 +236,23 @@ private Q_SLOTS:
         form.loadFontList(false);
         SymbolListBox* grid = form.symbolList();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->itemRect(74 - 32).center());
-        QCOMPARE(form.keystrokeLabel->text(), QStringLiteral("Keystroke: J"));
+        QCOMPARE(namedChild<QLabel>(form, "Keystroke")->text(), QStringLiteral("Keystroke: J"));
         const int columns = grid->columnCount();
         grid->setColumnCount(columns + 3); // a marker a recount would undo
 
-        pickEntry(form.fontBox, QStringLiteral("Webdings"));
+        pickEntry(namedChild<QComboBox>(form, "SymbolSets"), QStringLiteral("Webdings"));
         QCOMPARE(grid->format().FontName, std::string("Webdings"));
         QCOMPARE(grid->realisedFont().family(), QStringLiteral("Webdings"));
         QCOMPARE(grid->selectedIndex(), 74 - 32);
         QCOMPARE(grid->columnCount(), columns + 3);
-        QCOMPARE(form.bigPreview->font().family(), QStringLiteral("Wingdings"));
+        QCOMPARE(namedChild<QLabel>(form, "BigPreview")->font().family(),
+                 QStringLiteral("Wingdings"));
 
         // The next selection brings the preview up to date.
         QTest::keyClick(grid, Qt::Key_Down);
-        QCOMPARE(form.bigPreview->font().family(), QStringLiteral("Webdings"));
-        QCOMPARE(form.keystrokeLabel->text(), QStringLiteral("Keystroke: K"));
+        QCOMPARE(namedChild<QLabel>(form, "BigPreview")->font().family(),
+                 QStringLiteral("Webdings"));
+        QCOMPARE(namedChild<QLabel>(form, "Keystroke")->text(), QStringLiteral("Keystroke: K"));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "browser/AutoRepeatButton.h"
 #include "browser/ColorButton.h"
 #include "browser/SymbolListBox.h"
+#include "tests/Widgets.h"
 
 using namespace glyphwell;
 
@@ -38,7 +39,7 @@ struct Window
     int size() { return grid()->format().Size; }
     bool refreshed()
     {
-        return form.bigPreview->font().family() ==
+        return namedChild<QLabel>(form, "BigPreview")->font().family() ==
                QString::fromStdString(grid()->format().FontName);
     }
     void setSize(int points)
@@ -101,7 +102,7 @@ private Q_SLOTS:
         // At a limit nothing at all happens: no recount, no refresh.
         QCOMPARE(window.refreshed(), acted);
         QCOMPARE(window.grid()->columnCount(), acted ? window.expectedColumns() : 97);
-        QCOMPARE(window.form.fontSizeLabel->text(),
+        QCOMPARE(namedChild<QLabel>(window.form, "FontSizeLabel")->text(),
                  QStringLiteral("Font Size: %1").arg(acted ? std::abs(to) : std::abs(from)));
     }
 
@@ -116,22 +117,25 @@ private Q_SLOTS:
         for (int i = 0; i < 5; ++i)
             window.form.makeSmaller();
         QCOMPARE(window.size(), 6);
-        QCOMPARE(window.form.fontSizeLabel->text(), QStringLiteral("Font Size: 6"));
+        QCOMPARE(namedChild<QLabel>(window.form, "FontSizeLabel")->text(),
+                 QStringLiteral("Font Size: 6"));
     }
 
     void negativeSizeIsShownWithoutItsSign()
     {
         Window window;
         window.setSize(-20);
-        QCOMPARE(window.form.fontSizeLabel->text(), QStringLiteral("Font Size: 20"));
+        QCOMPARE(namedChild<QLabel>(window.form, "FontSizeLabel")->text(),
+                 QStringLiteral("Font Size: 20"));
         window.setSize(0);
-        QCOMPARE(window.form.fontSizeLabel->text(), QStringLiteral("Font Size: 0"));
+        QCOMPARE(namedChild<QLabel>(window.form, "FontSizeLabel")->text(),
+                 QStringLiteral("Font Size: 0"));
     }
 
     void columnCountFollowsTheWidthOfW()
     {
         Window window;
-        window.form.fontBox->setCurrentIndex(-1);
+        namedChild<QComboBox>(window.form, "SymbolSets")->setCurrentIndex(-1);
         window.grid()->setFontName("Liberation Serif");
         window.setSize(40);
         const int w =
@@ -179,11 +183,11 @@ private Q_SLOTS:
         QVERIFY(size <= 72);
         const int regularColumns = window.grid()->columnCount();
 
-        QTest::mouseClick(window.form.boldButton, Qt::LeftButton);
+        QTest::mouseClick(namedChild<QToolButton>(window.form, "BoldButton"), Qt::LeftButton);
         QVERIFY(window.grid()->format().Bold);
         QVERIFY(!window.grid()->format().Italic);
         QVERIFY(window.refreshed());
-        QVERIFY(window.form.bigPreview->font().bold());
+        QVERIFY(namedChild<QLabel>(window.form, "BigPreview")->font().bold());
         QCOMPARE(window.grid()->columnCount(), regularColumns);
         // The next size change counts with the bold "W".
         window.form.makeLarger();
@@ -193,28 +197,29 @@ private Q_SLOTS:
         QCOMPARE(window.grid()->columnCount(), window.expectedColumns());
 
         const int boldColumns = window.grid()->columnCount();
-        QTest::mouseClick(window.form.italicButton, Qt::LeftButton);
+        QTest::mouseClick(namedChild<QToolButton>(window.form, "ItalicButton"), Qt::LeftButton);
         QVERIFY(window.grid()->format().Italic);
         QVERIFY(window.grid()->format().Bold);
-        QVERIFY(window.form.bigPreview->font().italic());
+        QVERIFY(namedChild<QLabel>(window.form, "BigPreview")->font().italic());
         QCOMPARE(window.grid()->columnCount(), boldColumns);
 
-        QTest::mouseClick(window.form.boldButton, Qt::LeftButton);
+        QTest::mouseClick(namedChild<QToolButton>(window.form, "BoldButton"), Qt::LeftButton);
         QVERIFY(!window.grid()->format().Bold);
         QVERIFY(window.grid()->format().Italic);
-        QVERIFY(!window.form.bigPreview->font().bold());
+        QVERIFY(!namedChild<QLabel>(window.form, "BigPreview")->font().bold());
     }
 
     void aNewColourRefreshesAndTheSameColourDoesNothing()
     {
         Window window;
-        window.form.colorButton->setColor(0x000000);
+        namedChild<ColorButton>(window.form, "DFSColorButton1")->setColor(0x000000);
         QVERIFY(!window.refreshed());
-        window.form.colorButton->setColor(0xFF0000);
+        namedChild<ColorButton>(window.form, "DFSColorButton1")->setColor(0xFF0000);
         QCOMPARE(window.grid()->format().Color, Rgb(0xFF0000));
         QVERIFY(window.refreshed());
-        QCOMPARE(window.form.bigPreview->palette().color(QPalette::WindowText),
-                 QColor(0xFF, 0x00, 0x00));
+        QCOMPARE(
+            namedChild<QLabel>(window.form, "BigPreview")->palette().color(QPalette::WindowText),
+            QColor(0xFF, 0x00, 0x00));
     }
 };
 

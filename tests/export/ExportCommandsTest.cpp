@@ -19,10 +19,10 @@
 #include "platform/DisplayMetrics.h"
 #include "platform/FontMetrics.h"
 #include "platform/SaveFileChooser.h"
+#include "tests/ModalCatcher.h"
 #include "tests/SmallFileSystem.h"
 #include "tests/TestFiles.h"
 #include "tests/Widgets.h"
-#include "tests/ModalCatcher.h"
 
 using namespace glyphwell;
 
@@ -205,7 +205,7 @@ private Q_SLOTS:
     {
         auto form = formAtCheckMark();
         clipboard.content = {{"text/plain", "old"}};
-        form->copyPictureButton->click();
+        namedChild<QPushButton>(*form, "CopyWMFButton")->click();
         const std::string emf = expectedEmf(SymbolFormat{});
         for (const char* type : {"image/emf", "image/x-emf",
                                  "application/x-openoffice-emf;windows_formatname=\"Image EMF\""}) {
@@ -219,7 +219,7 @@ private Q_SLOTS:
         QCOMPARE(clipboard.content.size(), std::size_t(4));
 
         clipboard.content.clear();
-        form->copyPictureAction->trigger();
+        namedChild<QAction>(*form, "ToClipboardasWMF1")->trigger();
         QVERIFY(clipboard.find("image/emf"));
     }
 
@@ -247,7 +247,7 @@ private Q_SLOTS:
         auto form = formAtCheckMark();
         SizeDialogDriver driver;
         driver.arm(pressOk);
-        form->saveWmfAction->trigger();
+        namedChild<QAction>(*form, "SaveSymbolasWMF1")->trigger();
         QCOMPARE(driver.shown, 1);
         const QByteArray bytes = fileBytes(dir.filePath(written));
         if (placeable) {
@@ -270,7 +270,7 @@ private Q_SLOTS:
                 namedChild<AutoRepeatButton>(dialog, "RptSpeedButton1")->click();
             namedChild<QPushButton>(dialog, "BitBtn1")->click();
         });
-        form->saveBmpAction->trigger();
+        namedChild<QAction>(*form, "SaveSymbolasBMP1")->trigger();
         const QByteArray bytes = fileBytes(dir.filePath(QStringLiteral("small.BMP")));
         QCOMPARE(bytes.size(), 162);
         QCOMPARE(bytes.at(28), char(1));
@@ -296,7 +296,9 @@ private Q_SLOTS:
         SizeDialogDriver driver;
         driver.arm(
             [](PictureSizeDialog& dialog) { namedChild<QPushButton>(dialog, "BitBtn2")->click(); });
-        (bitmap ? form->saveBmpAction : form->saveWmfAction)->trigger();
+        (bitmap ? namedChild<QAction>(*form, "SaveSymbolasBMP1")
+                : namedChild<QAction>(*form, "SaveSymbolasWMF1"))
+            ->trigger();
         QCOMPARE(driver.shown, 1);
         QCOMPARE(fileBytes(answer), QByteArray("precious"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
@@ -307,7 +309,7 @@ private Q_SLOTS:
         auto form = formAtCheckMark();
         SizeDialogDriver driver;
         driver.arm(pressOk);
-        form->saveWmfAction->trigger();
+        namedChild<QAction>(*form, "SaveSymbolasWMF1")->trigger();
         QCoreApplication::processEvents();
         QCOMPARE(driver.shown, 0);
         QCOMPARE(offeredNames, QStringList{QString()});
@@ -321,13 +323,13 @@ private Q_SLOTS:
         for (int run = 0; run < 2; ++run) {
             SizeDialogDriver driver;
             driver.arm(pressOk);
-            form->saveWmfAction->trigger();
+            namedChild<QAction>(*form, "SaveSymbolasWMF1")->trigger();
             QCOMPARE(driver.shown, 1);
         }
         QCOMPARE(offeredNames, QStringList({QString(), dir.filePath(QStringLiteral("again.WMF"))}));
         // The BMP dialog keeps its own name.
         answer.clear();
-        form->saveBmpAction->trigger();
+        namedChild<QAction>(*form, "SaveSymbolasBMP1")->trigger();
         QCOMPARE(offeredNames.last(), QString());
     }
 
@@ -349,7 +351,7 @@ private Q_SLOTS:
             });
         };
         catchBox();
-        form->saveWmfAction->trigger();
+        namedChild<QAction>(*form, "SaveSymbolasWMF1")->trigger();
         QCOMPARE(boxText, QStringLiteral("Cannot create file %1.").arg(answer));
     }
 
@@ -391,7 +393,9 @@ private Q_SLOTS:
         SizeDialogDriver driver;
         driver.arm(pressOk);
         ModalCatcher catcher;
-        (bitmap ? form->saveBmpAction : form->saveWmfAction)->trigger();
+        (bitmap ? namedChild<QAction>(*form, "SaveSymbolasBMP1")
+                : namedChild<QAction>(*form, "SaveSymbolasWMF1"))
+            ->trigger();
         QCOMPARE(driver.shown, 1);
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes[0].text, QStringLiteral("Stream write error."));

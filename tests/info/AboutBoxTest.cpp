@@ -7,12 +7,12 @@
 #include <QtTest>
 
 #include "BuildConfig.h"
-#include "tests/ModalCatcher.h"
 #include "app/MainWindow.h"
 #include "info/AboutBox.h"
 #include "info/UrlLabel.h"
 #include "platform/Clipboard.h"
 #include "platform/ShellOpen.h"
+#include "tests/ModalCatcher.h"
 #include "tests/Widgets.h"
 
 using namespace glyphwell;
@@ -177,8 +177,8 @@ private Q_SLOTS:
             modal = about->isModal();
             namedChild<QPushButton>(*about, "OKButton")->click();
         });
-        QVERIFY(form.aboutAction->isEnabled());
-        form.aboutAction->trigger();
+        QVERIFY(namedChild<QAction>(form, "About1")->isEnabled());
+        namedChild<QAction>(form, "About1")->trigger();
         QCOMPARE(catcher.windowNames, QStringList{QStringLiteral("Splashform")});
         QCOMPARE(version, QStringLiteral("Version 2.23"));
         QVERIFY(modal);

@@ -7,7 +7,6 @@
 #include <QtTest>
 
 #include "BuildConfig.h"
-#include "tests/ModalCatcher.h"
 #include "app/MainWindow.h"
 #include "browser/SymbolListBox.h"
 #include "info/AboutBox.h"
@@ -15,6 +14,7 @@
 #include "info/HelpFile.h"
 #include "info/HelpWindow.h"
 #include "platform/ShellOpen.h"
+#include "tests/ModalCatcher.h"
 #include "tests/Widgets.h"
 
 using namespace glyphwell;
@@ -86,7 +86,7 @@ private Q_SLOTS:
     {
         FakeShell shell;
         MainWindow form;
-        form.contentsAction->trigger();
+        namedChild<QAction>(form, "Contents1")->trigger();
         QTextBrowser* browser = HelpWindow::instance()->HelpText;
         Q_EMIT browser->anchorClicked(QUrl(QStringLiteral("#context-911")));
         QCOMPARE(HelpWindow::instance()->shownContext(), 911);
@@ -102,7 +102,7 @@ private Q_SLOTS:
         const QString missing = QStringLiteral("/nonexistent/glyphwell-help.html");
         setHelpFilePath(missing);
         ModalCatcher catcher;
-        form.contentsAction->trigger();
+        namedChild<QAction>(form, "Contents1")->trigger();
         QTest::qWait(20);
         QVERIFY(catcher.windowNames.isEmpty()); // no box: the help window says it
         QVERIFY(helpShown());
@@ -124,11 +124,12 @@ private Q_SLOTS:
         file.close();
         MainWindow form;
         setHelpFilePath(path);
-        form.faqAction->trigger();
+        namedChild<QAction>(form, "ConfigurationInformation2")->trigger();
         QVERIFY(helpShown());
         QCOMPARE(HelpWindow::instance()->shownContext(), 0);
         QVERIFY(helpText().contains(QStringLiteral("no topic for help context 911")));
-        form.contentsAction->trigger(); // the same window, now with the topic it has
+        namedChild<QAction>(form, "Contents1")
+            ->trigger(); // the same window, now with the topic it has
         QCOMPARE(HelpWindow::instance()->shownContext(), 1);
         QVERIFY(helpText().startsWith(QStringLiteral("Only contents")));
         setHelpFilePath(locateHelpFile());
@@ -139,8 +140,8 @@ private Q_SLOTS:
         MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.symbolGrid->setFocus();
-        QTest::keyClick(form.symbolGrid, Qt::Key_F1);
+        form.symbolList()->setFocus();
+        QTest::keyClick(form.symbolList(), Qt::Key_F1);
         QVERIFY(helpShown());
         QCOMPARE(HelpWindow::instance()->shownContext(), 1);
     }
@@ -182,7 +183,7 @@ private Q_SLOTS:
     {
         MainWindow form;
         form.show();
-        form.faqAction->trigger();
+        namedChild<QAction>(form, "ConfigurationInformation2")->trigger();
         HelpWindow* help = HelpWindow::instance();
         QVERIFY(QTest::qWaitForWindowActive(help));
         QTest::keyClick(help->HelpText, Qt::Key_F1);
@@ -194,8 +195,8 @@ private Q_SLOTS:
         FakeShell shell;
         MainWindow form;
         ModalCatcher catcher;
-        QVERIFY(form.webPageAction->isEnabled());
-        form.webPageAction->trigger();
+        QVERIFY(namedChild<QAction>(form, "GotoTarnwickSoftwareWebPage1")->isEnabled());
+        namedChild<QAction>(form, "GotoTarnwickSoftwareWebPage1")->trigger();
         QTest::qWait(20);
         QCOMPARE(shell.opened, QStringList{QStringLiteral(GLYPHWELL_WEBPAGE_URL)});
         QVERIFY(catcher.windowNames.isEmpty());
@@ -214,7 +215,7 @@ private Q_SLOTS:
             lines = dialog->currentLines();
             namedChild<QPushButton>(*dialog, "Button2")->click();
         });
-        form.configurationAction->trigger();
+        namedChild<QAction>(form, "ConfigurationInformation1")->trigger();
         QCOMPARE(catcher.windowNames, QStringList{QStringLiteral("ConfigurationInfo")});
         QVERIFY(lines.size() > 8);
         QCOMPARE(lines.mid(1, 6), (QStringList{QString(), QStringLiteral("[Product]"),

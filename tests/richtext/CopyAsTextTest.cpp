@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "browser/SymbolListBox.h"
 #include "platform/Clipboard.h"
+#include "tests/Widgets.h"
 
 using namespace glyphwell;
 
@@ -89,13 +90,13 @@ private Q_SLOTS:
         // selection.
         form.symbolList()->setFontName("Webdings");
         form.symbolList()->setSelectedIndex(0xE9 - 32);
-        form.copyTextButton->click();
+        namedChild<QPushButton>(form, "CopyCharButton")->click();
         QCOMPARE(bytesOf(clipboard, "text/rtf"), kWingdingsJ);
         QCOMPARE(bytesOf(clipboard, "text/plain"), QByteArray("J"));
 
         // The next refresh takes both changes.
         form.refreshSelection();
-        form.copyTextButton->click();
+        namedChild<QPushButton>(form, "CopyCharButton")->click();
         const QByteArray rtf = bytesOf(clipboard, "text/rtf");
         QVERIFY2(rtf.contains("{\\f1\\fnil\\charset0\\fcharset2 Webdings;}"), rtf.constData());
         QVERIFY(!rtf.contains("Wingdings"));
@@ -107,7 +108,7 @@ private Q_SLOTS:
     {
         MainWindow form;
         select(form, 127);
-        form.copyTextButton->click();
+        namedChild<QPushButton>(form, "CopyCharButton")->click();
         QVERIFY(bytesOf(clipboard, "text/rtf").endsWith("{\\plain\\f1\\fs28\\cf0 \\'7f}\r\n}"));
         QCOMPARE(bytesOf(clipboard, "text/plain"), QByteArray("\x7f"));
     }

@@ -274,8 +274,8 @@ private Q_SLOTS:
     void menuCommandShowsTheDialogForTheGridFont()
     {
         MainWindow form;
-        form.symbolGrid->setFontName("Webdings");
-        QVERIFY(form.printAction->isEnabled());
+        form.symbolList()->setFontName("Webdings");
+        QVERIFY(namedChild<QAction>(form, "PrintSymbolSet1")->isEnabled());
         QString shownName;
         QString labelText;
         bool modal = false;
@@ -291,7 +291,7 @@ private Q_SLOTS:
             modal = dialog->isModal();
             QTest::mouseClick(namedChild<QPushButton>(*dialog, "Button1"), Qt::LeftButton);
         });
-        form.printAction->trigger();
+        namedChild<QAction>(form, "PrintSymbolSet1")->trigger();
         QCOMPARE(shownName, QStringLiteral("Webdings"));
         QCOMPARE(labelText, QStringLiteral("Webdings"));
         QVERIFY(modal);
