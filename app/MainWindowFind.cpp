@@ -21,7 +21,6 @@
 #include "platform/ProfileFile.h"
 #include "platform/UserError.h"
 #include "richtext/RtfWriter.h"
-#include "richtext/SymbolDocument.h"
 
 namespace glyphwell {
 namespace {
@@ -52,19 +51,6 @@ SymbolSearchResult searchRowOf(const RecentSymbol& symbol)
     return row;
 }
 
-// "Wingdings 74, 14 pt, bold": what the menu item of a recent symbol says.
-QString recentCaption(const RecentSymbol& symbol)
-{
-    QString caption = QString::fromStdString(symbol.format.FontName) + QLatin1Char(' ') +
-                      QString::number(symbol.code) + QStringLiteral(", ") +
-                      QString::number(symbol.format.Size) + QStringLiteral(" pt");
-    if (symbol.format.Bold)
-        caption += QStringLiteral(", bold");
-    if (symbol.format.Italic)
-        caption += QStringLiteral(", italic");
-    return caption;
-}
-
 QIcon recentIcon(const RecentSymbol& symbol, int pixels)
 {
     QPixmap picture(pixels, pixels);
@@ -77,22 +63,6 @@ QIcon recentIcon(const RecentSymbol& symbol, int pixels)
         picture.rect(), Qt::AlignCenter,
         symbolText(symbol.code, isSymbolFamily(QString::fromStdString(format.FontName))));
     return QIcon(picture);
-}
-
-// Places one symbol on the clipboard as Copy as Text would, in its own format.
-void copyAsRichText(const RecentSymbol& symbol)
-{
-    SymbolDocument document;
-    rebuildOneSymbolDocument(document, symbol.format, symbol.code,
-                             isSymbolFamily(QString::fromStdString(symbol.format.FontName)));
-    document.SelectAll();
-    putOnClipboard(document);
-}
-
-void rememberSymbol(const RecentSymbol& symbol)
-{
-    ProfileFile file = recentSettingsFile();
-    saveRecentSymbols(file, withRecent(loadRecentSymbols(file), symbol));
 }
 
 // Beside the main window on the side with more room, inside the screen: where it overlaps,
@@ -157,8 +127,11 @@ void MainWindow::rebuildRecentMenu()
             recentMenu->addAction(recentIcon(symbol, iconPixels), recentCaption(symbol));
         connect(item, &QAction::triggered, this, [this, symbol] {
             runGuarded([&] {
-                copyAsRichText(symbol);
-                rememberSymbol(symbol);
+                putSymbolOnClipboard(
+                    symbol.format, symbol.code,
+                    isSymbolFamily(QString::fromStdString(symbol.format.FontName)));
+                ProfileFile file = recentSettingsFile();
+                rememberRecentSymbol(file, symbol);
             });
         });
     }
@@ -219,7 +192,8 @@ void MainWindow::rememberCopiedSymbol()
     symbol.code = selectedCode();
     if (symbol.code < kFirstCode || symbol.code > kLastCode)
         return;
-    rememberSymbol(symbol);
+    ProfileFile file = recentSettingsFile();
+    rememberRecentSymbol(file, symbol);
 }
 
 } // namespace glyphwell

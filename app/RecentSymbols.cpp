@@ -164,4 +164,21 @@ void saveRecentSymbols(ProfileFile& file, const std::vector<RecentSymbol>& list)
     file.writeStrings(kRecentSection, values);
 }
 
+void rememberRecentSymbol(ProfileFile& file, const RecentSymbol& symbol)
+{
+    saveRecentSymbols(file, withRecent(loadRecentSymbols(file), symbol));
+}
+
+QString recentCaption(const RecentSymbol& symbol)
+{
+    QString caption = QString::fromStdString(symbol.format.FontName) + QLatin1Char(' ') +
+                      QString::number(symbol.code) + QStringLiteral(", ") +
+                      QString::number(symbol.format.Size) + QStringLiteral(" pt");
+    if (symbol.format.Bold)
+        caption += QStringLiteral(", bold");
+    if (symbol.format.Italic)
+        caption += QStringLiteral(", italic");
+    return caption;
+}
+
 } // namespace glyphwell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,5 +45,10 @@ std::vector<RecentSymbol> loadRecentSymbols(const ProfileSnapshot& file);
 // Writes the list to keys 1 onwards; a key beyond the list that the file holds is emptied.
 // Raises UserError when the file cannot be written.
 void saveRecentSymbols(ProfileFile& file, const std::vector<RecentSymbol>& list);
+// Puts the symbol in front of the file's list (withRecent) and saves it.
+void rememberRecentSymbol(ProfileFile& file, const RecentSymbol& symbol);
+
+// "Wingdings 74, 14 pt, bold": what the menu item of a recent symbol says.
+QString recentCaption(const RecentSymbol& symbol);
 
 } // namespace glyphwell

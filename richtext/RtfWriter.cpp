@@ -228,4 +228,12 @@ void putOnClipboard(const SymbolDocument& document)
     });
 }
 
+void putSymbolOnClipboard(const SymbolFormat& format, int code, bool symbolFont)
+{
+    SymbolDocument document;
+    rebuildOneSymbolDocument(document, format, code, symbolFont);
+    document.SelectAll();
+    putOnClipboard(document);
+}
+
 } // namespace glyphwell

@@ -24,5 +24,7 @@ std::string escapeRtfCharacter(unsigned char code);
 // The RTF under text/rtf, text/richtext and application/rtf, and the plain text under
 // text/plain as UTF-8, without its zero byte. A clipboard that refuses drops it silently.
 void putOnClipboard(const SymbolDocument& document);
+// One symbol in its own format, placed as Copy as Text places the window's document.
+void putSymbolOnClipboard(const SymbolFormat& format, int code, bool symbolFont);
 
 } // namespace glyphwell

@@ -81,6 +81,15 @@ TEST(RecentList, newestFirstWithoutRepeatsAndAtMostSixteen)
     EXPECT_EQ(list[1].format.FontName, "WINGDINGS");
 }
 
+TEST(RecentEntry, menuCaptionSaysFontCodeSizeAndStyle)
+{
+    EXPECT_EQ(recentCaption(symbol("Wingdings", 74)), QStringLiteral("Wingdings 74, 14 pt"));
+    EXPECT_EQ(recentCaption(symbol("Webdings", 33, 72, 0, true, true)),
+              QStringLiteral("Webdings 33, 72 pt, bold, italic"));
+    EXPECT_EQ(recentCaption(symbol("Symbol", 229, 6, 0, false, true)),
+              QStringLiteral("Symbol 229, 6 pt, italic"));
+}
+
 class RecentFile : public testing::Test
 {
 protected:
@@ -126,6 +135,15 @@ TEST_F(RecentFile, namesOutsideWindows1252ComeBackWhole)
     // A name the code page holds is stored in it, as the remembered font name is.
     EXPECT_NE(slurp(path()).find("2=Caf\xE9 Dingbats;40;"), std::string::npos);
     EXPECT_EQ(loadRecentSymbols(file), list);
+}
+
+TEST_F(RecentFile, rememberingPutsTheSymbolInFrontOfWhatTheFileHolds)
+{
+    spill(path(), "[Recent]\r\n1=Wingdings;74;14;000000;0\r\n2=Webdings;33;14;000000;0\r\n");
+    ProfileFile file(path());
+    rememberRecentSymbol(file, symbol("Webdings", 33, 20));
+    EXPECT_EQ(loadRecentSymbols(file),
+              (std::vector<RecentSymbol>{symbol("Webdings", 33, 20), symbol("Wingdings", 74)}));
 }
 
 TEST_F(RecentFile, aMissingFileIsAnEmptyList)
