@@ -21,13 +21,15 @@ public:
         timer_.start();
     }
 
-    // Message boxes seen so far, as caption, text, icon and number of buttons.
+    // Message boxes seen so far: caption, text, icon, number of buttons, and whether a wait
+    // cursor was still up when the box came.
     struct Box
     {
         QString caption;
         QString text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         int buttons = 0;
+        bool waitCursorShown = false;
     };
     QList<Box> boxes;
     QList<QString> windowNames;
@@ -39,6 +41,9 @@ public:
             result << box.text;
         return result;
     }
+
+    // No box is looked for after this, so none shown later in the test is answered.
+    void stop() { timer_.stop(); }
 
     static void closeMessageBox(QWidget* window)
     {
@@ -58,7 +63,8 @@ private:
         windowNames << modal->objectName();
         if (auto* box = qobject_cast<QMessageBox*>(modal))
             boxes << Box{box->windowTitle(), box->text(), box->icon(),
-                         static_cast<int>(box->buttons().size())};
+                         static_cast<int>(box->buttons().size()),
+                         QGuiApplication::overrideCursor() != nullptr};
         handler_(modal);
     }
 

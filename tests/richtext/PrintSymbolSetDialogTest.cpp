@@ -16,42 +16,12 @@
 #include "browser/SymbolListBox.h"
 #include "richtext/PrintSymbolSetDialog.h"
 #include "richtext/SymbolChart.h"
+#include "tests/ModalCatcher.h"
 #include "tests/Widgets.h"
 
 using namespace glyphwell;
 
 namespace {
-
-// Answers every message box that turns up while armed, keeping what each said and whether the
-// wait cursor was still up when it came.
-struct MessageBoxes
-{
-    struct Box
-    {
-        QString caption;
-        QString text;
-        QMessageBox::Icon icon;
-        bool waitCursorShown;
-    };
-    QList<Box> seen;
-
-    MessageBoxes()
-    {
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                seen.append({box->windowTitle(), box->text(), box->icon(),
-                             QGuiApplication::overrideCursor() != nullptr});
-                box->accept();
-            }
-        });
-    }
-    void arm() { timer.start(); }
-    void disarm() { timer.stop(); }
-
-private:
-    QTimer timer; // goes with the catcher, so no late check outlives it
-};
 
 // Stands in for the print dialog: every accepted run prints to the next PDF file.
 struct PdfPrintDialog
@@ -181,15 +151,14 @@ private Q_SLOTS:
     {
         PdfPrintDialog printDialog;
         printDialog.accept = false;
-        MessageBoxes boxes;
-        boxes.arm();
+        ModalCatcher boxes;
         PrintSymbolSetDialog dialog;
         dialog.setFontName("Wingdings");
         QTest::mouseClick(namedChild<QPushButton>(dialog, "Button2"), Qt::LeftButton);
         QTest::qWait(50);
-        boxes.disarm();
+        boxes.stop();
         QCOMPARE(printDialog.printers.size(), 1);
-        QVERIFY(boxes.seen.isEmpty());
+        QVERIFY(boxes.boxes.isEmpty());
         QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(dialog.chart().Paragraphs().size(), 1u); // never composed
     }
@@ -197,18 +166,17 @@ private Q_SLOTS:
     void twoPrintsGiveTwoIdenticalOnePageJobs()
     {
         PdfPrintDialog printDialog;
-        MessageBoxes boxes;
-        boxes.arm();
+        ModalCatcher boxes;
         PrintSymbolSetDialog dialog;
         dialog.setFontName("Wingdings");
         QTest::mouseClick(namedChild<QPushButton>(dialog, "Button2"), Qt::LeftButton);
         QTest::mouseClick(namedChild<QPushButton>(dialog, "Button2"), Qt::LeftButton);
-        boxes.disarm();
+        boxes.stop();
 
         QCOMPARE(printDialog.files.size(), 2);
         QCOMPARE(printDialog.printers[0], printDialog.printers[1]); // one dialog, one printer
-        QCOMPARE(boxes.seen.size(), 2);
-        for (const MessageBoxes::Box& box : boxes.seen) {
+        QCOMPARE(boxes.boxes.size(), 2);
+        for (const ModalCatcher::Box& box : boxes.boxes) {
             QCOMPARE(box.caption, QStringLiteral("Information"));
             QCOMPARE(box.text, QStringLiteral("Symbol Set Printed"));
             QVERIFY(!box.waitCursorShown);
@@ -237,16 +205,15 @@ private Q_SLOTS:
     {
         PdfPrintDialog printDialog;
         printDialog.forcedPath = printDialog.dir.filePath("no/such/folder/chart.pdf");
-        MessageBoxes boxes;
-        boxes.arm();
+        ModalCatcher boxes;
         PrintSymbolSetDialog dialog;
         dialog.setFontName("Wingdings");
         QTest::mouseClick(namedChild<QPushButton>(dialog, "Button2"), Qt::LeftButton);
-        boxes.disarm();
-        QCOMPARE(boxes.seen.size(), 1);
-        QCOMPARE(boxes.seen[0].caption, QStringLiteral("Glyphwell"));
-        QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
-        QCOMPARE(boxes.seen[0].text, QStringLiteral("The printer could not start the print job."));
+        boxes.stop();
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].caption, QStringLiteral("Glyphwell"));
+        QCOMPARE(boxes.boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxes.boxes[0].text, QStringLiteral("The printer could not start the print job."));
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
@@ -260,14 +227,13 @@ private Q_SLOTS:
         cupsSetServer(nullptr);
 
         PdfPrintDialog printDialog;
-        MessageBoxes boxes;
-        boxes.arm();
+        ModalCatcher boxes;
         PrintSymbolSetDialog dialog;
         dialog.setFontName("Wingdings");
         QTest::mouseClick(namedChild<QPushButton>(dialog, "Button2"), Qt::LeftButton);
-        boxes.disarm();
-        QCOMPARE(boxes.seen.size(), 1);
-        QCOMPARE(boxes.seen[0].text, QStringLiteral("Symbol Set Printed"));
+        boxes.stop();
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].text, QStringLiteral("Symbol Set Printed"));
         QVERIFY(QFile::exists(printDialog.files.value(0)));
     }
 
