@@ -340,19 +340,9 @@ private Q_SLOTS:
         auto form = formAtCheckMark();
         SizeDialogDriver driver;
         driver.arm(pressOk);
-        QString boxText;
-        std::function<void()> catchBox = [&] {
-            QTimer::singleShot(0, [&] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (!box)
-                    return catchBox();
-                boxText = box->text();
-                box->accept();
-            });
-        };
-        catchBox();
+        ModalCatcher boxes;
         namedChild<QAction>(*form, "SaveSymbolasWMF1")->trigger();
-        QCOMPARE(boxText, QStringLiteral("Cannot create file %1.").arg(answer));
+        QCOMPARE(boxes.texts().value(0), QStringLiteral("Cannot create file %1.").arg(answer));
     }
 
     // A save that cannot store its bytes says so and leaves the target as it was: a full disk
