@@ -222,6 +222,8 @@ void TMainForm::createMenus()
     File1 = named(menuBar()->addMenu(QStringLiteral("File")), "File1");
     SaveSymbolasWMF1 = item(File1, "SaveSymbolasWMF1", "Save Symbol as WMF");
     SaveSymbolasBMP1 = item(File1, "SaveSymbolasBMP1", "Save Symbol as BMP");
+    SaveSymbolasSVG1 = item(File1, "SaveSymbolasSVG1", "Save Symbol as SVG...");
+    SaveSymbolasPNG1 = item(File1, "SaveSymbolasPNG1", "Save Symbol as PNG...");
     File1->addSeparator();
     PrintSymbolSet1 = item(File1, "PrintSymbolSet1", "Print Symbol Set");
     File1->addSeparator();

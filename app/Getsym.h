@@ -8,8 +8,8 @@
 
 #include "app/RememberedSettings.h"
 #include "browser/SymbolFormat.h"
-#include "richtext/SymbolDocument.h"
 #include "export/SaveFileDialog.h"
+#include "richtext/SymbolDocument.h"
 
 class QAction;
 class QCheckBox;
@@ -97,6 +97,8 @@ public:
     void CopyWMFButtonClick();
     void SaveSymbolasWMF1Click();
     void SaveSymbolasBMP1Click();
+    void SaveSymbolasSVG1Click();
+    void SaveSymbolasPNG1Click();
 
     // --- information and help (GetsymInfo.cpp)
     void ConfigurationInformation1Click();
@@ -170,6 +172,8 @@ public:
     QMenu* Help1 = nullptr;
     QAction* SaveSymbolasWMF1 = nullptr;
     QAction* SaveSymbolasBMP1 = nullptr;
+    QAction* SaveSymbolasSVG1 = nullptr;
+    QAction* SaveSymbolasPNG1 = nullptr;
     QAction* PrintSymbolSet1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* ToClipboardasRTFText1 = nullptr;
@@ -212,6 +216,13 @@ private:
         QStringLiteral("Windows Metafile (*.WMF)"), QStringLiteral("WMF"), {}};
     SaveFileDialog SaveBMPDialog{
         QStringLiteral("Windows Bitmap (*.BMP)"), QStringLiteral("BMP"), {}};
+    SaveFileDialog SaveSVGDialog{
+        QStringLiteral("Scalable Vector Graphics (*.svg)"), QStringLiteral("svg"), {}};
+    SaveFileDialog SavePNGDialog{
+        QStringLiteral("Portable Network Graphics (*.png)"), QStringLiteral("png"), {}};
+    // The size dialog first, then the file: the picture at the chosen size, or none.
+    void savePictureAtChosenSize(SaveFileDialog& dialog,
+                                 std::string (*bytes)(const SymbolPicture& picture));
 
     // --- information and help state
 

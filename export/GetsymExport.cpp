@@ -6,6 +6,7 @@
 #include "export/PictureFiles.h"
 #include "export/SizeMetafile.h"
 #include "export/SymbolPicture.h"
+#include "export/SymbolSvg.h"
 #include "platform/Clipboard.h"
 #include "platform/DisplayMetrics.h"
 #include "platform/FontMetrics.h"
@@ -21,6 +22,8 @@ void TMainForm::connectExportCommands()
     wire(ToClipboardasWMF1, &TMainForm::CopyWMFButtonClick);
     wire(SaveSymbolasWMF1, &TMainForm::SaveSymbolasWMF1Click);
     wire(SaveSymbolasBMP1, &TMainForm::SaveSymbolasBMP1Click);
+    wire(SaveSymbolasSVG1, &TMainForm::SaveSymbolasSVG1Click);
+    wire(SaveSymbolasPNG1, &TMainForm::SaveSymbolasPNG1Click);
 }
 
 std::unique_ptr<SymbolPicture> TMainForm::CreateWMF()
@@ -38,12 +41,13 @@ void TMainForm::CopyWMFButtonClick()
     const std::string& emf = picture->emfBytes();
     // This desktop's clipboard has no enhanced-metafile format of its own: the metafile goes
     // under the names programs paste one from, and a PNG of the 75-pixel frame stands in
-    // for programs that read no metafile.
+    // for programs that read no metafile; the SVG for those that take vectors but no EMF.
     systemClipboard().replaceContent({
         {"image/emf", emf},
         {"image/x-emf", emf},
         {"application/x-openoffice-emf;windows_formatname=\"Image EMF\"", emf},
         {"image/png", pngBytes(*picture)},
+        {"image/svg+xml", svgBytes(*picture, freeTypeFontMetrics())},
     });
 }
 
@@ -79,6 +83,27 @@ void TMainForm::SaveSymbolasBMP1Click()
         return;
     const std::string bytes = bitmapFormBytes(*picture, symbolFormat().Color);
     writeFileAtomically(SaveBMPDialog.FileName, bytes);
+}
+
+void TMainForm::savePictureAtChosenSize(SaveFileDialog& dialog,
+                                        std::string (*bytes)(const SymbolPicture& picture))
+{
+    const std::unique_ptr<SymbolPicture> picture = pictureAtChosenSize();
+    if (!picture || !dialog.Execute(this))
+        return;
+    writeFileAtomically(dialog.FileName, bytes(*picture));
+}
+
+void TMainForm::SaveSymbolasSVG1Click()
+{
+    savePictureAtChosenSize(SaveSVGDialog, [](const SymbolPicture& picture) {
+        return svgBytes(picture, freeTypeFontMetrics());
+    });
+}
+
+void TMainForm::SaveSymbolasPNG1Click()
+{
+    savePictureAtChosenSize(SavePNGDialog, pngBytes);
 }
 
 } // namespace glyphwell

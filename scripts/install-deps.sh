@@ -13,7 +13,7 @@ packages=(
     fonts-liberation2 fonts-wine
     # headless display and the independent readers of the end-to-end suite
     xvfb xauth xclip x11-utils xdotool trayer openbox python3 desktop-file-utils
-    libreoffice-writer-nogui libwmf-bin imagemagick poppler-utils
+    libreoffice-writer-nogui libwmf-bin imagemagick poppler-utils librsvg2-bin inkscape
     cups cups-bsd cups-filters printer-driver-cups-pdf
 )
 

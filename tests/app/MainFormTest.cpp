@@ -150,6 +150,8 @@ private Q_SLOTS:
         TMainForm form;
         const QStringList expected = {"Save Symbol as WMF",
                                       "Save Symbol as BMP",
+                                      "Save Symbol as SVG...",
+                                      "Save Symbol as PNG...",
                                       "",
                                       "Print Symbol Set",
                                       "",

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 #include "export/SaveFileDialog.h"
 #include "export/SizeMetafile.h"
 #include "export/SymbolPicture.h"
+#include "export/SymbolSvg.h"
 #include "platform/Clipboard.h"
 #include "platform/DisplayMetrics.h"
 #include "platform/FontMetrics.h"
@@ -198,7 +200,7 @@ private Q_SLOTS:
         QCOMPARE(picture->pixelWidth(), 75); // the dialog never changes the picture
     }
 
-    void copyPlacesTheMetafileAndAPngOnly()
+    void copyPlacesTheMetafilePngAndSvgOnly()
     {
         auto form = formAtCheckMark();
         clipboard.content = {{"text/plain", "old"}};
@@ -213,7 +215,13 @@ private Q_SLOTS:
         const ClipboardItem* png = clipboard.find("image/png");
         QVERIFY(png);
         QCOMPARE(QImage::fromData(QByteArray::fromStdString(png->bytes)).size(), QSize(75, 75));
-        QCOMPARE(clipboard.content.size(), std::size_t(4));
+        const ClipboardItem* svg = clipboard.find("image/svg+xml");
+        QVERIFY(svg);
+        QVERIFY(svg->bytes == svgBytes(*buildSymbolPicture(SymbolFormat{}, kCheckMark, kDisplay,
+                                                           freeTypeFontMetrics()),
+                                       freeTypeFontMetrics()));
+        QVERIFY(svg->bytes.find("width=\"75\" height=\"75\"") != std::string::npos);
+        QCOMPARE(clipboard.content.size(), std::size_t(5));
 
         clipboard.content.clear();
         form->ToClipboardasWMF1->trigger();
@@ -347,6 +355,85 @@ private Q_SLOTS:
         catchBox();
         form->SaveSymbolasWMF1->trigger();
         QCOMPARE(boxText, QStringLiteral("Cannot create file %1.").arg(answer));
+    }
+
+    void svgAndPngAskTheSizeThenTheFile_data()
+    {
+        QTest::addColumn<bool>("png");
+        QTest::newRow("SVG") << false;
+        QTest::newRow("PNG") << true;
+    }
+    void svgAndPngAskTheSizeThenTheFile()
+    {
+        QFETCH(bool, png);
+        QTemporaryDir dir;
+        answer = dir.filePath(QStringLiteral("bare"));
+        auto form = formAtCheckMark();
+        QAction* save = png ? form->SaveSymbolasPNG1 : form->SaveSymbolasSVG1;
+        QCOMPARE(save->text(), png ? QStringLiteral("Save Symbol as PNG...")
+                                   : QStringLiteral("Save Symbol as SVG..."));
+        const QList<QAction*> items = form->File1->actions();
+        QCOMPARE(items.indexOf(form->SaveSymbolasSVG1), items.indexOf(form->SaveSymbolasBMP1) + 1);
+        QCOMPARE(items.indexOf(form->SaveSymbolasPNG1), items.indexOf(form->SaveSymbolasBMP1) + 2);
+
+        SizeDialogDriver driver;
+        int sizeDialogsBeforeTheFile = -1;
+        QString offeredFilter;
+        overrideSaveFileNameAsker(
+            [&](QWidget*, const QString& filter, const QString& initial) -> std::optional<QString> {
+                sizeDialogsBeforeTheFile = driver.shown;
+                offeredFilter = filter;
+                offeredNames << initial;
+                return answer;
+            });
+        for (int run = 0; run < 2; ++run) {
+            driver.arm([](TSizeMetafile& dialog) {
+                for (int i = 0; i < 21; ++i)
+                    dialog.RptSpeedButton2->click();
+                dialog.BitBtn1->click();
+            });
+            save->trigger();
+        }
+        QCOMPARE(sizeDialogsBeforeTheFile, 2);
+        QCOMPARE(offeredFilter, png ? QStringLiteral("Portable Network Graphics (*.png)")
+                                    : QStringLiteral("Scalable Vector Graphics (*.svg)"));
+        const QString written =
+            dir.filePath(png ? QStringLiteral("bare.png") : QStringLiteral("bare.svg"));
+        QCOMPARE(offeredNames, QStringList({QString(), written}));
+
+        auto picture =
+            buildSymbolPicture(SymbolFormat{}, kCheckMark, kDisplay, freeTypeFontMetrics());
+        picture->setPixelWidth(315);
+        picture->setPixelHeight(315);
+        const std::string expected =
+            png ? pngBytes(*picture) : svgBytes(*picture, freeTypeFontMetrics());
+        QVERIFY(fileBytes(written).toStdString() == expected);
+    }
+
+    void svgAndPngCancelledWriteNothing_data()
+    {
+        QTest::addColumn<bool>("png");
+        QTest::addColumn<bool>("cancelSize");
+        QTest::newRow("SVG, size dialog") << false << true;
+        QTest::newRow("SVG, file dialog") << false << false;
+        QTest::newRow("PNG, size dialog") << true << true;
+        QTest::newRow("PNG, file dialog") << true << false;
+    }
+    void svgAndPngCancelledWriteNothing()
+    {
+        QFETCH(bool, png);
+        QFETCH(bool, cancelSize);
+        QTemporaryDir dir;
+        answer = cancelSize ? dir.filePath(QStringLiteral("x")) : QString();
+        auto form = formAtCheckMark();
+        SizeDialogDriver driver;
+        driver.arm([&](TSizeMetafile& dialog) {
+            (cancelSize ? dialog.BitBtn2 : dialog.BitBtn1)->click();
+        });
+        (png ? form->SaveSymbolasPNG1 : form->SaveSymbolasSVG1)->trigger();
+        QCOMPARE(driver.shown, 1);
+        QCOMPARE(offeredNames.size(), cancelSize ? 0 : 1);
+        QVERIFY(QDir(dir.path()).isEmpty());
     }
 
     void noSelectionIsAnIndexError()
