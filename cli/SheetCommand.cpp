@@ -1,7 +1,7 @@
 // sheet: a file of every symbol of a font in one form, into a folder.
 #include <QString>
 #include <cstdio>
-#include <iostream>
+#include <stdexcept>
 #include <unistd.h>
 
 #include "cli/Command.h"
@@ -14,11 +14,11 @@ namespace {
 
 int runSheet(const std::vector<std::string>& arguments)
 {
-    const Options options(arguments, {"--font", "--format", "--pixels", "--display", "-o"}, {});
+    const Options options(arguments,
+                          {"--font", "--format", "--pixels", "--display", "--color", "-o"},
+                          {"--bold", "--italic"});
     SheetRequest request;
-    request.format.FontName = options.required("--font");
-    if (request.format.FontName.empty())
-        throw UsageError("option --font needs a font name");
+    request.format = formatOptions(options);
     const std::optional<PictureForm> form = pictureFormNamed(options.required("--format"));
     if (!form)
         throw UsageError("option --format takes svg, png, emf, wmf or bmp");
@@ -29,27 +29,30 @@ int runSheet(const std::vector<std::string>& arguments)
     if (request.folder.isEmpty())
         throw UsageError("option -o needs a folder");
 
-    // A progress line only where somebody watches it; a log gets the summary alone.
+    // A progress line only where somebody watches it; a log gets the error alone.
     const bool terminal = isatty(STDERR_FILENO) == 1;
-    SheetProgress progress;
-    if (terminal) {
-        progress = [](int written, int total, const QString& path) {
-            std::fprintf(stderr, "\r\033[K%d/%d %s", written, total,
-                         path.section(QLatin1Char('/'), -1).toLocal8Bit().constData());
-            std::fflush(stderr);
-        };
-    }
     int written = 0;
+    const SheetProgress progress = [&](int done, int total, const QString& path) {
+        written = done;
+        if (!terminal)
+            return;
+        std::fprintf(stderr, "\r\033[K%d/%d %s", done, total,
+                     path.section(QLatin1Char('/'), -1).toLocal8Bit().constData());
+        std::fflush(stderr);
+    };
     try {
-        written = writeSymbolSheet(request, freeTypeFontMetrics(), progress);
-    } catch (...) {
+        writeSymbolSheet(request, freeTypeFontMetrics(), progress);
+    } catch (const std::exception& error) {
         if (terminal)
             std::fputs("\n", stderr);
-        throw;
+        if (written == 0)
+            throw;
+        throw std::runtime_error(std::string(error.what()) + " (" + std::to_string(written) +
+                                 " files written before it)");
     }
     if (terminal)
-        std::fputs("\n", stderr);
-    std::cerr << written << " files written to " << request.folder.toStdString() << '\n';
+        std::fprintf(stderr, "\n%d files written to %s\n", written,
+                     request.folder.toLocal8Bit().constData());
     return 0;
 }
 
