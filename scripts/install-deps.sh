@@ -7,10 +7,11 @@ packages=(
     # build
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libxkbcommon-dev
-    libfontconfig-dev libfreetype-dev libxcb-damage0-dev
+    libfontconfig-dev libfreetype-dev libxcb-damage0-dev libicu-dev
     libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-    # fonts: Arial/Times/Courier stand-ins, and the symbol fonts the tests use
-    fonts-liberation2 fonts-wine
+    # fonts: Arial/Times/Courier stand-ins, the symbol fonts the tests use, and one that has
+    # every Unicode equivalent of their codes
+    fonts-liberation2 fonts-wine fonts-symbola
     # headless display and the independent readers of the end-to-end suite
     xvfb xauth xclip x11-utils xdotool trayer openbox python3 desktop-file-utils
     libreoffice-writer-nogui libwmf-bin imagemagick poppler-utils librsvg2-bin inkscape
