@@ -233,6 +233,7 @@ void TMainForm::createMenus()
     Copy1 = named(menuBar()->addMenu(QStringLiteral("Copy")), "Copy1");
     ToClipboardasRTFText1 = item(Copy1, "ToClipboardasRTFText1", "To Clipboard as RTF Text");
     ToClipboardasWMF1 = item(Copy1, "ToClipboardasWMF1", "To Clipboard as WMF");
+    AsCode1 = named(Copy1->addMenu(QStringLiteral("As Code")), "AsCode1");
 
     Help1 = named(menuBar()->addMenu(QStringLiteral("Help")), "Help1");
     Contents1 = item(Help1, "Contents1", "Contents");

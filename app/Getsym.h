@@ -99,6 +99,9 @@ public:
     void SaveSymbolasBMP1Click();
     void SaveSymbolasSVG1Click();
     void SaveSymbolasPNG1Click();
+    // "Copy" > "As Code": the selected symbol as text for web pages, programs and LaTeX.
+    void AsCode1Show();
+    void copySymbolAsCode(QAction* item);
 
     // --- information and help (GetsymInfo.cpp)
     void ConfigurationInformation1Click();
@@ -136,6 +139,7 @@ private:
     void connectRichTextCommands();
     void connectPrintCommands();
     void connectExportCommands();
+    void connectAsCodeCommands();
     void connectInfoCommands();
     void connectTrayCommands();
 
@@ -178,6 +182,7 @@ public:
     QAction* Exit1 = nullptr;
     QAction* ToClipboardasRTFText1 = nullptr;
     QAction* ToClipboardasWMF1 = nullptr;
+    QMenu* AsCode1 = nullptr;
     QAction* Contents1 = nullptr;
     QAction* About1 = nullptr;
     QAction* TechnicalSupport1 = nullptr;

@@ -24,6 +24,7 @@ void TMainForm::connectExportCommands()
     wire(SaveSymbolasBMP1, &TMainForm::SaveSymbolasBMP1Click);
     wire(SaveSymbolasSVG1, &TMainForm::SaveSymbolasSVG1Click);
     wire(SaveSymbolasPNG1, &TMainForm::SaveSymbolasPNG1Click);
+    connectAsCodeCommands();
 }
 
 std::unique_ptr<SymbolPicture> TMainForm::CreateWMF()

@@ -158,6 +158,7 @@ private Q_SLOTS:
                                       "Exit",
                                       "To Clipboard as RTF Text",
                                       "To Clipboard as WMF",
+                                      "As Code",
                                       "Contents",
                                       "About",
                                       "Technical Support",

@@ -436,6 +436,46 @@ private Q_SLOTS:
         QVERIFY(QDir(dir.path()).isEmpty());
     }
 
+    void asCodeItemsCopyTheSymbolOrSayWhyNot()
+    {
+        auto form = formAtCheckMark();
+        QCOMPARE(form->Copy1->actions().last(), form->AsCode1->menuAction());
+        Q_EMIT form->AsCode1->aboutToShow();
+        QStringList names;
+        for (QAction* item : form->AsCode1->actions())
+            names << item->objectName();
+        QCOMPARE(names, QStringList({"AsCodePoint1", "AsHtml1", "AsCCppPython1", "AsJavaJson1",
+                                     "AsLatexPifont1", "AsLatexFontspec1"}));
+        auto* html = form->findChild<QAction*>(QStringLiteral("AsHtml1"));
+        QVERIFY(html->isEnabled());
+        QCOMPARE(html->text(), QStringLiteral("HTML\t&&#x2713;"));
+        html->trigger();
+        QCOMPARE(clipboard.content.size(), std::size_t(1));
+        QCOMPARE(clipboard.content[0].mimeType, std::string("text/plain"));
+        QCOMPARE(clipboard.content[0].bytes, std::string("&#x2713;"));
+
+        auto* pifont = form->findChild<QAction*>(QStringLiteral("AsLatexPifont1"));
+        QVERIFY(!pifont->isEnabled());
+        QCOMPARE(pifont->toolTip(), QStringLiteral("pifont has the characters of Symbol only"));
+        pifont->trigger(); // a disabled item does nothing, the clipboard stays
+        QCOMPARE(clipboard.content[0].bytes, std::string("&#x2713;"));
+
+        // Another cell, and the items follow it when the menu opens again: Webdings 33 is
+        // beyond the Basic Multilingual Plane.
+        SymbolFormat webdings = form->symbolFormat();
+        webdings.FontName = "Webdings";
+        form->symbolList()->setFormat(webdings);
+        form->symbolList()->setSelectedIndex(indexOfCode(33));
+        Q_EMIT form->AsCode1->aboutToShow();
+        auto* java = form->findChild<QAction*>(QStringLiteral("AsJavaJson1"));
+        QCOMPARE(java->toolTip(), QStringLiteral("\\uD83D\\uDD77"));
+        java->trigger();
+        QCOMPARE(clipboard.content[0].bytes, std::string("\\uD83D\\uDD77"));
+        auto* fontspec = form->findChild<QAction*>(QStringLiteral("AsLatexFontspec1"));
+        QVERIFY(!fontspec->isEnabled());
+        QVERIFY(fontspec->toolTip().contains(QStringLiteral("symbol font")));
+    }
+
     void noSelectionIsAnIndexError()
     {
         TMainForm form;

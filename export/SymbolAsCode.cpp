@@ -1,0 +1,143 @@
+#include "export/SymbolAsCode.h"
+
+#include "browser/UnicodeEquivalent.h"
+
+namespace glyphwell {
+namespace {
+
+constexpr char32_t kTextPresentation = 0xFE0E;
+constexpr char32_t kFirstBeyondBmp = 0x10000;
+constexpr char32_t kFirstNamedInC = 0xA0; // C allows no universal character name below it
+
+QString hex(char32_t value, int digits)
+{
+    return QStringLiteral("%1")
+        .arg(static_cast<uint>(value), digits, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+struct FormName
+{
+    CodeForm form;
+    const char* name;
+};
+constexpr FormName kFormNames[] = {
+    {CodeForm::CodePoint, "unicode"},  {CodeForm::Html, "html"},
+    {CodeForm::CCppPython, "c"},       {CodeForm::JavaJsonJs, "json"},
+    {CodeForm::LatexPifont, "pifont"}, {CodeForm::LatexFontspec, "fontspec"},
+};
+
+} // namespace
+
+const std::vector<CodeForm>& codeForms()
+{
+    static const std::vector<CodeForm> forms = [] {
+        std::vector<CodeForm> all;
+        for (const FormName& entry : kFormNames)
+            all.push_back(entry.form);
+        return all;
+    }();
+    return forms;
+}
+
+QString codeFormName(CodeForm form)
+{
+    for (const FormName& entry : kFormNames) {
+        if (entry.form == form)
+            return QString::fromLatin1(entry.name);
+    }
+    return {};
+}
+
+std::optional<CodeForm> codeFormNamed(const QString& name)
+{
+    for (const FormName& entry : kFormNames) {
+        if (name == QLatin1String(entry.name))
+            return entry.form;
+    }
+    return std::nullopt;
+}
+
+QString htmlReference(char32_t codePoint, bool emojiPresentation)
+{
+    QString text = QStringLiteral("&#x%1;").arg(hex(codePoint, 1));
+    if (emojiPresentation)
+        text += QStringLiteral("&#x%1;").arg(hex(kTextPresentation, 4));
+    return text;
+}
+
+QString universalCharacterEscape(char32_t codePoint)
+{
+    if (codePoint < kFirstNamedInC)
+        return QStringLiteral("\\x") + hex(codePoint, 2);
+    if (codePoint < kFirstBeyondBmp)
+        return QStringLiteral("\\u") + hex(codePoint, 4);
+    return QStringLiteral("\\U") + hex(codePoint, 8);
+}
+
+QString utf16Escape(char32_t codePoint)
+{
+    if (codePoint == U'"')
+        return QStringLiteral("\\\"");
+    if (codePoint == U'\\')
+        return QStringLiteral("\\\\");
+    if (codePoint < kFirstBeyondBmp)
+        return QStringLiteral("\\u") + hex(codePoint, 4);
+    const char32_t offset = codePoint - kFirstBeyondBmp;
+    return QStringLiteral("\\u%1\\u%2")
+        .arg(hex(0xD800 + (offset >> 10), 4), hex(0xDC00 + (offset & 0x3FF), 4));
+}
+
+QString pifontCommand(int code)
+{
+    return QStringLiteral("\\Pisymbol{psy}{%1}").arg(code);
+}
+
+std::optional<QString> fontspecCommand(const QString& family, char32_t character)
+{
+    QString name;
+    for (const QChar c : family) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}'))
+            return std::nullopt;
+        // TeX's other special characters stand for themselves after \string.
+        if (QStringLiteral("#$%&^_~").contains(c))
+            name += QStringLiteral("\\string");
+        name += c;
+    }
+    return QStringLiteral("{\\fontspec{%1}\\symbol{\"%2}}").arg(name, hex(character, 4));
+}
+
+std::optional<QString> symbolAsCode(CodeForm form, const QString& family, int code, bool symbolFont)
+{
+    switch (form) {
+    case CodeForm::LatexPifont:
+        if (family.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) != 0)
+            return std::nullopt;
+        return pifontCommand(code);
+    case CodeForm::LatexFontspec:
+        if (symbolFont)
+            return std::nullopt;
+        break;
+    default:
+        break;
+    }
+    const std::optional<char32_t> equivalent = unicodeEquivalent(family, code, symbolFont);
+    if (!equivalent)
+        return std::nullopt;
+    switch (form) {
+    case CodeForm::CodePoint:
+        return codePointLabel(*equivalent);
+    case CodeForm::Html:
+        return htmlReference(*equivalent, prefersEmojiPresentation(*equivalent));
+    case CodeForm::CCppPython:
+        return universalCharacterEscape(*equivalent);
+    case CodeForm::JavaJsonJs:
+        return utf16Escape(*equivalent);
+    case CodeForm::LatexFontspec:
+        return fontspecCommand(family, *equivalent); // a text font's own character
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace glyphwell

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace glyphwell {
+
+// The ways a symbol is written into source text: web pages, programs and LaTeX.
+enum class CodeForm {
+    CodePoint,     // U+263A
+    Html,          // &#x263A;
+    CCppPython,    // \u263A, \U0001F589
+    JavaJsonJs,    // \u263A, \uD83D\uDD89
+    LatexPifont,   // \Pisymbol{psy}{229}, Symbol only (pdfLaTeX)
+    LatexFontspec, // {\fontspec{Liberation Sans}\symbol{"20AC}} (XeLaTeX, LuaLaTeX)
+};
+
+const std::vector<CodeForm>& codeForms();
+// The form's name on the command line ("html").
+QString codeFormName(CodeForm form);
+std::optional<CodeForm> codeFormNamed(const QString& name);
+
+// The forms of a code point. A character that shows as an emoji unless asked otherwise gets
+// the text presentation selector in HTML, so that the page shows the plain glyph.
+QString htmlReference(char32_t codePoint, bool emojiPresentation);
+// A string-literal escape for C, C++ and Python: \u for the Basic Multilingual Plane, \U
+// beyond it, \x below U+00A0 (where C allows no universal character name).
+QString universalCharacterEscape(char32_t codePoint);
+// A string-literal escape for Java, JavaScript and JSON: UTF-16 code units, a surrogate
+// pair beyond the Basic Multilingual Plane. The quote and the backslash are escaped as
+// themselves: Java reads \u0022 as a quote that ends the string.
+QString utf16Escape(char32_t codePoint);
+
+// pifont's command for a code of the Symbol font, whose codes are those of its psy font.
+QString pifontCommand(int code);
+// fontspec's command for a character of the font. None for a name TeX cannot take as an
+// argument (an unbalanced brace or a backslash).
+std::optional<QString> fontspecCommand(const QString& family, char32_t character);
+
+// The text of a form for a code of a font, or none where the form does not apply: no Unicode
+// equivalent; pifont for another font than Symbol; fontspec for a symbol font, whose
+// characters XeTeX cannot reach (it reads no symbol character map, so even the private-use
+// U+F0xx that other programs use is a missing character there).
+std::optional<QString> symbolAsCode(CodeForm form, const QString& family, int code,
+                                    bool symbolFont);
+
+} // namespace glyphwell
