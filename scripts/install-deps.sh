@@ -16,23 +16,38 @@ packages=(
     xvfb xauth xclip x11-utils xdotool trayer openbox python3 desktop-file-utils
     libreoffice-writer-nogui libwmf-bin imagemagick poppler-utils librsvg2-bin inkscape
     cups cups-bsd cups-filters printer-driver-cups-pdf
+    # readers of "As Code": JavaScript and JSON (C, C++ and Python come with the build tools)
+    nodejs
 )
 
-missing=()
-for p in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$p")
-done
+# LaTeX for the "As Code" checks, without the recommended extras (documentation, every font
+# and language): about 110 MB to fetch instead of 210.
+lean_packages=(texlive-latex-base texlive-xetex texlive-fonts-recommended)
 
-if ((${#missing[@]} == 0)); then
+missing_of() {
+    local p status
+    for p in "$@"; do
+        status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+        [[ "$status" == "install ok installed" ]] || echo "$p"
+    done
+}
+mapfile -t missing < <(missing_of "${packages[@]}")
+mapfile -t missing_lean < <(missing_of "${lean_packages[@]}")
+
+if ((${#missing[@]} + ${#missing_lean[@]} == 0)); then
     exit 0
 fi
 
-echo "Installing missing packages: ${missing[*]}"
+echo "Installing missing packages: ${missing[*]} ${missing_lean[*]}"
 sudo_cmd=()
 if ((EUID != 0)); then
     sudo_cmd=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+if ((${#missing[@]} > 0)); then
+    "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+fi
+if ((${#missing_lean[@]} > 0)); then
+    "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing_lean[@]}"
+fi

@@ -142,7 +142,7 @@ def test_window(s):
     app.wait_window()
     app.activate()
     app.click("SymbolList", dx=5, dy=5)
-    app.key("End", "Left", "Left", "Left")  # 252, the check mark
+    app.key("End", "Up", "Up", "Up")  # 252, the check mark
 
     app.click("CopyWMFButton")
     targets = e2e.wait_for("the picture on the clipboard", lambda: (
@@ -163,6 +163,9 @@ def test_window(s):
     check_svg_file(svg, 105)
     e2e.check(e2e.png_size(png) == (105, 105, 8, 6), "the saved PNG is not 105 x 105 RGBA")
     compare(s, png, rendered_by(s, "inkscape", svg, 105), 105, "the saved SVG")
+    with open(svg, "rb") as f:
+        e2e.check(f.read() == s.cli("svg", "--font", "Wingdings", "--code", CHECK_MARK),
+                  "the window's SVG is not the companion's of the check mark")
 
     app.click("Button1")
     e2e.check(app.wait_exit() == 0, "glyphwell did not exit cleanly")
