@@ -50,7 +50,7 @@ QString whyNone(CodeForm form, const QString& family, int code, bool symbolFont)
     }
     if (!unicodeEquivalent(family, code, symbolFont))
         return noUnicodeEquivalentReason(family, code, symbolFont);
-    return QStringLiteral("%1 is a name LaTeX cannot take").arg(family);
+    return QStringLiteral("fontspec takes no name with a brace, a backslash or a per cent sign");
 }
 
 } // namespace

@@ -95,16 +95,20 @@ QString pifontCommand(int code)
 
 std::optional<QString> fontspecCommand(const QString& family, char32_t character)
 {
-    QString name;
-    for (const QChar c : family) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}'))
-            return std::nullopt;
-        // TeX's other special characters stand for themselves after \string.
-        if (QStringLiteral("#$%&^_~").contains(c))
-            name += QStringLiteral("\\string");
-        name += c;
+    // TeX's special characters in the name are read as plain characters: their category is
+    // changed inside the group before the name is read. fontspec reads the name once more,
+    // and a per cent sign then starts a comment whatever its category was.
+    QString catcodes;
+    for (const QChar c : QStringLiteral("#$&^_~")) {
+        if (family.contains(c))
+            catcodes += QStringLiteral("\\catcode`\\%1=12 ").arg(c);
     }
-    return QStringLiteral("{\\fontspec{%1}\\symbol{\"%2}}").arg(name, hex(character, 4));
+    for (const QChar c : QStringLiteral("\\{}%")) {
+        if (family.contains(c))
+            return std::nullopt;
+    }
+    return QStringLiteral("{%1\\fontspec{%2}\\symbol{\"%3}}")
+        .arg(catcodes, family, hex(character, 4));
 }
 
 std::optional<QString> symbolAsCode(CodeForm form, const QString& family, int code, bool symbolFont)

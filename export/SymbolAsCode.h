@@ -34,8 +34,9 @@ QString utf16Escape(char32_t codePoint);
 
 // pifont's command for a code of the Symbol font, whose codes are those of its psy font.
 QString pifontCommand(int code);
-// fontspec's command for a character of the font. None for a name TeX cannot take as an
-// argument (an unbalanced brace or a backslash).
+// fontspec's command for a character of the font, in a group of its own. None for a name
+// fontspec cannot take (with a brace, a backslash or a per cent sign). Typed into the
+// document body as it stands, it also takes names with TeX's other special characters.
 std::optional<QString> fontspecCommand(const QString& family, char32_t character);
 
 // The text of a form for a code of a font, or none where the form does not apply: no Unicode

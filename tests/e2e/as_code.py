@@ -3,6 +3,7 @@ Node (JavaScript and JSON) and Java turn each escape back into the equivalent; p
 pifont and XeLaTeX with fontspec typeset the LaTeX forms in the font they name. In the window,
 the menu item puts the text on the real clipboard."""
 
+import importlib.util
 import os
 import shutil
 import subprocess
@@ -131,6 +132,44 @@ def check_latex(s):
     e2e.check(text == "\u20ac", "XeLaTeX's euro reads %r" % text)
 
 
+def font_named(s, family):
+    """A fontconfig file that adds a copy of a Wine font renamed to family, and the file."""
+    spec = importlib.util.spec_from_file_location(
+        "startup", os.path.join(s.args.source, "bench", "startup.py"))
+    startup = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(startup)
+    folder = s.path("renamed-font")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(startup.WINE_FONTS, "tahoma.ttf"), "rb") as f:
+        source = f.read()
+    with open(os.path.join(folder, "renamed.ttf"), "wb") as f:
+        f.write(startup.renamed_font(source, family))
+    conf = os.path.join(folder, "fonts.conf")
+    with open(conf, "w") as f:
+        f.write('<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">\n'
+                "<fontconfig>\n  <include>%s</include>\n  <dir>%s</dir>\n"
+                "  <cachedir>%s</cachedir>\n</fontconfig>\n"
+                % (s.env["FONTCONFIG_FILE"], folder, os.path.join(folder, "cache")))
+    s.run(["fc-cache", "-f"], env=dict(s.env, FONTCONFIG_FILE=conf), timeout=60)
+    return conf
+
+
+def check_latex_specials(s):
+    """A family whose name holds TeX's special characters still reaches XeLaTeX whole."""
+    family = "Odd & Font_#$~^"
+    conf = font_named(s, family)
+    saved = s.env["FONTCONFIG_FILE"]
+    s.env["FONTCONFIG_FILE"] = conf
+    try:
+        command = s.cli("code", "--font", family, "--code", ord("A"), "--form",
+                        "fontspec").decode().strip()
+        fonts, text = latex(s, "xelatex", "specials", command, "\\usepackage{fontspec}")
+    finally:
+        s.env["FONTCONFIG_FILE"] = saved
+    e2e.check("Odd&Font_#$~^" in fonts, "XeLaTeX set %s in %s" % (command, fonts))
+    e2e.check(text == "A", "XeLaTeX's A reads %r" % text)
+
+
 def check_window(s):
     s.start_x()
     app = s.start_app()
@@ -159,6 +198,7 @@ def test(s):
     check_html(s)
     check_programs(s)
     check_latex(s)
+    check_latex_specials(s)
     s.env["QT_QPA_PLATFORM"] = "xcb"
     check_window(s)
 

@@ -45,8 +45,10 @@ TEST(SymbolAsCode, LatexCommands)
     EXPECT_EQ(pifontCommand(229).toStdString(), "\\Pisymbol{psy}{229}");
     EXPECT_EQ(text(fontspecCommand(QStringLiteral("Liberation Sans"), 0x20AC)),
               "{\\fontspec{Liberation Sans}\\symbol{\"20AC}}");
-    EXPECT_EQ(text(fontspecCommand(QStringLiteral("A&B_C%D"), 'A')),
-              "{\\fontspec{A\\string&B\\string_C\\string%D}\\symbol{\"0041}}");
+    EXPECT_EQ(text(fontspecCommand(QStringLiteral("A&B_C#D&"), 'A')),
+              "{\\catcode`\\#=12 \\catcode`\\&=12 \\catcode`\\_=12 "
+              "\\fontspec{A&B_C#D&}\\symbol{\"0041}}");
+    EXPECT_EQ(text(fontspecCommand(QStringLiteral("100% Odd"), 'A')), "(none)");
     EXPECT_EQ(text(fontspecCommand(QStringLiteral("Odd{"), 'A')), "(none)");
     EXPECT_EQ(text(fontspecCommand(QStringLiteral("Odd\\"), 'A')), "(none)");
 }
