@@ -1,6 +1,7 @@
 #include <QBuffer>
 #include <QPdfWriter>
 
+#include "browser/SymbolFormat.h"
 #include "cli/Command.h"
 #include "richtext/PrintDocument.h"
 #include "richtext/SymbolChart.h"
@@ -26,7 +27,8 @@ int runChart(const std::vector<std::string>& arguments)
         writer.setResolution(kChartResolution);
         writer.setTitle(QString());
         writer.setCreator(QStringLiteral("Glyphwell"));
-        PrintDocument(SymbolChart(font), writer);
+        // The window prints the chart of its font, whose name is cut as every font request cuts it.
+        PrintDocument(SymbolChart(limitedFontName(font)), writer);
     }
     writeOutput(options, pdf.data().toStdString());
     return 0;

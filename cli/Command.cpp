@@ -1,10 +1,11 @@
 #include "cli/Command.h"
 
-#include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 #include <cstdio>
-#include <iostream>
+#include <unistd.h>
+
+#include "platform/FileWriter.h"
+#include "platform/UserError.h"
 
 namespace glyphwell::cli {
 namespace {
@@ -22,6 +23,9 @@ Options::Options(const std::vector<std::string>& arguments,
 {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        // Taking the last of two would hide a mistake in a script.
+        if (flags_.count(argument) || values_.count(argument))
+            throw UsageError("option " + argument + " is given more than once");
         if (flags.count(argument)) {
             flags_.insert(argument);
             continue;
@@ -72,18 +76,14 @@ std::optional<int> Options::integer(const std::string& name, int low, int high) 
 void writeOutput(const Options& options, const std::string& bytes)
 {
     const std::optional<std::string> path = options.value("-o");
-    if (!path) {
-        std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-        std::fflush(stdout);
+    if (path) {
+        writeFileAtomically(QString::fromStdString(*path), bytes);
         return;
     }
-    QSaveFile file(QString::fromStdString(*path));
-    if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error("Cannot create file " + *path);
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !file.commit())
-        throw std::runtime_error("Stream write error");
+    // Whatever went through the C streams comes first.
+    if (std::fflush(stdout) != 0)
+        throw UserError("Stream write error");
+    writeToDescriptor(STDOUT_FILENO, bytes);
 }
 
 CommandRegistration::CommandRegistration(const std::string& name, CommandFunction function)

@@ -18,6 +18,7 @@ int runPicture(PictureForm form, const std::vector<std::string>& arguments)
     const int code = *options.integer("--code", kFirstCode, kLastCode);
     const int pixels = pixelsOption(options);
     const DisplayMetrics display = displayOption(options);
+    requirePictureFits(display, form == PictureForm::Emf ? kPictureFramePixels : pixels);
 
     const FontMetricsSource& fonts = freeTypeFontMetrics();
     const auto picture = buildSymbolPicture(format, code, display, fonts);

@@ -1,6 +1,10 @@
 #include "cli/PictureOptions.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <regex>
+
+#include "export/SymbolPicture.h"
 
 namespace glyphwell::cli {
 
@@ -27,6 +31,20 @@ DisplayMetrics displayOption(const Options& options)
         display.heightMillimetres == 0)
         throw UsageError("option --display needs sizes above 0");
     return display;
+}
+
+void requirePictureFits(const DisplayMetrics& display, int pixels)
+{
+    constexpr std::int64_t kLargestExtent = 0xFFFF;
+    const auto extent = [pixels](int millimetres, int displayPixels) {
+        return (std::int64_t(std::max(pixels, kPictureFramePixels)) * millimetres * 100 +
+                displayPixels / 2) /
+               displayPixels;
+    };
+    if (extent(display.widthMillimetres, display.widthPixels) > kLargestExtent ||
+        extent(display.heightMillimetres, display.heightPixels) > kLargestExtent)
+        throw UsageError(
+            "options --pixels and --display give a picture more than 655 mm wide or high");
 }
 
 Rgb colorOption(const Options& options)

@@ -6,6 +6,7 @@
 
 #include "cli/Command.h"
 #include "cli/PictureOptions.h"
+#include "export/SymbolPicture.h"
 #include "export/SymbolSheet.h"
 #include "platform/FontMetrics.h"
 
@@ -25,6 +26,8 @@ int runSheet(const std::vector<std::string>& arguments)
     request.form = *form;
     request.pixels = pixelsOption(options);
     request.display = displayOption(options);
+    requirePictureFits(request.display,
+                       request.form == PictureForm::Emf ? kPictureFramePixels : request.pixels);
     request.folder = QString::fromStdString(options.required("-o"));
     if (request.folder.isEmpty())
         throw UsageError("option -o needs a folder");

@@ -1,20 +1,15 @@
 // glyphwell-cli: the command-line companion. Options follow the subcommand; -o FILE names
 // the output (stdout without it); errors go to stderr with a non-zero exit status.
 #include <QGuiApplication>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
 #include "app/ProductInfo.h"
 #include "cli/Command.h"
+#include "cli/DisplayPlatform.h"
 
 namespace {
-
-void ensureHeadlessPlatform()
-{
-    // Fonts, pictures and PDF need the toolkit's GUI layer, never a window.
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-}
 
 std::string commandList()
 {
@@ -24,11 +19,8 @@ std::string commandList()
     return names;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+int runCommand(const std::vector<std::string>& arguments, char* programName)
 {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
     const glyphwell::ProductInfo& product = glyphwell::productInfo();
     if (arguments.size() == 1 && arguments[0] == "--version") {
         std::cout << product.Name << ' ' << product.Version << '\n';
@@ -45,9 +37,10 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    ensureHeadlessPlatform();
+    glyphwell::cli::chooseDisplayPlatform();
     int fakeArgc = 1;
-    QGuiApplication application(fakeArgc, argv);
+    char* fakeArgv[] = {programName, nullptr};
+    QGuiApplication application(fakeArgc, fakeArgv);
     try {
         return command->second({arguments.begin() + 1, arguments.end()});
     } catch (const glyphwell::cli::UsageError& error) {
@@ -57,4 +50,25 @@ int main(int argc, char* argv[])
         std::cerr << "glyphwell-cli " << arguments[0] << ": " << error.what() << '\n';
         return 1;
     }
+}
+
+// Output that never arrived is a failure, also when the last of it fails only at the close
+// (a full disk behind a redirection).
+bool standardOutputDelivered()
+{
+    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    return std::fclose(stdout) == 0 && written;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const int status = runCommand(arguments, argv[0]);
+    if (!standardOutputDelivered() && status == 0) {
+        std::cerr << "glyphwell-cli: Stream write error\n";
+        return 1;
+    }
+    return status;
 }

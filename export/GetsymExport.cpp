@@ -9,6 +9,7 @@
 #include "export/SymbolSvg.h"
 #include "platform/Clipboard.h"
 #include "platform/DisplayMetrics.h"
+#include "platform/FileWriter.h"
 #include "platform/FontMetrics.h"
 #include "platform/UserError.h"
 

@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 
 #include "export/ByteWriter.h"
 #include "export/PicturePlayer.h"
@@ -128,17 +127,6 @@ std::string pngBytes(const SymbolPicture& picture)
     if (!image.save(&buffer, "PNG"))
         throw UserError("Out of system resources");
     return bytes.toStdString();
-}
-
-void writeFileAtomically(const QString& fileName, const std::string& bytes)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw UserError("Cannot create file " + fileName.toStdString());
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
-        throw UserError("Stream write error"); // the temporary file is discarded
-    if (!file.commit())
-        throw UserError("Stream write error");
 }
 
 } // namespace glyphwell

@@ -24,8 +24,4 @@ std::string bitmapFormBytes(const SymbolPicture& picture, Rgb color);
 // The picture on a transparent background at its pixel size, as PNG.
 std::string pngBytes(const SymbolPicture& picture);
 
-// Replaces the file with the bytes, or leaves it as it was: they go to a temporary file
-// beside it that is renamed over it. Raises "Cannot create file %s" or "Stream write error".
-void writeFileAtomically(const QString& fileName, const std::string& bytes);
-
 } // namespace glyphwell

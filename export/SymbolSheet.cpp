@@ -6,6 +6,7 @@
 #include "export/PictureFiles.h"
 #include "export/SymbolPicture.h"
 #include "export/SymbolSvg.h"
+#include "platform/FileWriter.h"
 #include "platform/FontMetrics.h"
 #include "platform/UserError.h"
 

@@ -1,11 +1,7 @@
 #include "info/ConfigurationReport.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
-
 #include "info/PrivateProfile.h"
-#include "platform/UserError.h"
-#include "platform/Windows1252.h"
+#include "platform/FileWriter.h"
 
 namespace glyphwell {
 namespace {
@@ -392,21 +388,14 @@ QString textWithLineEnds(const QStringList& lines)
 
 std::string reportBytes(const QStringList& lines)
 {
-    return toWindows1252(textWithLineEnds(lines));
+    // Text files here are UTF-8, which holds every name and separator the locale gives; no
+    // byte-order mark, which other programs would show as text.
+    return textWithLineEnds(lines).toStdString();
 }
 
 void writeReportFile(const QString& path, const QStringList& lines)
 {
-    const std::string bytes = reportBytes(lines);
-    const QFileInfo target(path);
-    // Replacing is fine, but not of a file the user may not write, nor of a folder.
-    const bool refused = target.isDir() || (target.exists() && !target.isWritable());
-    QSaveFile file(path);
-    if (refused || !file.open(QIODevice::WriteOnly))
-        throw UserError("Cannot create file " + path.toStdString());
-    const qint64 size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size || !file.commit())
-        throw UserError("Stream write error");
+    writeFileAtomically(path, reportBytes(lines));
 }
 
 } // namespace glyphwell

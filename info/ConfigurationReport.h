@@ -144,7 +144,7 @@ QStringList composeConfigurationReport(const ReportProbes& probes, const Product
 // The lines of a text box's content (an empty box has none).
 QStringList linesOfText(const QString& text);
 
-// Lines as they leave the program: each followed by CR LF. The bytes are Windows-1252.
+// Lines as they leave the program: each followed by CR LF. The bytes are UTF-8.
 QString textWithLineEnds(const QStringList& lines);
 std::string reportBytes(const QStringList& lines);
 

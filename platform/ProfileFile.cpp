@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/FileWriter.h"
 #include "platform/UserError.h"
 
 namespace glyphwell {
@@ -283,19 +284,6 @@ std::optional<std::string> readAll(int fd)
     }
 }
 
-bool writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(put));
-    }
-    return true;
-}
-
 void requirePlainName(std::string_view name, std::string_view forbidden)
 {
     if (name.empty() || name.find_first_of(forbidden) != std::string_view::npos)
@@ -470,7 +458,7 @@ void ProfileFile::writeString(std::string_view section, std::string_view key,
         }
     } temporaryCleanup{renamed, temporaryName};
 
-    if (!writeAll(temporary.get(), text))
+    if (!writeEveryByte(temporary.get(), text))
         fail();
     ::fchmod(temporary.get(), held.st_mode & 07777);
     if (::geteuid() == 0 && ::fchown(temporary.get(), held.st_uid, held.st_gid) != 0) {

@@ -1,7 +1,8 @@
 #include "platform/ShellOpen.h"
 
-#include <QDesktopServices>
+#include <QProcess>
 #include <QUrl>
+#include <unistd.h>
 
 namespace glyphwell {
 namespace {
@@ -9,11 +10,22 @@ namespace {
 class DesktopOpener : public ShellOpener
 {
 public:
+    // The desktop's opener may fall back to a text browser, which would paint its screen into
+    // the terminal the program was started from: it gets none of our standard streams, a
+    // session of its own (so no terminal), and it is nobody's child to wait for.
     void open(const QString& target) override
     {
         const QUrl url = QUrl::fromUserInput(target.trimmed());
-        if (url.isValid())
-            QDesktopServices::openUrl(url);
+        if (!url.isValid())
+            return;
+        QProcess opener;
+        opener.setProgram(QStringLiteral("xdg-open"));
+        opener.setArguments({url.toString(QUrl::FullyEncoded)});
+        opener.setStandardInputFile(QProcess::nullDevice());
+        opener.setStandardOutputFile(QProcess::nullDevice());
+        opener.setStandardErrorFile(QProcess::nullDevice());
+        opener.setChildProcessModifier([] { ::setsid(); });
+        opener.startDetached();
     }
 };
 

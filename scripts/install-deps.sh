@@ -12,6 +12,8 @@ packages=(
     # fonts: Arial/Times/Courier stand-ins, the symbol fonts the tests use, and one that has
     # every Unicode equivalent of their codes
     fonts-liberation2 fonts-wine fonts-symbola
+    # run: the desktop's opener of web addresses
+    xdg-utils
     # headless display and the independent readers of the end-to-end suite
     xvfb xauth xclip x11-utils xdotool trayer openbox python3 desktop-file-utils
     libreoffice-writer-nogui libwmf-bin imagemagick poppler-utils librsvg2-bin inkscape

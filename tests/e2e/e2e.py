@@ -404,6 +404,19 @@ class App:
             raise Failure("glyphwell did not end within %d s" % timeout)
 
 
+def start_and_select(session, keys, **start_x):
+    """Starts the X server and the program, waits for its window and selects a cell by typing
+    keys from the first cell (the grid's type-ahead). Returns the App."""
+    session.start_x(**start_x)
+    app = session.start_app()
+    app.wait_window()
+    app.activate()
+    app.click("SymbolList", dx=5, dy=5)
+    app.key("Home")
+    app.type(keys)
+    return app
+
+
 def visible_windows(session, title):
     result = session.run(["xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"],
                          check_rc=False, timeout=10)

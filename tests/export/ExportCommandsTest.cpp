@@ -20,6 +20,8 @@
 #include "platform/Clipboard.h"
 #include "platform/DisplayMetrics.h"
 #include "platform/FontMetrics.h"
+#include "tests/SmallFileSystem.h"
+#include "tests/info/ModalCatcher.h"
 
 using namespace glyphwell;
 
@@ -474,6 +476,60 @@ private Q_SLOTS:
         auto* fontspec = form->findChild<QAction*>(QStringLiteral("AsLatexFontspec1"));
         QVERIFY(!fontspec->isEnabled());
         QVERIFY(fontspec->toolTip().contains(QStringLiteral("symbol font")));
+    }
+
+    // A save that cannot store its bytes says so and leaves the target as it was: a full disk
+    // keeps the old file, a device stays a device.
+    void failedWriteShowsTheErrorAndKeepsTheTarget_data()
+    {
+        QTest::addColumn<QString>("name"); // on the full disk, or a device's path
+        QTest::addColumn<bool>("bitmap");
+        QTest::newRow("WMF, full disk") << QStringLiteral("x.wmf") << false;
+        QTest::newRow("EMF, full disk") << QStringLiteral("x.emf") << false;
+        QTest::newRow("BMP, full disk") << QStringLiteral("x.bmp") << true;
+        // The save dialog adds an extension to a bare name: a link with one leads to the device.
+        QTest::newRow("WMF, /dev/full") << QStringLiteral("/dev/full") << false;
+        QTest::newRow("BMP, /dev/full") << QStringLiteral("/dev/full") << true;
+    }
+    void failedWriteShowsTheErrorAndKeepsTheTarget()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, bitmap);
+        QTemporaryDir dir;
+        const SmallFileSystem disk(dir.filePath(QStringLiteral("disk")).toStdString());
+        const bool onDevice = name.startsWith('/');
+        if (!onDevice) {
+            if (!disk.mounted())
+                QSKIP("cannot mount a small file system here (needs root)");
+            answer = QString::fromStdString(disk.path(name.toStdString()));
+            QFile old(answer);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("precious");
+            old.close();
+            disk.fill();
+        } else {
+            answer =
+                dir.filePath(bitmap ? QStringLiteral("device.bmp") : QStringLiteral("device.wmf"));
+            QVERIFY(QFile::link(name, answer));
+        }
+        auto form = formAtCheckMark();
+        SizeDialogDriver driver;
+        driver.arm(pressOk);
+        ModalCatcher catcher;
+        (bitmap ? form->SaveSymbolasBMP1 : form->SaveSymbolasWMF1)->trigger();
+        QCOMPARE(driver.shown, 1);
+        QCOMPARE(catcher.boxes.size(), 1);
+        QCOMPARE(catcher.boxes[0].text, QStringLiteral("Stream write error."));
+        QCOMPARE(catcher.boxes[0].icon, QMessageBox::Critical);
+        if (onDevice) {
+            QVERIFY(QFileInfo(name).exists() && !QFileInfo(name).isFile());
+            QVERIFY(QFileInfo(answer).isSymLink());
+        } else {
+            QCOMPARE(fileBytes(answer), QByteArray("precious"));
+            QCOMPARE(
+                QDir(QString::fromStdString(disk.path(""))).entryList(QDir::Files | QDir::Hidden),
+                QStringList({SmallFileSystem::kFiller, name}));
+        }
     }
 
     void noSelectionIsAnIndexError()

@@ -1,8 +1,5 @@
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -473,24 +470,4 @@ TEST(Player, FrameFillsTheRectangleAndLeavesTheRestTransparent)
     EXPECT_LE(inked.bottom(), 50 + 100 * 65 / 75);
     EXPECT_EQ(qRed(image.pixel(inked.center())), qAlpha(image.pixel(inked.center())));
     EXPECT_EQ(renderPicture(*picture).size(), QSize(75, 75));
-}
-
-TEST(AtomicSave, FailureLeavesTheFileAlone)
-{
-    QTemporaryDir dir;
-    const QString target = dir.filePath(QStringLiteral("symbol.wmf"));
-    writeFileAtomically(target, "first");
-    writeFileAtomically(target, "second");
-    QFile file(target);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("second"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1); // no temporary left
-
-    const QString missing = dir.filePath(QStringLiteral("no/such/folder/x.bmp"));
-    try {
-        writeFileAtomically(missing, "bytes");
-        FAIL() << "no error";
-    } catch (const UserError& error) {
-        EXPECT_EQ(std::string(error.what()), "Cannot create file " + missing.toStdString());
-    }
 }

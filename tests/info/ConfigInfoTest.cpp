@@ -13,6 +13,7 @@
 #include "info/ConfigInfo.h"
 #include "info/ConfigurationReport.h"
 #include "platform/Clipboard.h"
+#include "tests/SmallFileSystem.h"
 
 using namespace glyphwell;
 
@@ -213,7 +214,7 @@ private Q_SLOTS:
         TConfigurationInfo dialog(kReport);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        typeAtStart(dialog.Memo1, QStringLiteral("M\u00E4rz: "));
+        typeAtStart(dialog.Memo1, QStringLiteral("M\u00E4rz \u5E74: "));
 
         ModalCatcher catcher;
         dialog.Button3->click();
@@ -224,9 +225,10 @@ private Q_SLOTS:
         QCOMPARE(catcher.boxes[0].icon, QMessageBox::Information);
 
         QStringList expected = kReport;
-        expected[0].prepend(QStringLiteral("M\u00E4rz: "));
+        expected[0].prepend(QStringLiteral("M\u00E4rz \u5E74: "));
         QCOMPARE(fileBytes(saved), QByteArray::fromStdString(reportBytes(expected)));
-        QVERIFY(fileBytes(saved).startsWith("M\xE4rz: Friday")); // Windows-1252, no BOM
+        // UTF-8, which holds text of any language, and no byte-order mark.
+        QVERIFY(fileBytes(saved).startsWith("M\xC3\xA4rz \xE5\xB9\xB4: Friday"));
 
         QCOMPARE(save.requests.size(), 1);
         QCOMPARE(save.requests[0].fileName, QStringLiteral("ConfigInfo.txt"));
@@ -259,6 +261,32 @@ private Q_SLOTS:
         QCOMPARE(catcher.boxes.size(), 1); // only the confirmation
         QCOMPARE(catcher.boxes[0].text, QStringLiteral("Information was saved as: ") + path);
         QCOMPARE(fileBytes(path), QByteArray::fromStdString(reportBytes(kReport)));
+    }
+
+    void saveOnAFullDiskKeepsTheOldFileAndSaysSo()
+    {
+        QTemporaryDir dir;
+        const SmallFileSystem disk(dir.filePath(QStringLiteral("disk")).toStdString());
+        if (!disk.mounted())
+            QSKIP("cannot mount a small file system here (needs root)");
+        const QString path = QString::fromStdString(disk.path("ConfigInfo.txt"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("last week's report");
+        }
+        disk.fill();
+        FakeSaveDialog save;
+        save.answer = path;
+        TConfigurationInfo dialog(kReport);
+        dialog.show();
+        ModalCatcher catcher;
+        dialog.Button3->click();
+        QCOMPARE(catcher.boxes.size(), 1); // the error, and no word of success
+        QCOMPARE(catcher.boxes[0].text, QStringLiteral("Stream write error."));
+        QCOMPARE(catcher.boxes[0].icon, QMessageBox::Critical);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(fileBytes(path), QByteArray("last week's report"));
     }
 
     void saveIntoAnUncreatableFolderReportsTheError()

@@ -497,13 +497,20 @@ TEST(DateLine, UsesTheLocaleNames)
               q("Freitag, 18. Dezember 2026"));
 }
 
-TEST(ReportText, LinesLeaveWithCRLFAndAsWindows1252)
+TEST(ReportText, LinesLeaveWithCRLFAndAsUtf8WithoutMark)
 {
     EXPECT_TRUE(linesOfText({}).isEmpty());
     EXPECT_EQ(textWithLineEnds(linesOfText({})), QString());
     const QStringList lines = linesOfText(q("Datum: 5. März\n\tx\n"));
     EXPECT_EQ(lines, list({"Datum: 5. März", "\tx", ""}));
-    EXPECT_EQ(reportBytes(lines), std::string("Datum: 5. M\xE4rz\r\n\tx\r\n\r\n"));
+    EXPECT_EQ(reportBytes(lines), std::string("Datum: 5. M\xC3\xA4rz\r\n\tx\r\n\r\n"));
+    // Text beyond any 8-bit code page: a Japanese date line, a narrow no-break space.
+    EXPECT_EQ(reportBytes(list({"2026\u5E7412\u670818\u65E5", "1\u202F024"})),
+              std::string("2026\xE5\xB9\xB4"
+                          "12\xE6\x9C\x88"
+                          "18\xE6\x97\xA5\r\n"
+                          "1\xE2\x80\xAF"
+                          "024\r\n"));
 }
 
 TEST(ReportFile, ReplacesAnExistingFileWhole)

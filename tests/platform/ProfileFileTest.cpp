@@ -1,5 +1,6 @@
 #include <QDir>
 
+#include "tests/AsNobody.h"
 #include "tests/TestFiles.h"
 #include <QTemporaryDir>
 #include <fstream>
@@ -286,32 +287,14 @@ TEST_P(ProfileWriteFailureTest, RaisesTheMessageAndKeepsTheOldFile)
         ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
     }
 
-    int channel[2];
-    ASSERT_EQ(::pipe(channel), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(channel[0]);
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(3);
-        std::string message = "no error";
+    const std::string message = runAsNobody([&path] {
         try {
             ProfileFile(path).writeInteger("Remember", "GlobalLastFontSize", 30);
         } catch (const UserError& error) {
-            message = error.what();
+            return std::string(error.what());
         }
-        const ssize_t written = ::write(channel[1], message.data(), message.size());
-        ::_exit(written == static_cast<ssize_t>(message.size()) ? 0 : 4);
-    }
-    ::close(channel[1]);
-    std::string message;
-    char buffer[512];
-    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        message.append(buffer, static_cast<std::size_t>(got));
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        return std::string("no error");
+    });
 
     EXPECT_EQ(message, "Unable to write to " + path);
     if (c.folderExists) {

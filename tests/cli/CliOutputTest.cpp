@@ -1,0 +1,162 @@
+// glyphwell-cli where its output cannot go, and the mistakes in its options it refuses.
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "tests/SmallFileSystem.h"
+#include "tests/TestFiles.h"
+
+namespace {
+
+struct CliRun
+{
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the companion; stdoutFile, when given, is where its standard output goes.
+CliRun runCli(const QStringList& arguments, const QString& stdoutFile = {})
+{
+    QProcess cli;
+    if (!stdoutFile.isEmpty())
+        cli.setStandardOutputFile(stdoutFile, QIODevice::Append);
+    cli.start(QStringLiteral(GLYPHWELL_CLI), arguments);
+    EXPECT_TRUE(cli.waitForFinished(30000));
+    EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
+    return {cli.exitCode(), cli.readAllStandardOutput().toStdString(),
+            cli.readAllStandardError().toStdString()};
+}
+
+QStringList words(const char* text)
+{
+    return QString::fromLatin1(text).split(' ', Qt::SkipEmptyParts);
+}
+
+const char* const kSymbol = "--font Wingdings --code 108 --display 1024x768/320x240";
+
+QStringList pictureCommand(const char* form, const char* more = "")
+{
+    return QStringList{QString::fromLatin1(form)} + words(kSymbol) + words(more);
+}
+
+} // namespace
+
+// Every subcommand, --version too: output that cannot be stored is a failure.
+TEST(CliOutput, FullStandardOutputIsAStreamWriteError)
+{
+    const std::vector<QStringList> commands = {
+        {"--version"},
+        {"keystroke", "65"},
+        words("rtf --font Wingdings --code 74"),
+        pictureCommand("emf"),
+        pictureCommand("wmf"),
+        pictureCommand("bmp"),
+        {"fonts"},
+        {"settings", GLYPHWELL_TEST_DATA "/settings/HandEdited.ini"},
+        {"report"},
+        words("unicode --font Wingdings --code 74"),
+        words("unicode --font Wingdings --text JK"),
+    };
+    for (const QStringList& command : commands) {
+        const CliRun run = runCli(command, QStringLiteral("/dev/full"));
+        EXPECT_EQ(run.exitCode, 1) << command.join(' ').toStdString();
+        EXPECT_NE(run.err.find("Stream write error"), std::string::npos)
+            << command.join(' ').toStdString() << ": " << run.err;
+    }
+}
+
+TEST(CliOutput, FileOptionOntoADeviceWritesIntoIt)
+{
+    for (const char* command :
+         {"rtf --font Wingdings --code 108 -o /dev/full", "chart --font Wingdings -o /dev/full"}) {
+        const CliRun run = runCli(words(command));
+        EXPECT_EQ(run.exitCode, 1) << command;
+        EXPECT_NE(run.err.find("Stream write error"), std::string::npos) << command << run.err;
+    }
+    EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/full")).exists() &&
+                !QFileInfo(QStringLiteral("/dev/full")).isFile());
+    EXPECT_EQ(runCli(words("rtf --font Wingdings --code 108 -o /dev/null")).exitCode, 0);
+}
+
+TEST(CliOutput, FileOptionOntoAFifoFeedsItsReader)
+{
+    QTemporaryDir dir;
+    const std::string fifo = dir.filePath(QStringLiteral("pipe")).toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // The reader is there before the companion starts; the document fits the pipe's buffer.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const CliRun toFifo =
+        runCli(words("rtf --font Wingdings --code 108 -o") << QString::fromStdString(fifo));
+    std::string received;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(reader, buffer, sizeof buffer)) > 0;)
+        received.append(buffer, std::size_t(got));
+    ::close(reader);
+    EXPECT_EQ(toFifo.exitCode, 0) << toFifo.err;
+    EXPECT_EQ(received, runCli(words("rtf --font Wingdings --code 108")).out);
+    struct stat status
+    {
+    };
+    ASSERT_EQ(::lstat(fifo.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+TEST(CliOutput, FullDiskKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const SmallFileSystem disk(dir.filePath(QStringLiteral("disk")).toStdString());
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small file system here (needs root)";
+    const std::string target = disk.path("symbol.rtf");
+    spill(target, "old document");
+    disk.fill();
+    const CliRun toFile =
+        runCli(words("rtf --font Wingdings --code 108 -o") << QString::fromStdString(target));
+    EXPECT_EQ(toFile.exitCode, 1);
+    EXPECT_NE(toFile.err.find("Stream write error"), std::string::npos) << toFile.err;
+    EXPECT_EQ(slurp(target), "old document");
+
+    // A BMP larger than any buffer, to standard output redirected onto the full disk.
+    const std::string redirected = disk.path("redirected.bmp");
+    spill(redirected, "");
+    const CliRun toStdout = runCli(pictureCommand("bmp", "--color 000001 --pixels 315"),
+                                   QString::fromStdString(redirected));
+    EXPECT_EQ(toStdout.exitCode, 1);
+    EXPECT_NE(toStdout.err.find("Stream write error"), std::string::npos) << toStdout.err;
+}
+
+TEST(CliOptions, RefusesMistakesWithStatusTwo)
+{
+    for (const char* command : {
+             "rtf --font Wingdings --code 65 --code 66",
+             "rtf --font Wingdings --font Symbol --code 65",
+             "rtf --font Wingdings --code 65 --bold --bold",
+             "bmp --font Wingdings --code 65 --pixels 25 --pixels 25",
+             "report -o a.txt -o b.txt",
+             // Pictures whose size in hundredths of a millimetre no 16-bit box holds.
+             "bmp --font Wingdings --code 65 --pixels 1000 --display 1x1/99999x99999",
+             "wmf --font Wingdings --code 65 --pixels 1000 --display 640x480/99999x240",
+             "emf --font Wingdings --code 65 --display 1x1/99999x99999",
+         }) {
+        const CliRun run = runCli(words(command));
+        EXPECT_EQ(run.exitCode, 2) << command;
+        EXPECT_FALSE(run.err.empty()) << command;
+        EXPECT_TRUE(run.out.empty()) << command;
+    }
+    const CliRun repeated = runCli(words("rtf --font Wingdings --code 65 --code 66"));
+    EXPECT_NE(repeated.err.find("--code"), std::string::npos) << repeated.err;
+}
+
+TEST(CliOptions, LargestPicturesStillCome)
+{
+    const CliRun bmp = runCli(pictureCommand("bmp", "--pixels 1000"));
+    ASSERT_EQ(bmp.exitCode, 0) << bmp.err;
+    ASSERT_GE(bmp.out.size(), 26u);
+    EXPECT_EQ(bmp.out.compare(18, 8, std::string("\xE8\x03\0\0\xE8\x03\0\0", 8)), 0);
+}
