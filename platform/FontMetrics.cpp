@@ -102,9 +102,10 @@ public:
         FT_Face face = loaded->face;
         // Loaded larger than asked and scaled down, so that the 26.6 fixed point of the
         // outline keeps a precision far below a pixel.
-        FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(emPixels * kOutlineScale)),
-                         72, 72);
-        if (FT_Load_Glyph(face, glyphIndex(*loaded, code),
+        if (FT_Set_Char_Size(face, 0,
+                             static_cast<FT_F26Dot6>(std::lround(emPixels * kOutlineScale)), 72,
+                             72) != 0 ||
+            FT_Load_Glyph(face, glyphIndex(*loaded, code),
                           FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
             face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
             return outline;
@@ -124,7 +125,8 @@ public:
 
 private:
     static constexpr double kOutlineScale = 64.0 * 16; // 26.6 units per pixel, oversampled
-    static constexpr double kLargestOutlineEm = 10000; // keeps the 26.6 size within range
+    // FreeType keeps the pixels per em, here 16 times the em, in 16 bits.
+    static constexpr double kLargestOutlineEm = 4000;
 
     static void decompose(const FT_Outline& source, GlyphOutline& outline)
     {
