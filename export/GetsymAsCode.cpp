@@ -40,11 +40,6 @@ QString whyNone(CodeForm form, const QString& family, int code, bool symbolFont)
     switch (form) {
     case CodeForm::LatexPifont:
         return QStringLiteral("pifont has the characters of Symbol only");
-    case CodeForm::LatexFontspec:
-        if (symbolFont)
-            return QStringLiteral("XeTeX and LuaTeX reach no character of a symbol font such as %1")
-                .arg(family);
-        break;
     default:
         break;
     }
@@ -80,8 +75,10 @@ void TMainForm::AsCode1Show()
         const std::optional<QString> text =
             code >= kFirstCode ? symbolAsCode(form, family, code, symbolFont) : std::nullopt;
         action->setEnabled(text.has_value());
-        action->setText(action->property(kCaption).toString() +
-                        (text ? QLatin1Char('\t') + menuText(*text) : QString()));
+        const QString caption = form == CodeForm::LatexFontspec && fontspecNeedsLuaLatex(symbolFont)
+                                    ? QStringLiteral("LaTeX, fontspec (LuaLaTeX)")
+                                    : action->property(kCaption).toString();
+        action->setText(caption + (text ? QLatin1Char('\t') + menuText(*text) : QString()));
         const QString hint = text                 ? *text
                              : code >= kFirstCode ? whyNone(form, family, code, symbolFont)
                                                   : QString();

@@ -1,6 +1,7 @@
 #include "export/SymbolAsCode.h"
 
 #include "browser/UnicodeEquivalent.h"
+#include "platform/Windows1252.h"
 
 namespace glyphwell {
 namespace {
@@ -111,6 +112,12 @@ std::optional<QString> fontspecCommand(const QString& family, char32_t character
         .arg(catcodes, family, hex(character, 4));
 }
 
+char32_t fontCharacter(int code, bool symbolFont)
+{
+    const auto byte = static_cast<unsigned char>(code);
+    return symbolFont ? char32_t(0xF000 + byte) : char32_t(windows1252ToUnicode(byte));
+}
+
 std::optional<QString> symbolAsCode(CodeForm form, const QString& family, int code, bool symbolFont)
 {
     switch (form) {
@@ -120,7 +127,7 @@ std::optional<QString> symbolAsCode(CodeForm form, const QString& family, int co
         return pifontCommand(code);
     case CodeForm::LatexFontspec:
         if (symbolFont)
-            return std::nullopt;
+            return fontspecCommand(family, fontCharacter(code, symbolFont));
         break;
     default:
         break;

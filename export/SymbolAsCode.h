@@ -13,7 +13,7 @@ enum class CodeForm {
     CCppPython,    // \u263A, \U0001F589
     JavaJsonJs,    // \u263A, \uD83D\uDD89
     LatexPifont,   // \Pisymbol{psy}{229}, Symbol only (pdfLaTeX)
-    LatexFontspec, // {\fontspec{Liberation Sans}\symbol{"20AC}} (XeLaTeX, LuaLaTeX)
+    LatexFontspec, // {\fontspec{Wingdings}\symbol{"F04A}}: LuaLaTeX, and XeLaTeX for text fonts
 };
 
 const std::vector<CodeForm>& codeForms();
@@ -39,10 +39,20 @@ QString pifontCommand(int code);
 // document body as it stands, it also takes names with TeX's other special characters.
 std::optional<QString> fontspecCommand(const QString& family, char32_t character);
 
+// The character of its own through which a font maps a code: a symbol font's private-use
+// U+F0xx, a text font's Windows-1252 character.
+char32_t fontCharacter(int code, bool symbolFont);
+
+// Whether only LuaLaTeX takes the fontspec form: XeTeX reads no symbol character map, so a
+// symbol font's characters are missing there.
+inline bool fontspecNeedsLuaLatex(bool symbolFont)
+{
+    return symbolFont;
+}
+
 // The text of a form for a code of a font, or none where the form does not apply: no Unicode
-// equivalent; pifont for another font than Symbol; fontspec for a symbol font, whose
-// characters XeTeX cannot reach (it reads no symbol character map, so even the private-use
-// U+F0xx that other programs use is a missing character there).
+// equivalent; pifont for another font than Symbol; fontspec for a name it cannot take or a
+// control character.
 std::optional<QString> symbolAsCode(CodeForm form, const QString& family, int code,
                                     bool symbolFont);
 

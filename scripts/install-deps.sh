@@ -23,8 +23,8 @@ packages=(
 )
 
 # LaTeX for the "As Code" checks, without the recommended extras (documentation, every font
-# and language): about 110 MB to fetch instead of 210.
-lean_packages=(texlive-latex-base texlive-xetex texlive-fonts-recommended)
+# and language): about 140 MB to fetch instead of 240.
+lean_packages=(texlive-latex-base texlive-xetex texlive-luatex texlive-fonts-recommended)
 
 missing_of() {
     local p status

@@ -99,7 +99,7 @@ def check_html(s):
     e2e.check(f["html"] == "&#x1F453;&#xFE0E;", "Wingdings 36 in HTML is %s" % f["html"])
 
 
-def latex(s, engine, name, body, preamble):
+def latex(s, engine, name, body, preamble, env=None):
     if not shutil.which(engine):
         raise e2e.Skip(engine + " is not installed")
     folder = s.path(name)
@@ -109,7 +109,8 @@ def latex(s, engine, name, body, preamble):
                 "\\end{document}\n" % (preamble, body))
     run = subprocess.run(
         [engine, "-interaction=nonstopmode", "-halt-on-error", name + ".tex"], cwd=folder,
-        env=dict(s.env, TEXMFVAR=s.path("texmf-var")), capture_output=True, timeout=120)
+        env=dict(s.env, TEXMFVAR=s.path("texmf-var"), **(env or {})), capture_output=True,
+        timeout=240)
     log = open(os.path.join(folder, name + ".log"), errors="replace").read()
     e2e.check(run.returncode == 0, "%s failed: %s" % (engine, log[-1500:]))
     e2e.check("Missing character" not in log, "%s misses the character: %s" % (engine, log[-1500:]))
@@ -130,6 +131,18 @@ def check_latex(s):
     fonts, text = latex(s, "xelatex", "fontspec", f["fontspec"], "\\usepackage{fontspec}")
     e2e.check("LiberationSans" in fonts, "XeLaTeX set the euro in %s" % fonts)
     e2e.check(text == "\u20ac", "XeLaTeX's euro reads %r" % text)
+
+    # A symbol font's own character, which LuaLaTeX reaches (XeTeX reads no symbol map). Its
+    # font loader finds fonts in the system's folders; the test fonts' folder is added.
+    f = forms(s, "Wingdings", 0xFC)
+    e2e.check(f["fontspec"] == '{\\fontspec{Wingdings}\\symbol{"F0FC}}',
+              "Wingdings 252 for fontspec is %s" % f["fontspec"])
+    found = s.run(["fc-match", "-f", "%{file}\n%{postscriptname}", "Wingdings"]).stdout.decode()
+    path, postscript = found.split("\n")
+    fonts, _ = latex(s, "lualatex", "luatex", f["fontspec"], "\\usepackage{fontspec}",
+                     {"OSFONTDIR": os.path.dirname(path)})
+    e2e.check(postscript in fonts, "LuaLaTeX set the check mark in %s, not %s" % (fonts,
+                                                                                   postscript))
 
 
 def font_named(s, family):

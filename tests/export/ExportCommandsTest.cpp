@@ -473,9 +473,12 @@ private Q_SLOTS:
         QCOMPARE(java->toolTip(), QStringLiteral("\\uD83D\\uDD77"));
         java->trigger();
         QCOMPARE(clipboard.content[0].bytes, std::string("\\uD83D\\uDD77"));
+        // A symbol font's own characters reach LuaLaTeX only, and the item says so.
         auto* fontspec = form->findChild<QAction*>(QStringLiteral("AsLatexFontspec1"));
-        QVERIFY(!fontspec->isEnabled());
-        QVERIFY(fontspec->toolTip().contains(QStringLiteral("symbol font")));
+        QVERIFY(fontspec->isEnabled());
+        QCOMPARE(
+            fontspec->text(),
+            QStringLiteral("LaTeX, fontspec (LuaLaTeX)\t{\\fontspec{Webdings}\\symbol{\"F021}}"));
     }
 
     // A save that cannot store its bytes says so and leaves the target as it was: a full disk
