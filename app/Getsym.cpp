@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
+#include <iostream>
 
 #include "app/ProductInfo.h"
 #include "app/Shell.h"
@@ -318,8 +319,18 @@ void TMainForm::Exit1Click()
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    // A failed save at closing is reported but never keeps the program from ending.
-    guarded(&TMainForm::FormClose);
+    // A failed save at closing is reported but never keeps the program from ending. When the
+    // session's end or a signal closes the window, nobody is there to answer a box, and the
+    // report goes to standard error.
+    if (ClosingForShutdown) {
+        try {
+            FormClose();
+        } catch (const std::exception& error) {
+            std::cerr << productInfo().Name << ": " << error.what() << ".\n";
+        }
+    } else {
+        guarded(&TMainForm::FormClose);
+    }
     event->accept();
 }
 

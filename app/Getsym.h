@@ -247,6 +247,8 @@ private:
     void hideTaskbarEntry();
     void showTaskbarEntry();
     void closeForShutdown();
+    // Set while the session's end or a termination signal closes the window.
+    bool ClosingForShutdown = false;
     // Window state, close and activation changes, seen before the window handles them.
     void watchWindowEvent(QEvent* event);
     bool WindowClosed = false;

@@ -17,7 +17,7 @@ constexpr const char* kPlacementClass = "TMainForm";
 
 ProfileFile settingsFile()
 {
-    return ProfileFile(SettingsLocation::path());
+    return ProfileFile(SettingsLocation::path(), SettingsLocation::seedPath());
 }
 
 std::string placementSection()

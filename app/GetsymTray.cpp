@@ -206,8 +206,10 @@ void TMainForm::closeForShutdown()
     // A box left open would keep the program waiting for an answer nobody gives.
     for (int i = 0; i < 16 && QApplication::activeModalWidget(); ++i)
         QApplication::activeModalWidget()->close();
-    if (!WindowClosed && (isVisible() || HiddenToTray))
+    if (!WindowClosed && (isVisible() || HiddenToTray)) {
+        ClosingForShutdown = true;
         close();
+    }
     TrayIcon->setVisible(false);
 }
 

@@ -3,6 +3,9 @@
 #include "platform/ProfileFile.h"
 #include "platform/Windows1252.h"
 
+#include <QList>
+#include <algorithm>
+
 namespace glyphwell {
 namespace {
 
@@ -14,7 +17,32 @@ template <class... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 } // namespace
 
+std::string settingsValueOfText(const std::string& text)
+{
+    const QString characters = QString::fromStdString(text);
+    for (const char32_t character : characters.toUcs4())
+        if (unicodeToWindows1252(character) < 0)
+            return characters.toStdString();
+    return toWindows1252(characters);
+}
+
+std::string textOfSettingsValue(const std::string& value)
+{
+    const bool beyondAscii = std::any_of(
+        value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) > 127; });
+    const QByteArray bytes = QByteArray::fromStdString(value);
+    // Decoding replaces what is no UTF-8; a value that comes back the same was UTF-8.
+    if (beyondAscii && QString::fromUtf8(bytes).toUtf8() == bytes)
+        return value;
+    return fromWindows1252(value).toStdString();
+}
+
 RememberedSettings loadRememberedSettings(const ProfileFile& file)
+{
+    return loadRememberedSettings(file.snapshot());
+}
+
+RememberedSettings loadRememberedSettings(const ProfileSnapshot& file)
 {
     RememberedSettings settings;
     const RememberedSettings defaults;
@@ -22,11 +50,11 @@ RememberedSettings loadRememberedSettings(const ProfileFile& file)
         std::visit(
             Overloaded{
                 [&](std::string RememberedSettings::*text) {
+                    const std::optional<std::string> value =
+                        file.readRaw(kRememberSection, key.name);
                     settings.*text =
-                        fromWindows1252(
-                            file.readString(kRememberSection, key.name,
-                                            toWindows1252(QString::fromStdString(defaults.*text))))
-                            .toStdString();
+                        value ? textOfSettingsValue(value->substr(0, ProfileSnapshot::kTextLimit))
+                              : defaults.*text;
                 },
                 [&](int RememberedSettings::*number) {
                     settings.*number =
@@ -46,7 +74,7 @@ void saveRememberedSettings(ProfileFile& file, const RememberedSettings& setting
         std::visit(Overloaded{
                        [&](std::string RememberedSettings::*text) {
                            file.writeString(kRememberSection, key.name,
-                                            toWindows1252(QString::fromStdString(settings.*text)));
+                                            settingsValueOfText(settings.*text));
                        },
                        [&](int RememberedSettings::*number) {
                            file.writeInteger(kRememberSection, key.name, settings.*number);

@@ -7,11 +7,14 @@
 namespace glyphwell {
 
 class ProfileFile;
+class ProfileSnapshot;
 
 inline constexpr const char* kRememberSection = "Remember";
 
 // What the program remembers between runs, with its defaults. Texts are held as UTF-8; the
-// file holds them in Windows-1252.
+// file holds them in Windows-1252 when the code page has every character of the text, in
+// UTF-8 otherwise (a Hebrew or CJK font name), so that files other programs wrote stay read
+// as they were and no name is lost.
 struct RememberedSettings
 {
     std::string GlobalLastFontName = "WingDings";
@@ -52,8 +55,14 @@ inline const std::array<RememberedKey, 5>& rememberedKeys()
     return keys;
 }
 
-// Each key with its default when it is missing or unreadable.
+// A text as the file holds it, and back: a value is UTF-8 when it is valid UTF-8 with a byte
+// above 127, Windows-1252 otherwise.
+std::string settingsValueOfText(const std::string& text);
+std::string textOfSettingsValue(const std::string& value);
+
+// Each key with its default when it is missing or unreadable; the file is read once.
 RememberedSettings loadRememberedSettings(const ProfileFile& file);
+RememberedSettings loadRememberedSettings(const ProfileSnapshot& file);
 // Writes the five keys one by one, in order; a failed write raises UserError and leaves the
 // keys after it unwritten.
 void saveRememberedSettings(ProfileFile& file, const RememberedSettings& settings);

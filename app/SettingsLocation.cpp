@@ -20,10 +20,22 @@ bool folderWritable(const std::string& folder)
     return ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
-std::optional<std::string>& pinned()
+struct Chosen
 {
-    static std::optional<std::string> path;
-    return path;
+    std::string path;
+    std::string seed;
+};
+
+std::optional<Chosen>& pinned()
+{
+    static std::optional<Chosen> chosen;
+    return chosen;
+}
+
+bool isFolder(const std::string& path)
+{
+    std::error_code ignored;
+    return std::filesystem::is_directory(path, ignored);
 }
 
 } // namespace
@@ -73,11 +85,16 @@ std::string userConfigHome()
     return path + ".config";
 }
 
+bool isInstalledProgram(const std::string& programDirectory)
+{
+    return isFolder(programDirectory + "../share/glyphwell");
+}
+
 std::string chooseSettingsFile(const std::string& besideExecutable,
                                const std::function<bool(const std::string& folder)>& writable,
-                               const std::string& configHome)
+                               const std::string& configHome, bool installed)
 {
-    if (writable(programDirectoryOf(besideExecutable)))
+    if (!installed && writable(programDirectoryOf(besideExecutable)))
         return besideExecutable;
     const std::string name = besideExecutable.substr(besideExecutable.rfind('/') + 1);
     const std::filesystem::path folder = std::filesystem::path(configHome) / "glyphwell";
@@ -88,14 +105,30 @@ std::string chooseSettingsFile(const std::string& besideExecutable,
 
 std::string SettingsLocation::path()
 {
-    if (!pinned())
-        pinned() = chooseSettingsFile(SettingsFileName(), folderWritable, userConfigHome());
-    return *pinned();
+    if (!pinned()) {
+        const std::string beside = SettingsFileName();
+        Chosen chosen;
+        chosen.path = chooseSettingsFile(beside, folderWritable, userConfigHome(),
+                                         isInstalledProgram(ProgramDirectory()));
+        if (chosen.path != beside)
+            chosen.seed = beside;
+        pinned() = std::move(chosen);
+    }
+    return pinned()->path;
+}
+
+std::string SettingsLocation::seedPath()
+{
+    path();
+    return pinned()->seed;
 }
 
 void SettingsLocation::override(std::optional<std::string> path)
 {
-    pinned() = std::move(path);
+    if (path)
+        pinned() = Chosen{std::move(*path), {}};
+    else
+        pinned().reset();
 }
 
 } // namespace glyphwell

@@ -13,9 +13,10 @@ std::string placementSectionName(std::string_view className, int dpi)
     return name;
 }
 
-StoredPlacement readWindowPlacement(const ProfileFile& file, const std::string& section,
+StoredPlacement readWindowPlacement(const ProfileFile& profile, const std::string& section,
                                     bool maximizedNow)
 {
+    const ProfileSnapshot file = profile.snapshot();
     StoredPlacement stored;
     stored.rect.left = file.readInteger(section, "Left", 0);
     stored.rect.top = file.readInteger(section, "Top", 0);

@@ -14,67 +14,20 @@ rounds, and the ratios are Glyphwell's over the floor's from the same run.
 import argparse
 import os
 import statistics
-import struct
 import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 import e2e  # noqa: E402  (the end-to-end harness starts the X server and the window manager)
+sys.path.insert(0, os.path.join(HERE, "..", "tests"))
+from renamed_fonts import renamed_font  # noqa: E402
 
 # Outline fonts shipped by fonts-wine (its bitmap-only ones are hidden by the system's fontconfig
 # rules): half text fonts, half symbol fonts, so that the extra families land both in the symbol
 # list and in the list of all fonts.
 SOURCE_FONTS = ["tahoma.ttf", "webdings.ttf", "tahoma.ttf", "symbol.ttf"]
 WINE_FONTS = "/usr/share/wine/fonts"
-
-
-def checksum(data):
-    data += b"\0" * (-len(data) % 4)
-    return sum(struct.unpack(">%dI" % (len(data) // 4), data)) & 0xFFFFFFFF
-
-
-def renamed_font(font, family):
-    """The TrueType font with every name record that names the family, face or PostScript name
-    replaced, its table directory rebuilt."""
-    num_tables = struct.unpack(">H", font[4:6])[0]
-    tables = {}
-    for i in range(num_tables):
-        tag, _, offset, length = struct.unpack(">4sIII", font[12 + 16 * i: 28 + 16 * i])
-        tables[tag] = font[offset: offset + length]
-
-    name = tables[b"name"]
-    fmt, count, string_offset = struct.unpack(">HHH", name[:6])
-    records = []
-    storage = b""
-    for i in range(count):
-        platform, encoding, language, name_id, length, offset = struct.unpack(
-            ">HHHHHH", name[6 + 12 * i: 18 + 12 * i])
-        value = name[string_offset + offset: string_offset + offset + length]
-        if name_id in (1, 3, 4, 6, 16):
-            text = family if name_id in (1, 4, 16) else family.replace(" ", "")
-            unicode_records = platform == 0 or platform == 3
-            value = text.encode("utf-16-be") if unicode_records else text.encode("latin-1")
-        records.append((platform, encoding, language, name_id, len(value), len(storage)))
-        storage += value
-    header = struct.pack(">HHH", 0, len(records), 6 + 12 * len(records))
-    tables[b"name"] = header + b"".join(struct.pack(">HHHHHH", *r) for r in records) + storage
-
-    tags = sorted(tables)
-    search = 1
-    while search * 2 <= len(tags):
-        search *= 2
-    entry_selector = search.bit_length() - 1
-    out = struct.pack(">IHHHH", struct.unpack(">I", font[:4])[0], len(tags), search * 16,
-                      entry_selector, len(tags) * 16 - search * 16)
-    offset = 12 + 16 * len(tags)
-    directory = b""
-    body = b""
-    for tag in tags:
-        data = tables[tag]
-        directory += struct.pack(">4sIII", tag, checksum(data), offset + len(body), len(data))
-        body += data + b"\0" * (-len(data) % 4)
-    return out + directory + body
 
 
 def make_font_set(folder, families, base_conf):

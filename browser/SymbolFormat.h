@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/FontNameResolution.h"
+
 namespace glyphwell {
 
 // An RGB colour, 0xRRGGBB.
@@ -11,7 +13,7 @@ using Rgb = std::uint32_t;
 constexpr int kFirstCode = 32;
 constexpr int kLastCode = 255;
 constexpr int kSymbolCount = kLastCode - kFirstCode + 1; // 224 grid items
-constexpr int kFontNameLimit = 31;                       // characters of a face name that are used
+constexpr int kFontNameLimit = kFaceNameLimit;           // characters of a face name that are used
 
 constexpr int kDefaultSize = 14;
 constexpr int kSmallestSize = 6;

@@ -13,7 +13,7 @@ namespace glyphwell {
 
 bool isSymbolFamily(const QString& family)
 {
-    return QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol);
+    return QFontDatabase::writingSystems(installedFamily(family)).contains(QFontDatabase::Symbol);
 }
 
 QString symbolText(int code, bool symbolFont)

@@ -3,6 +3,7 @@
 
 #include "browser/SymbolFormat.h"
 #include "cli/Command.h"
+#include "cli/FontOption.h"
 #include "richtext/PrintDocument.h"
 #include "richtext/SymbolChart.h"
 
@@ -17,8 +18,7 @@ int runChart(const std::vector<std::string>& arguments)
     const Options options(arguments, {"--font", "-o"}, {});
     const std::string font = options.required("--font");
     options.required("-o");
-    if (font.empty())
-        throw UsageError("option --font needs a font name");
+    requireInstalledFont(font);
 
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);

@@ -1,5 +1,7 @@
 #include "cli/PictureOptions.h"
 
+#include "cli/FontOption.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <regex>
@@ -67,8 +69,7 @@ SymbolFormat formatOptions(const Options& options)
 {
     SymbolFormat format;
     format.FontName = options.required("--font");
-    if (format.FontName.empty())
-        throw UsageError("option --font needs a font name");
+    requireInstalledFont(format.FontName);
     format.Color = colorOption(options);
     format.Bold = options.flag("--bold");
     format.Italic = options.flag("--italic");

@@ -19,7 +19,7 @@ Rgb colorOption(const Options& options);
 // --pixels S: the size dialog offers 25 to 315; anything that keeps the metafile's 16-bit
 // box works.
 int pixelsOption(const Options& options);
-// --font (not empty), --color, --bold and --italic.
+// --font (an installed family), --color, --bold and --italic.
 SymbolFormat formatOptions(const Options& options);
 
 } // namespace glyphwell::cli

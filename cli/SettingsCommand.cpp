@@ -1,4 +1,6 @@
 #include <iostream>
+#include <stdexcept>
+#include <sys/stat.h>
 #include <variant>
 
 #include "app/RememberedSettings.h"
@@ -13,6 +15,13 @@ int runSettings(const std::vector<std::string>& arguments)
 {
     if (arguments.size() != 1 || arguments[0].empty())
         throw UsageError("usage: glyphwell-cli settings FILE");
+    // A missing file reads as the defaults, as at the program's start; a FIFO or a device is
+    // no settings file at all.
+    struct stat status
+    {
+    };
+    if (::stat(arguments[0].c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        throw std::runtime_error(arguments[0] + " is not a regular file");
     const RememberedSettings settings = loadRememberedSettings(ProfileFile(arguments[0]));
     for (const RememberedKey& key : rememberedKeys()) {
         std::cout << key.name << '=';

@@ -2,18 +2,15 @@
 
 #include <QFontDatabase>
 #include <QHash>
-#include <fontconfig/fontconfig.h>
-#include <memory>
 #include <mutex>
+
+#include "platform/FontNameResolution.h"
+#include "platform/FontconfigHandles.h"
 
 namespace glyphwell {
 namespace {
 
-struct PatternDeleter
-{
-    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
-};
-using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+using fontconfig::Pattern;
 
 QString fontconfigSubstitute(const QString& requested)
 {
@@ -43,9 +40,12 @@ QString installedFamily(const QString& requested)
     const auto known = resolved.constFind(requested);
     if (known != resolved.constEnd())
         return *known;
-    const QString family = requested.isEmpty() || QFontDatabase::hasFamily(requested)
-                               ? requested
-                               : fontconfigSubstitute(requested);
+    QString family = requested;
+    if (!requested.isEmpty() && !QFontDatabase::hasFamily(requested)) {
+        // A name cut to its first characters still denotes its family.
+        const std::optional<std::string> denoted = installedFamilyNamed(requested.toStdString());
+        family = denoted ? QString::fromStdString(*denoted) : fontconfigSubstitute(requested);
+    }
     resolved.insert(requested, family);
     return family;
 }

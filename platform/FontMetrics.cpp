@@ -12,6 +12,7 @@
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
 
+#include "platform/FontNameResolution.h"
 #include "platform/Windows1252.h"
 
 namespace glyphwell {
@@ -23,10 +24,12 @@ struct FaceFile
     int index = 0;
 };
 
-FaceFile findFaceFile(const std::string& family, int weight, bool italic)
+FaceFile findFaceFile(const std::string& requested, int weight, bool italic)
 {
     if (!FcInit())
         return {};
+    // A face name cut to 31 characters matches no family by itself.
+    const std::string family = installedFamilyNamed(requested).value_or(requested);
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, weight >= 600 ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);

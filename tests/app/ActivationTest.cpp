@@ -7,10 +7,12 @@
 #include <QTimer>
 #include <QtTest>
 #include <cstdio>
+#include <unistd.h>
 
 #include "app/Getsym.h"
 #include "app/SettingsLocation.h"
 #include "browser/SymbolListBox.h"
+#include "platform/ProfileFile.h"
 #include "platform/Tray.h"
 #include "tests/TestFiles.h"
 
@@ -151,6 +153,61 @@ private Q_SLOTS:
                  rememberSection(font.toLatin1().constData(), size, code - 32, tray));
     }
 
+    // Files as editors and other systems write them, and font names the code page cannot hold
+    // or the font request cuts: the remembered font is found, the grid draws in it, and the
+    // first save changes the file's own section, in the file's own form.
+    void remembersTheFontOfAnyFileAndName_data()
+    {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QByteArray>("savedName");
+        QTest::addColumn<QByteArray>("sectionLine");
+        const QString hebrew = QStringLiteral(u"\u05E1\u05DE\u05DC\u05D9\u05DD Sym");
+        QTest::newRow("UTF-8 byte-order mark")
+            << "ByteOrderMark.ini"
+            << "Webdings" << QByteArray("Webdings") << QByteArray("\xEF\xBB\xBF[Remember]\r\n");
+        QTest::newRow("UTF-16") << "Utf16.ini"
+                                << "Webdings" << QByteArray("Webdings")
+                                << QByteArray("\xFF\xFE[\0R\0e\0m\0e\0m\0b\0e\0r\0]\0", 22);
+        QTest::newRow("CR alone") << "CarriageReturns.ini"
+                                  << "Webdings" << QByteArray("Webdings")
+                                  << QByteArray("[Remember]\r");
+        QTest::newRow("Hebrew name")
+            << "HebrewFontName.ini" << hebrew << hebrew.toUtf8() << QByteArray("[Remember]\r\n");
+        QString longFamily = QStringLiteral("Glyphwell Long Symbol Family");
+        for (int part = 1; longFamily.size() < 200; ++part)
+            longFamily += QStringLiteral(" Part %1").arg(part);
+        longFamily.truncate(200);
+        QTest::newRow("name cut to 31")
+            << "CutFontName.ini" << longFamily << longFamily.left(31).toUtf8()
+            << QByteArray("[Remember]\r\n");
+    }
+
+    void remembersTheFontOfAnyFileAndName()
+    {
+        QFETCH(QString, settings);
+        QFETCH(QString, family);
+        QFETCH(QByteArray, savedName);
+        QFETCH(QByteArray, sectionLine);
+        spill(settingsPath, fixture(settings));
+
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(form.SymbolSets->currentText(), family);
+        QCOMPARE(form.symbolFormat().Size, 16);
+        QCOMPARE(form.selectedCode(), 42 + 32);
+        QCOMPARE(QFontInfo(form.symbolList()->realisedFont()).family(), family);
+        QCOMPARE(QFontInfo(form.BigPreview->font()).family(), family);
+
+        const QByteArray saved = QByteArray::fromStdString(slurp(settingsPath));
+        QVERIFY2(saved.startsWith(sectionLine), saved.toHex().constData());
+        QCOMPARE(saved.count(sectionLine.mid(sectionLine.startsWith('[') ? 0 : 2)), 1);
+        QCOMPARE(QByteArray::fromStdString(
+                     ProfileFile(settingsPath).readRaw("Remember", "GlobalLastFontName").value()),
+                 savedName);
+    }
+
     void laterActivationsReloadNothing()
     {
         TMainForm form;
@@ -215,6 +272,30 @@ private Q_SLOTS:
 
     // Closing the error box hands the activation back to the window; that alone must not run
     // the failing sequence again, or the boxes would never end.
+    // A stale link into a folder that is not there (an unmounted sync folder): each save fails
+    // once with its box, and the program carries on.
+    void danglingLinkAsSettingsFileFailsEachSaveOnce()
+    {
+        const std::string link = settingsPath + ".link";
+        std::remove(link.c_str());
+        QVERIFY(::symlink("missing/folder/x.ini", link.c_str()) == 0);
+        SettingsLocation::override(link);
+        BoxCounter boxes;
+        {
+            TMainForm form;
+            form.show();
+            QTRY_COMPARE(boxes.texts.size(), 1);
+            QCOMPARE(boxes.texts.first(),
+                     QString::fromStdString("Unable to write to " + link + "."));
+            QTest::keyClick(form.symbolList(), Qt::Key_Right); // a refresh, and its save
+            QTRY_COMPARE(boxes.texts.size(), 2);
+            QTest::qWait(50);
+            QCOMPARE(boxes.texts.size(), 2);
+        }
+        SettingsLocation::override(settingsPath);
+        std::remove(link.c_str());
+    }
+
     void failedActivationRetriesOncePerReturnOfTheUser()
     {
         const std::string blocker = settingsPath + ".blocker";

@@ -165,6 +165,74 @@ TEST_F(RememberedSettingsTest, HandEditedValuesReadByTheRules)
     EXPECT_TRUE(settings.GlobalAllFonts);
 }
 
+// Names the code page holds are stored in it, as other programs wrote them; others are stored
+// as UTF-8, and a value is read as UTF-8 only when it is valid UTF-8 beyond ASCII.
+struct FontNameCase
+{
+    const char* name;
+    std::string text;   // the name as the program holds it (UTF-8)
+    std::string stored; // the value in the file
+};
+
+class FontNameStorageTest : public RememberedSettingsTest,
+                            public ::testing::WithParamInterface<FontNameCase>
+{
+};
+
+TEST_P(FontNameStorageTest, StoredSoThatTheNameComesBack)
+{
+    const FontNameCase& c = GetParam();
+    RememberedSettings settings;
+    settings.GlobalLastFontName = c.text;
+    ProfileFile file(path());
+    saveRememberedSettings(file, settings);
+    EXPECT_EQ(file.readRaw(kRememberSection, "GlobalLastFontName"), c.stored);
+    EXPECT_EQ(loadRememberedSettings(file).GlobalLastFontName, c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FontNameStorageTest,
+    ::testing::Values(FontNameCase{"Ascii", "Wingdings", "Wingdings"},
+                      FontNameCase{"WesternInTheCodePage", "Caf\xC3\xA9 \xE2\x82\xAC",
+                                   "Caf\xE9 \x80"},
+                      FontNameCase{"Hebrew", "\xD7\xA1\xD7\x9E\xD7\x9C\xD7\x99\xD7\x9D Sym",
+                                   "\xD7\xA1\xD7\x9E\xD7\x9C\xD7\x99\xD7\x9D Sym"},
+                      FontNameCase{"Cjk", "\xE8\xA8\x98\xE5\x8F\xB7", "\xE8\xA8\x98\xE5\x8F\xB7"},
+                      FontNameCase{"Emoji", "\xF0\x9F\x98\x80 Icons", "\xF0\x9F\x98\x80 Icons"},
+                      FontNameCase{"WesternWithOneCharacterBeyond", "Caf\xC3\xA9 \xD7\xA1",
+                                   "Caf\xC3\xA9 \xD7\xA1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FontNameStorage, HandWrittenValuesReadByTheirBytes)
+{
+    EXPECT_EQ(textOfSettingsValue("Caf\xE9"), "Caf\xC3\xA9");     // Windows-1252
+    EXPECT_EQ(textOfSettingsValue("Caf\xC3\xA9"), "Caf\xC3\xA9"); // valid UTF-8
+    EXPECT_EQ(textOfSettingsValue("\xC3\x28"), "\xC3\x83(");      // not UTF-8: Windows-1252
+    EXPECT_EQ(textOfSettingsValue("\xED\xA0\x80"), "\xC3\xAD\xC2\xA0\xE2\x82\xAC"); // a surrogate
+    EXPECT_EQ(textOfSettingsValue("Symbol"), "Symbol");
+}
+
+// --- where the file lives ------------------------------------------------------------------
+
+TEST(SettingsLocation, InstalledProgramKeepsItsSettingsInTheUsersConfigFolder)
+{
+    QTemporaryDir prefix;
+    ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+    ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("share/glyphwell")));
+    ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("build/app")));
+    const std::string root = prefix.path().toStdString();
+    EXPECT_TRUE(isInstalledProgram(root + "/bin/"));
+    EXPECT_FALSE(isInstalledProgram(root + "/build/app/"));
+    EXPECT_FALSE(isInstalledProgram(root + "/"));
+
+    const std::string config = root + "/config";
+    const auto writable = [](const std::string&) { return true; };
+    EXPECT_EQ(chooseSettingsFile(root + "/bin/glyphwell.ini", writable, config, true),
+              config + "/glyphwell/glyphwell.ini");
+    EXPECT_EQ(chooseSettingsFile(root + "/build/app/glyphwell.ini", writable, config, false),
+              root + "/build/app/glyphwell.ini");
+}
+
 // --- window placement ----------------------------------------------------------------------
 
 TEST(WindowPlacement, SectionNameCarriesTheDpiAbove96)

@@ -8,6 +8,7 @@
 
 #include "app/Getsym.h"
 #include "app/SettingsLocation.h"
+#include "browser/FontListRules.h"
 #include "browser/SymbolListBox.h"
 #include "platform/FontCatalogue.h"
 
@@ -208,7 +209,7 @@ private Q_SLOTS:
         QTest::mouseClick(form.WhichFontsbutton, Qt::LeftButton);
         QVERIFY(!form.rememberedSettings().GlobalAllFonts);
         QCOMPARE(form.SymbolSets->currentIndex(), 0);
-        QCOMPARE(form.symbolFormat().FontName, form.SymbolSets->itemText(0).toStdString());
+        QCOMPARE(form.symbolFormat().FontName, fontNameOfEntry(form.SymbolSets->itemText(0)));
     }
 
     void choosingAFontRedrawsTheGridButDoesNotRefresh()

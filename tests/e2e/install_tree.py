@@ -7,6 +7,7 @@ companion must run from the staged tree.
 
 import os
 import shutil
+import signal
 import xml.etree.ElementTree as ElementTree
 
 import e2e
@@ -54,6 +55,29 @@ def check_tree(s, prefix):
     e2e.check(version == b"Glyphwell 2.23\n", "installed glyphwell-cli says %r" % version)
 
 
+def settings_of_installed_program(s, prefix):
+    """An installed program keeps its settings in the user's config folder even where it could
+    write beside itself (a prefix of the user's own); a settings file beside it is read while
+    the user's file does not exist yet, and the first save starts the user's file from it."""
+    beside = os.path.join(prefix, "bin", "glyphwell.ini")
+    seed = b"[Remember]\nGlobalLastFontName=Webdings\nGlobalLastFontSize=20\n"
+    with open(beside, "wb") as f:
+        f.write(seed)
+    users = os.path.join(s.env["XDG_CONFIG_HOME"], "glyphwell", "glyphwell.ini")
+    env = dict(s.env, QT_QPA_PLATFORM="offscreen")
+    proc = s.spawn("installed", [os.path.join(prefix, "bin", "glyphwell")], env=env)
+    e2e.wait_for(users, lambda: os.path.exists(users) and b"GlobalAllFonts" in open(users, "rb").read())
+    os.kill(proc.pid, signal.SIGTERM)
+    e2e.check(proc.wait(20) == 0, "the installed program exited %d" % proc.returncode)
+    saved = e2e.read_ini(users).get("remember", {})
+    e2e.check(saved.get("globallastfontname") == "Webdings" and
+              saved.get("globallastfontsize") == "20",
+              "the user's settings did not start from the program's: %r" % saved)
+    with open(beside, "rb") as f:
+        e2e.check(f.read() == seed, "the file beside the installed program was written")
+    os.remove(beside)
+
+
 def test(s):
     build = s.args.build
     # cmake --install, staged under DESTDIR as a distribution package is built.
@@ -69,6 +93,7 @@ def test(s):
     s.run(["make", "-s", "-C", s.args.source, "install", "PREFIX=" + prefix, "BUILD=" + build,
            "JOBS=2"], timeout=240)
     check_tree(s, prefix)
+    settings_of_installed_program(s, prefix)
 
 
 if __name__ == "__main__":

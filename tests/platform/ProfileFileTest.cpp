@@ -3,6 +3,7 @@
 #include "tests/AsNobody.h"
 #include "tests/TestFiles.h"
 #include <QTemporaryDir>
+#include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
@@ -188,7 +189,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "[A]\nk=v\n[B]\nx=1\n"},
         WriteCase{"LastLineWithoutEnding", "[A]\nx=1", "A", "k", "v", "[A]\nx=1\nk=v\n"},
         WriteCase{"LastLineEndingInCarriageReturnAlone", "[A]\r\nx=1\r", "A", "k", "v",
-                  "[A]\r\nx=1\r\r\nk=v\r\n"},
+                  "[A]\r\nx=1\rk=v\r\n"},
+        WriteCase{"CarriageReturnsAloneEndLines", "[A]\rx=1\r[B]\ry=2\r", "A", "k", "v",
+                  "[A]\rx=1\rk=v\r[B]\ry=2\r"},
+        WriteCase{"KeyOfACarriageReturnFileReplaced", "[A]\rx=1\rk=old\r", "A", "K", "new",
+                  "[A]\rx=1\rk=new\r"},
         WriteCase{"NewSectionAfterLastLineWithoutEnding", "[A]\nx=1", "B", "k", "v",
                   "[A]\nx=1\n\n[B]\nk=v\n"},
         WriteCase{"NewSectionAfterBlankLineAddsNoOther", "[A]\nx=1\n\n", "B", "k", "v",
@@ -254,6 +259,247 @@ TEST_F(ProfileFileTest, WriteThroughALinkChangesTheLinkedFile)
     ASSERT_EQ(::lstat(link.c_str(), &status), 0);
     EXPECT_TRUE(S_ISLNK(status.st_mode));
     EXPECT_EQ(slurp(real), "[S]\nK=2\n");
+}
+
+// --- what editors write -------------------------------------------------------------------
+
+std::string utf16(const std::u16string& text, bool littleEndian)
+{
+    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes += littleEndian ? low : high;
+        bytes += littleEndian ? high : low;
+    }
+    return bytes;
+}
+
+struct EncodedCase
+{
+    const char* name;
+    std::string before;   // the file as an editor left it
+    std::string fontName; // GlobalLastFontName as it reads
+    std::string after;    // the file after a write of an existing and a new key
+};
+
+class ProfileEncodingTest : public ProfileFileTest,
+                            public ::testing::WithParamInterface<EncodedCase>
+{
+};
+
+// The values read as written, and a write changes its key where it stands: no second
+// "[Remember]" is appended.
+TEST_P(ProfileEncodingTest, ReadsAndWritesTheFileAsItCame)
+{
+    const EncodedCase& c = GetParam();
+    const std::string path = pathOf("edited.ini");
+    spill(path, c.before);
+    ProfileFile file(path);
+    EXPECT_EQ(file.readString("Remember", "GlobalLastFontName", "WingDings"), c.fontName);
+    EXPECT_EQ(file.readInteger("Remember", "GlobalLastFontSize", 14), 20);
+    file.writeInteger("Remember", "GlobalLastFontSize", 30);
+    file.writeBool("Remember", "MinimizeToTray", true);
+    EXPECT_EQ(slurp(path), c.after);
+    EXPECT_EQ(file.readInteger("Remember", "GlobalLastFontSize", 14), 30);
+    EXPECT_TRUE(file.readBool("Remember", "MinimizeToTray", false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileEncodingTest,
+    ::testing::Values(
+        EncodedCase{"Utf8ByteOrderMark",
+                    "\xEF\xBB\xBF[Remember]\r\nGlobalLastFontName=Webdings\r\n"
+                    "GlobalLastFontSize=20\r\n",
+                    "Webdings",
+                    "\xEF\xBB\xBF[Remember]\r\nGlobalLastFontName=Webdings\r\n"
+                    "GlobalLastFontSize=30\r\nMinimizeToTray=1\r\n"},
+        EncodedCase{"CarriageReturnsAlone",
+                    "[Remember]\rGlobalLastFontName=Webdings\rGlobalLastFontSize=20\r", "Webdings",
+                    "[Remember]\rGlobalLastFontName=Webdings\rGlobalLastFontSize=30\r"
+                    "MinimizeToTray=1\r"},
+        EncodedCase{"Utf16LittleEndian",
+                    utf16(u"[Remember]\r\nGlobalLastFontName=\u05E1\u05DE\u05DC\u05D9\u05DD "
+                          u"Sym\r\nGlobalLastFontSize=20\r\n",
+                          true),
+                    "\xD7\xA1\xD7\x9E\xD7\x9C\xD7\x99\xD7\x9D Sym",
+                    utf16(u"[Remember]\r\nGlobalLastFontName=\u05E1\u05DE\u05DC\u05D9\u05DD "
+                          u"Sym\r\nGlobalLastFontSize=30\r\nMinimizeToTray=1\r\n",
+                          true)},
+        EncodedCase{"Utf16BigEndianWithALoneSurrogateKept",
+                    utf16(u"; \xD800\r\n[Remember]\r\nGlobalLastFontName=\U0001F600\r\n"
+                          u"GlobalLastFontSize=20\r\n",
+                          false),
+                    "\xF0\x9F\x98\x80",
+                    utf16(u"; \xD800\r\n[Remember]\r\nGlobalLastFontName=\U0001F600\r\n"
+                          u"GlobalLastFontSize=30\r\nMinimizeToTray=1\r\n",
+                          false)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProfileFileTest, EightBitValueGoesIntoAUtf16FileAsItsCharacter)
+{
+    const std::string path = pathOf("wide.ini");
+    spill(path, utf16(u"[Remember]\r\n", true));
+    ProfileFile(path).writeString("Remember", "GlobalLastFontName", "Caf\xE9");
+    EXPECT_EQ(slurp(path), utf16(u"[Remember]\r\nGlobalLastFontName=Caf\u00E9\r\n", true));
+}
+
+// --- large files ---------------------------------------------------------------------------
+
+// A valid section, then many megabytes of blank lines and a section of their own: values are
+// looked up in the first part only, and a write keeps every byte of the rest.
+TEST_F(ProfileFileTest, LargeFileIsReadUpToTheLimitAndWrittenWhole)
+{
+    const std::string path = pathOf("large.ini");
+    const std::string head = "[Remember]\nGlobalLastFontSize=20\n";
+    const std::string tail = std::string(3 * ProfileFile::kReadLimit, '\n') + "[Late]\nX=1\n";
+    spill(path, head + tail);
+    ProfileFile file(path);
+    EXPECT_EQ(file.readInteger("Remember", "GlobalLastFontSize", 14), 20);
+    EXPECT_EQ(file.readInteger("Late", "X", 7), 7);
+
+    file.writeInteger("Remember", "GlobalLastFontSize", 30);
+    file.writeBool("Remember", "MinimizeToTray", true);
+    EXPECT_EQ(slurp(path), "[Remember]\nGlobalLastFontSize=30\nMinimizeToTray=1\n" + tail);
+
+    // A section beyond the limit is out of sight: its key goes where reads find it, once.
+    file.writeInteger("Late", "X", 2);
+    file.writeInteger("Late", "X", 3);
+    EXPECT_EQ(file.readInteger("Late", "X", 7), 3);
+    EXPECT_EQ(slurp(path),
+              "[Late]\nX=3\n\n[Remember]\nGlobalLastFontSize=30\nMinimizeToTray=1\n" + tail);
+}
+
+TEST(ProfileRules, VisiblePartEndsAtTheLastWholeLineWithinTheLimit)
+{
+    const std::string longLine(ProfileFile::kReadLimit + 10, 'x');
+    EXPECT_EQ(profile::visiblePart("[S]\nK=1"), "[S]\nK=1");
+    EXPECT_EQ(profile::visiblePart("[S]\r" + longLine), "[S]\r");
+    EXPECT_EQ(profile::visiblePart(longLine), "");
+    EXPECT_EQ(profile::lookup("[S]\nK=" + longLine, "S", "K"), std::nullopt);
+}
+
+// --- links, devices and leftovers ----------------------------------------------------------
+
+TEST_F(ProfileFileTest, DanglingLinkIntoAMissingFolderFailsOnce)
+{
+    const std::string link = pathOf("Glyphwell.ini");
+    ASSERT_EQ(::symlink("missing/folder/x.ini", link.c_str()), 0);
+    ProfileFile file(link);
+    EXPECT_EQ(file.readInteger("Remember", "GlobalLastFontSize", 14), 14);
+    try {
+        file.writeInteger("Remember", "GlobalLastFontSize", 20);
+        FAIL() << "the write reported success";
+    } catch (const UserError& error) {
+        EXPECT_EQ(std::string(error.what()), "Unable to write to " + link);
+    }
+}
+
+TEST_F(ProfileFileTest, DanglingLinkIntoAFolderGetsItsTargetMade)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sync")));
+    const std::string link = pathOf("Glyphwell.ini");
+    ASSERT_EQ(::symlink("sync/x.ini", link.c_str()), 0);
+    ProfileFile(link).writeInteger("Remember", "GlobalLastFontSize", 20);
+    struct stat status
+    {
+    };
+    ASSERT_EQ(::lstat(link.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    EXPECT_EQ(slurp(pathOf("sync/x.ini")), "[Remember]\nGlobalLastFontSize=20\n");
+}
+
+TEST_F(ProfileFileTest, LoopOfLinksCannotBeWritten)
+{
+    const std::string a = pathOf("a.ini");
+    const std::string b = pathOf("b.ini");
+    ASSERT_EQ(::symlink(b.c_str(), a.c_str()), 0);
+    ASSERT_EQ(::symlink(a.c_str(), b.c_str()), 0);
+    EXPECT_THROW(ProfileFile(a).writeInteger("S", "K", 1), UserError);
+}
+
+// What is not a regular file is never read from (a FIFO would block, a device feed without
+// end) and never written.
+TEST_F(ProfileFileTest, WhatIsNoRegularFileReadsAsMissingAndCannotBeWritten)
+{
+    const std::string fifo = pathOf("fifo.ini");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    const std::string folder = pathOf("folder.ini");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.ini")));
+    for (const std::string& path : {fifo, folder, std::string("/dev/zero")}) {
+        ProfileFile file(path);
+        EXPECT_EQ(file.readInteger("Remember", "GlobalLastFontSize", 14), 14) << path;
+        EXPECT_THROW(file.writeInteger("Remember", "GlobalLastFontSize", 20), UserError) << path;
+    }
+    struct stat status
+    {
+    };
+    ASSERT_EQ(::stat(fifo.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+QStringList entriesOf(const QTemporaryDir& dir)
+{
+    return QDir(dir.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+TEST_F(ProfileFileTest, NextWriteRemovesTemporaryCopiesLeftByAKilledWriter)
+{
+    const std::string path = pathOf("Glyphwell.ini");
+    spill(path, "[S]\nK=1\n");
+    spill(pathOf(".Glyphwell.ini.a1B2c3"), "[S]\nK=1\n");
+    spill(pathOf(".Glyphwell.ini.Zz9"), "partial");       // not of the pattern
+    spill(pathOf(".Other.ini.a1B2c3"), "another file's"); // another file's copy
+    ProfileFile(path).writeInteger("S", "K", 2);
+    EXPECT_EQ(entriesOf(dir),
+              (QStringList{QStringLiteral(".Glyphwell.ini.Zz9"),
+                           QStringLiteral(".Other.ini.a1B2c3"), QStringLiteral("Glyphwell.ini")}));
+}
+
+// A writer killed at any moment of its save of a large file leaves the file whole, either
+// as it was or as the save made it, and the next write leaves no temporary copy behind.
+TEST_F(ProfileFileTest, KillDuringSavesLeavesNoTemporaryCopyAfterTheNextWrite)
+{
+    const std::string path = pathOf("Glyphwell.ini");
+    const std::string padding = "; " + std::string(5 << 20, '-') + "\n";
+    spill(path, "[Remember]\nGlobalLastSelected=0\n" + padding);
+    for (int round = 0; round < 8; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ProfileFile file(path);
+            for (int i = 1;; ++i)
+                file.writeInteger("Remember", "GlobalLastSelected", i % 224);
+        }
+        ::usleep(static_cast<useconds_t>(20000 + 7919 * round % 30000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const int selected = ProfileFile(path).readInteger("Remember", "GlobalLastSelected", -1);
+        EXPECT_GE(selected, 0);
+        EXPECT_EQ(slurp(path).size(), padding.size() + 32 + (selected >= 10) + (selected >= 100));
+    }
+    ProfileFile(path).writeInteger("Remember", "GlobalLastSelected", 5);
+    EXPECT_EQ(entriesOf(dir), QStringList{QStringLiteral("Glyphwell.ini")});
+}
+
+// --- a file that stands in for a missing one -----------------------------------------------
+
+TEST_F(ProfileFileTest, SeedIsReadUntilTheFileExistsAndTheFirstWriteStartsFromIt)
+{
+    const std::string seed = pathOf("program.ini");
+    const std::string path = pathOf("user.ini");
+    const std::string seedText = "[Remember]\r\nGlobalLastFontSize=20\r\n[TMainForm_Placement]\r\n"
+                                 "Left=5\r\n";
+    spill(seed, seedText);
+    ProfileFile file(path, seed);
+    EXPECT_EQ(file.readInteger("Remember", "GlobalLastFontSize", 14), 20);
+    file.writeInteger("Remember", "GlobalLastSelected", 3);
+    EXPECT_EQ(slurp(path), "[Remember]\r\nGlobalLastFontSize=20\r\nGlobalLastSelected=3\r\n"
+                           "[TMainForm_Placement]\r\nLeft=5\r\n");
+    EXPECT_EQ(slurp(seed), seedText);
+    spill(seed, "[Remember]\nGlobalLastFontSize=40\n");
+    EXPECT_EQ(file.readInteger("Remember", "GlobalLastFontSize", 14), 20);
 }
 
 // --- failures ------------------------------------------------------------------------------

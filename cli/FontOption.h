@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace glyphwell::cli {
+
+// The pictures and the chart measure and draw a font, so they need one that is installed:
+// raises a UsageError for an empty name or one that denotes no installed family.
+void requireInstalledFont(const std::string& name);
+
+} // namespace glyphwell::cli
