@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -70,6 +71,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     connectExportCommands();
     connectInfoCommands();
     connectTrayCommands();
+    connectFindCommands();
     guarded(&TMainForm::FormCreate);
 }
 
@@ -247,6 +249,16 @@ void TMainForm::createMenus()
         item(Help1, "ConfigurationInformation1", "Configuration Information");
     GotoTarnwickSoftwareWebPage1 = item(Help1, "GotoTarnwickSoftwareWebPage1",
                                         "More Great Software at Tarnwick Software Web Page!");
+
+    // The menus have no mnemonics; F10 opens the first one on its first item, as elsewhere on
+    // the desktop.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menuKey->setObjectName(QStringLiteral("MenuKey"));
+    menuKey->setContext(Qt::WindowShortcut);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        menuBar()->setActiveAction(File1->menuAction());
+        File1->setActiveAction(File1->actions().value(0));
+    });
 }
 
 void TMainForm::wire(QAction* action, void (TMainForm::*handler)())

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/RememberedSettings.h"
 #include "browser/SymbolFormat.h"
@@ -29,6 +30,8 @@ class SymbolListBox;
 class Tray;
 class TrayClickRule;
 class SymbolPicture;
+class FindSymbolWindow;
+struct SymbolSearchResult;
 
 // The main window. It owns every control, and with them the whole state of the symbol
 // browser: the format is the grid's font and the selected character is the grid's
@@ -111,6 +114,15 @@ public:
     void ConfigurationInformation2Click();
     void GotoTarnwickSoftwareWebPage1Click();
 
+    // --- finding symbols and the recently copied ones (GetsymFind.cpp)
+    void FindSymbolClick();
+    // Selects the code of the font as the user would: the font list switches to all fonts
+    // when the current list lacks the font, and the refresh runs.
+    void selectFoundSymbol(const QString& family, int code);
+    // Puts the selected symbol, in the current format, in front of the recently copied ones.
+    void rememberCopiedSymbol();
+    void rebuildRecentMenu();
+
     // --- tray and minimise (GetsymTray.cpp)
     void MinTrayClick();
     void MinimizebuttonClick();
@@ -142,6 +154,7 @@ private:
     void connectAsCodeCommands();
     void connectInfoCommands();
     void connectTrayCommands();
+    void connectFindCommands();
 
     // Runs a handler through the standard error box.
     void guarded(void (TMainForm::*handler)());
@@ -230,6 +243,12 @@ private:
                                  std::string (*bytes)(const SymbolPicture& picture));
 
     // --- information and help state
+
+    // --- find state: the window is made on first use, so start-up builds nothing of it
+    QAction* findSymbolAction = nullptr;
+    QMenu* recentMenu = nullptr;
+    QPointer<FindSymbolWindow> findWindow;
+    std::vector<SymbolSearchResult> recentSearchRows() const;
 
     // --- tray state
     Tray* TrayIcon = nullptr;

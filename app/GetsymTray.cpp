@@ -185,7 +185,9 @@ void TMainForm::windowStateChanged(Qt::WindowStates oldState)
 void TMainForm::hideTaskbarEntry()
 {
     // A restore may have come in between; and without an icon the window could not come back.
-    if (!isMinimized() || !trayIconActive())
+    // A window manager that minimised an open modal dialog took this window down with it; the
+    // dialog brings both back at once, so the window does not go to the tray.
+    if (!isMinimized() || !trayIconActive() || QApplication::activeModalWidget())
         return;
     HiddenToTray = true;
     hide();

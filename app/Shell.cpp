@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -39,6 +40,15 @@ int designScaled(int designPixels)
 QRect designRect(int left, int top, int width, int height)
 {
     return QRect(designScaled(left), designScaled(top), designScaled(width), designScaled(height));
+}
+
+QPixmap sharpPixmap(int width, int height)
+{
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap(int(std::ceil(width * ratio)), int(std::ceil(height * ratio)));
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
 }
 
 QWidget* mainWindow()

@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+class QPixmap;
 class QRect;
 class QWidget;
 
@@ -13,6 +14,10 @@ namespace glyphwell {
 // toolkit's device-independent pixels.
 int designScaled(int designPixels);
 QRect designRect(int left, int top, int width, int height);
+
+// A transparent picture of a design size, held in the screen's finest pixels so that what is
+// painted on it (in design pixels) stays sharp on a high-DPI screen.
+QPixmap sharpPixmap(int width, int height);
 
 // The main window, once created; dialogs are centred over it.
 QWidget* mainWindow();

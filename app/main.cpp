@@ -36,8 +36,9 @@ int main(int argc, char* argv[])
     const glyphwell::ProductInfo& product = glyphwell::productInfo();
     QApplication::processEvents();
     // No automation library is loaded on this platform, so there is nothing to release.
+    // The application title. No display name is set: the toolkit would append it to the
+    // caption of every dialog and box ("Information — Glyphwell").
     QApplication::setApplicationName(QString::fromStdString(product.Name));
-    QApplication::setApplicationDisplayName(QString::fromStdString(product.Name));
     QApplication::setApplicationVersion(QString::fromStdString(product.Version));
     QApplication::setDesktopFileName(QStringLiteral("glyphwell"));
     QApplication::setWindowIcon(glyphwell::applicationIcon());

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/DisplayMetrics.h"
@@ -215,7 +216,7 @@ ColorPalette::ColorPalette(ColorButton* button) : QFrame(button, Qt::Popup), but
         connect(swatch, &QAbstractButton::clicked, this,
                 [this, swatch] { choose(swatch->color()); });
         layout->addWidget(swatch, i / ColorButton::kPaletteColumns,
-                          i % ColorButton::kPaletteColumns);
+                          i % ColorButton::kPaletteColumns, Qt::AlignCenter);
         swatches_[static_cast<std::size_t>(i)] = swatch;
     }
 
@@ -227,6 +228,16 @@ ColorPalette::ColorPalette(ColorButton* button) : QFrame(button, Qt::Popup), but
     const int below = ColorButton::kPaletteRows;
     layout->addWidget(otherButton_, below, 0, 1, ColorButton::kPaletteColumns - 1);
     layout->addWidget(otherSwatch_, below, ColorButton::kPaletteColumns - 1, Qt::AlignCenter);
+    // "&Other" spans three columns; were it wider than they are, the layout would share the
+    // excess out unevenly. All four columns are made as wide as that needs, so the swatches
+    // stand at even gaps.
+    const int spacing = layout->horizontalSpacing();
+    const int spanned = ColorButton::kPaletteColumns - 1;
+    const int columnWidth = std::max(
+        designScaled(ColorButton::kSwatchPixels),
+        (otherButton_->sizeHint().width() - (spanned - 1) * spacing + spanned - 1) / spanned);
+    for (int column = 0; column < ColorButton::kPaletteColumns; ++column)
+        layout->setColumnMinimumWidth(column, columnWidth);
     connect(otherSwatch_, &QAbstractButton::clicked, this,
             [this] { choose(otherSwatch_->color()); });
     connect(otherButton_, &QPushButton::clicked, this, [this] {

@@ -19,6 +19,11 @@ SymbolListBox::SymbolListBox(QWidget* parent) : QAbstractScrollArea(parent)
     setFrameShape(QFrame::StyledPanel);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The symbols are drawn in the format's colour (black at first), never the desktop's text
+    // colour, so the grid keeps a white ground on dark desktops as well.
+    QPalette ground = viewport()->palette();
+    ground.setColor(QPalette::Base, Qt::white);
+    viewport()->setPalette(ground);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     realiseFont();
@@ -62,7 +67,9 @@ void SymbolListBox::setItalic(bool italic)
 
 void SymbolListBox::realiseFont()
 {
-    realisedFont_ = symbolFont(format_, currentDisplayMetrics().logicalDpi);
+    // Sized by the desktop's DPI in the desktop's pixels, then drawn at the widget's scale.
+    realisedFont_ = inWindowPixels(symbolFont(format_, currentDisplayMetrics().logicalDpi),
+                                   desktopPixelsPerWindowPixel());
     symbolFont_ = isSymbolFamily(QString::fromStdString(format_.FontName));
     updateScrollBars();
     viewport()->update();

@@ -2,7 +2,9 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QList>
+#include <QScreen>
 #include <cmath>
 #include <cstdlib>
 
@@ -32,6 +34,20 @@ QFont symbolFontWithPixelHeight(const SymbolFormat& format, int emPixels)
     font.setItalic(format.Italic);
     if (emPixels > 0)
         font.setPixelSize(emPixels);
+    return font;
+}
+
+QFont inWindowPixels(const QFont& desktopFont, double desktopPixelsPerWindowPixel)
+{
+    if (desktopPixelsPerWindowPixel == 1.0 || desktopPixelsPerWindowPixel <= 0 ||
+        desktopFont.pixelSize() <= 0)
+        return desktopFont;
+    // A fractional pixel size can only be asked for in points, which the toolkit turns into
+    // its pixels at its own logical DPI.
+    const QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
+    const double toolkitDpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    QFont font = desktopFont;
+    font.setPointSizeF(desktopFont.pixelSize() / desktopPixelsPerWindowPixel * 72.0 / toolkitDpi);
     return font;
 }
 

@@ -20,4 +20,8 @@ QString symbolText(int code, bool symbolFont);
 QFont symbolFont(const SymbolFormat& format, int dpi);
 QFont symbolFontWithPixelHeight(const SymbolFormat& format, int emPixels);
 
+// The same font for widgets, whose pixels may each hold several of the desktop's pixels
+// (a high-DPI desktop): as large as it is in the desktop's pixels, drawn in finer ones.
+QFont inWindowPixels(const QFont& desktopFont, double desktopPixelsPerWindowPixel);
+
 } // namespace glyphwell

@@ -51,6 +51,7 @@ void TMainForm::CopyWMFButtonClick()
         {"image/png", pngBytes(*picture)},
         {"image/svg+xml", svgBytes(*picture, freeTypeFontMetrics())},
     });
+    rememberCopiedSymbol();
 }
 
 std::unique_ptr<SymbolPicture> TMainForm::pictureAtChosenSize()

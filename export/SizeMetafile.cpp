@@ -20,8 +20,7 @@ enum class Glyph { Check, Cross, Down, Up };
 
 QIcon glyphIcon(Glyph glyph)
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = sharpPixmap(16, 16);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     switch (glyph) {
@@ -74,14 +73,12 @@ void StretchedPicture::paintEvent(QPaintEvent*)
 }
 
 TSizeMetafile::TSizeMetafile(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : FixedDialog(owner, QStringLiteral("SizeMetafile"), QStringLiteral("Save As"), QSize(338, 372),
+                  EscapeKey::Cancels)
 {
-    setObjectName(QStringLiteral("SizeMetafile"));
-    setWindowTitle(QStringLiteral("Save As"));
     QFont dialogFont(installedFamily(QStringLiteral("MS Sans Serif")));
     dialogFont.setPixelSize(designScaled(11));
     setFont(dialogFont);
-    setFixedSize(designScaled(338), designScaled(372));
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -90,6 +87,10 @@ TSizeMetafile::TSizeMetafile(QWidget* owner)
     Panel1->setLineWidth(1);
     Panel1->setAutoFillBackground(true);
     Panel1->setBackgroundRole(QPalette::Button);
+    // The symbol keeps its own colour, so the face behind it stays light on dark desktops too.
+    QPalette face = Panel1->palette();
+    face.setColor(QPalette::Button, QColor(240, 240, 240));
+    Panel1->setPalette(face);
 
     Image1 = new StretchedPicture(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));

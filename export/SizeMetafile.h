@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
 #include <QWidget>
 #include <optional>
 
+#include "app/FixedDialog.h"
 #include "export/SymbolPicture.h"
 
 class QFrame;
@@ -31,7 +31,7 @@ private:
 
 // The size dialog of the picture saves: a square size from 25 to 315 pixels in steps of
 // 10, starting at 105. It only reports the size; it never changes the picture.
-class TSizeMetafile : public QDialog
+class TSizeMetafile : public FixedDialog
 {
     Q_OBJECT
 

@@ -9,7 +9,6 @@
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -73,10 +72,10 @@ void overrideSaveFileChooser(SaveFileChooser chooser)
 }
 
 TConfigurationInfo::TConfigurationInfo(const QStringList& reportLines, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : FixedDialog(parent, QStringLiteral("ConfigurationInfo"),
+                  QStringLiteral("Configuration Information"), QSize(420, 373),
+                  EscapeKey::DoesNothing) // only OK closes the report
 {
-    setObjectName(QStringLiteral("ConfigurationInfo"));
-    setWindowTitle(QStringLiteral("Configuration Information"));
     // Without the design's font the desktop's default sans is far wider and breaks the
     // explanation's lines; Arial's stand-in keeps them.
     const QString designFamily = QStringLiteral("MS Sans Serif");
@@ -85,7 +84,6 @@ TConfigurationInfo::TConfigurationInfo(const QStringList& reportLines, QWidget* 
                          : installedFamily(QStringLiteral("Arial")));
     dialogFont.setPixelSize(designScaled(11));
     setFont(dialogFont);
-    setFixedSize(designScaled(420), designScaled(373));
 
     QString explanation;
     for (const char* line : kExplanation)
@@ -105,8 +103,10 @@ TConfigurationInfo::TConfigurationInfo(const QStringList& reportLines, QWidget* 
     fixed.setFixedPitch(true);
     fixed.setPixelSize(designScaled(11));
     Memo1->setFont(fixed);
+    // Black on white, whatever the desktop's colours.
     QPalette black = Memo1->palette();
     black.setColor(QPalette::Text, Qt::black);
+    black.setColor(QPalette::Base, Qt::white);
     Memo1->setPalette(black);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -151,23 +151,6 @@ TConfigurationInfo::TConfigurationInfo(const QStringList& reportLines, QWidget* 
 QStringList TConfigurationInfo::currentLines() const
 {
     return linesOfText(Memo1->toPlainText());
-}
-
-bool TConfigurationInfo::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        runGuarded([this] { FormActivate(); });
-    return QDialog::event(event);
-}
-
-void TConfigurationInfo::keyPressEvent(QKeyEvent* event)
-{
-    // Only OK closes the report.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TConfigurationInfo::FormActivate()

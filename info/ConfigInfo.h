@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/FixedDialog.h"
 #include "platform/FileNames.h"
 
-#include <QDialog>
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -33,7 +33,7 @@ void overrideSaveFileChooser(SaveFileChooser chooser); // empty restores the des
 
 // The configuration report dialog: the report is readable, editable, and can be copied or
 // saved as the user left it.
-class TConfigurationInfo : public QDialog
+class TConfigurationInfo : public FixedDialog
 {
     Q_OBJECT
 
@@ -43,7 +43,7 @@ public:
     // The lines as the user sees them now, edits included.
     QStringList currentLines() const;
 
-    void FormActivate();
+    void FormActivate() override;
     void Button1Click(); // Copy to Clipboard
     void Button2Click(); // OK
     void Button3Click(); // Save As...
@@ -55,10 +55,6 @@ public:
     QPushButton* Button2 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button3 = nullptr;
-
-protected:
-    bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     SaveRequest saveRequest() const;

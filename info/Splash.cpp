@@ -4,7 +4,6 @@
 
 #include <QFrame>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -42,8 +41,7 @@ QPolygonF star(QPointF centre, qreal outer, qreal inner)
 
 QIcon checkMark()
 {
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
+    QPixmap picture = sharpPixmap(16, 16);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(0, 128, 0), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -101,17 +99,21 @@ QString wordSizeText()
 }
 
 TSplashform::TSplashform(QWidget* parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
+    : FixedDialog(parent, QStringLiteral("Splashform"), QStringLiteral("About Visual Glyphwell"),
+                  QSize(434, 236), EscapeKey::DoesNothing, // only the Ok button closes it
+                  Qt::WindowStaysOnTopHint)
 {
-    setObjectName(QStringLiteral("Splashform"));
-    setWindowTitle(QStringLiteral("About Visual Glyphwell"));
     setFont(arialPixels(designScaled(11)));
-    setFixedSize(designScaled(434), designScaled(236));
 
+    // The texts are black, so the box is white behind them and the button light behind its
+    // caption, whatever the desktop's colours.
     QPalette blackText = palette();
+    blackText.setColor(QPalette::Window, Qt::white);
     blackText.setColor(QPalette::WindowText, Qt::black);
+    blackText.setColor(QPalette::Button, QColor(240, 240, 240));
     blackText.setColor(QPalette::ButtonText, Qt::black);
+    setPalette(blackText);
+    setAutoFillBackground(true);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -180,16 +182,6 @@ void TSplashform::FormCreate()
 void TSplashform::OKbuttonClick()
 {
     accept();
-}
-
-void TSplashform::keyPressEvent(QKeyEvent* event)
-{
-    // Only the Ok button closes the about box.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace glyphwell

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QDialog>
 #include <QImage>
+
+#include "app/FixedDialog.h"
 
 class QFrame;
 class QLabel;
@@ -18,7 +19,7 @@ QImage productLogo();
 QString wordSizeText();
 
 // The about box.
-class TSplashform : public QDialog
+class TSplashform : public FixedDialog
 {
     Q_OBJECT
 
@@ -36,9 +37,6 @@ public:
     QLabel* Label2 = nullptr;
     UrlLabel* UrlLabel1 = nullptr;
     QPushButton* OKButton = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace glyphwell

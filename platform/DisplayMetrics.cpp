@@ -14,6 +14,21 @@ std::optional<DisplayMetrics>& pinned()
     return metrics;
 }
 
+// The scale the user asked of this one program, on top of what the desktop's DPI gives.
+double applicationScaleFactor()
+{
+    bool ok = false;
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok && factor > 0 ? factor : 1.0;
+}
+
+// The desktop's DPI setting: the toolkit's logical DPI at its scale, times the scale the
+// desktop asked for (not the one the program was given on its own).
+double desktopDpi(const QScreen& screen)
+{
+    return screen.logicalDotsPerInchY() * screen.devicePixelRatio() / applicationScaleFactor();
+}
+
 } // namespace
 
 int millimetresFromPixels(int pixels, int dpi)
@@ -40,9 +55,8 @@ DisplayMetrics currentDisplayMetrics()
     if (!screen)
         return metrics;
     // Sizes are in the toolkit's (device-independent) pixels, the unit windows are placed
-    // in; the desktop's DPI setting is the logical DPI at that scale times the scale.
-    const qreal ratio = screen->devicePixelRatio();
-    metrics.logicalDpi = static_cast<int>(std::lround(screen->logicalDotsPerInchY() * ratio));
+    // in; the DPI is the desktop's setting.
+    metrics.logicalDpi = static_cast<int>(std::lround(desktopDpi(*screen)));
     metrics.widthPixels = screen->geometry().width();
     metrics.heightPixels = screen->geometry().height();
     const QSizeF physical = screen->physicalSize();
@@ -54,6 +68,16 @@ DisplayMetrics currentDisplayMetrics()
         metrics.heightMillimetres = millimetresFromPixels(metrics.heightPixels, metrics.logicalDpi);
     }
     return metrics;
+}
+
+double desktopPixelsPerWindowPixel()
+{
+    const QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
+    if (pinned())
+        return pinned()->logicalDpi / (screen ? screen->logicalDotsPerInchY() : 96.0);
+    if (!screen || screen->logicalDotsPerInchY() <= 0)
+        return 1.0;
+    return desktopDpi(*screen) / screen->logicalDotsPerInchY();
 }
 
 } // namespace glyphwell

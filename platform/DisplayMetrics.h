@@ -15,6 +15,11 @@ struct DisplayMetrics
 
 // Read from the screen each time; tests may pin the answer.
 DisplayMetrics currentDisplayMetrics();
+
+// How many pixels of the desktop's DPI setting make one of the toolkit's device-independent
+// pixels, the unit widgets are laid out in: 2 on a desktop set to 192 DPI, but 1 where only
+// this program is scaled (QT_SCALE_FACTOR), which changes the sharpness, not the DPI.
+double desktopPixelsPerWindowPixel();
 void overrideDisplayMetrics(const DisplayMetrics* metrics); // nullptr ends the override
 
 // Millimetres for a pixel count at a given DPI, for screens that report no physical size.

@@ -745,9 +745,18 @@ void ProfileFile::writeBool(std::string_view section, std::string_view key, bool
 void ProfileFile::writeString(std::string_view section, std::string_view key,
                               std::string_view value)
 {
+    writeStrings(section, {{std::string(key), std::string(value)}});
+}
+
+void ProfileFile::writeStrings(std::string_view section,
+                               const std::vector<std::pair<std::string, std::string>>& values)
+{
     namespace fs = std::filesystem;
     requirePlainName(section, "]\r\n");
-    requirePlainName(key, "=[;\r\n");
+    for (const auto& [key, value] : values)
+        requirePlainName(key, "=[;\r\n");
+    if (values.empty())
+        return;
 
     std::error_code ignored;
     const std::string fullPath = fs::absolute(path_, ignored).lexically_normal().string();
@@ -821,7 +830,9 @@ void ProfileFile::writeString(std::string_view section, std::string_view key,
     // A file the user has made read-only stays unwritten, as in place writing would.
     if (::access(targetName.c_str(), W_OK) != 0)
         fail();
-    const std::string line = oneLine(value);
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (const auto& [key, value] : values)
+        lines.emplace_back(key, oneLine(value));
 
     // A new file starts from the one that stood in for it.
     std::string bytes;
@@ -833,8 +844,12 @@ void ProfileFile::writeString(std::string_view section, std::string_view key,
         fail();
     // Most saves leave most keys as they are: that needs no more than the part readers see.
     if (!created) {
-        const std::optional<std::string> now = profile::lookup(visibleTextOf(bytes), section, key);
-        if (now && *now == line) {
+        const std::string visible = visibleTextOf(bytes);
+        const bool unchanged = std::all_of(lines.begin(), lines.end(), [&](const auto& line) {
+            const std::optional<std::string> now = profile::lookup(visible, section, line.first);
+            return now && *now == line.second;
+        });
+        if (unchanged) {
             done = true;
             return;
         }
@@ -844,21 +859,24 @@ void ProfileFile::writeString(std::string_view section, std::string_view key,
 
     const profile::Encoding encoding = profile::encodingOf(bytes);
     std::optional<std::string> temporary;
-    if (encoding == profile::Encoding::Bytes || encoding == profile::Encoding::Utf8WithMark) {
+    if (lines.size() == 1 &&
+        (encoding == profile::Encoding::Bytes || encoding == profile::Encoding::Utf8WithMark)) {
         // The text is the bytes themselves, after a mark: the copy is written from the old
         // bytes around the one change, so a large file is never held twice.
         const std::size_t mark = encoding == profile::Encoding::Utf8WithMark ? 3 : 0;
         const std::string_view text = std::string_view(bytes).substr(mark);
-        const profile::TextEdit edit = profile::editForValue(text, section, key, line);
+        const profile::TextEdit edit =
+            profile::editForValue(text, section, lines.front().first, lines.front().second);
         temporary =
             writeTemporaryCopy(folder, prefix,
                                {std::string_view(bytes).substr(0, mark), text.substr(0, edit.at),
                                 edit.inserted, text.substr(edit.at + edit.removed)},
                                held);
     } else {
-        const std::string updated = profile::encodedText(
-            profile::withValue(profile::decodedText(bytes, encoding), section, key, line),
-            encoding);
+        std::string text = profile::decodedText(bytes, encoding);
+        for (const auto& [key, line] : lines)
+            text = profile::withValue(text, section, key, line);
+        const std::string updated = profile::encodedText(text, encoding);
         temporary = writeTemporaryCopy(folder, prefix, {updated}, held);
     }
     if (!temporary)

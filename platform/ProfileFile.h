@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace glyphwell {
@@ -76,6 +77,9 @@ public:
     // Each raises UserError("Unable to write to <full path>") on failure and leaves the file
     // as it was.
     void writeString(std::string_view section, std::string_view key, std::string_view value);
+    // Several keys of one section in one replacement of the file: all of them or none.
+    void writeStrings(std::string_view section,
+                      const std::vector<std::pair<std::string, std::string>>& values);
     void writeInteger(std::string_view section, std::string_view key, int value);
     void writeBool(std::string_view section, std::string_view key, bool value);
 

@@ -33,6 +33,7 @@ void TMainForm::CopyCharButtonClick()
     PutOnClipboard(WPRichText1);
     WPRichText1.ClearSelection();
     WPRichText1.Relayout();
+    rememberCopiedSymbol();
 }
 
 void TMainForm::SymbolListDblClick()

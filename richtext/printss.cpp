@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -73,25 +71,25 @@ const char* const TPrintSymbolset::WarningText =
     "will resolve this issue)";
 
 TPrintSymbolset::TPrintSymbolset(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : FixedDialog(parent, QStringLiteral("PrintSymbolset"), QStringLiteral("Print Symbol Set"),
+                  QSize(420, 264), EscapeKey::DoesNothing) // "Close" alone ends the dialog
 {
-    setObjectName(QStringLiteral("PrintSymbolset"));
-    setWindowTitle(QStringLiteral("Print Symbol Set"));
-    setFont(pixelFont("MS Sans Serif", 11, false));
-    setFixedSize(420, 264);
-    setSizeGripEnabled(false);
+    setFont(pixelFont("MS Sans Serif", designScaled(11), false));
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(pixelFont("MS Sans Serif", 16, true));
+    Label1->setFont(pixelFont("MS Sans Serif", designScaled(16), true));
+    // Black on a background of its own, whatever the desktop's colours.
     QPalette black = Label1->palette();
     black.setColor(QPalette::WindowText, Qt::black);
+    black.setColor(QPalette::Window, Qt::white);
     Label1->setPalette(black);
-    Label1->setGeometry(20, 15, 55, 20);
+    Label1->setAutoFillBackground(true);
+    Label1->setGeometry(designRect(20, 15, 55, 20));
 
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(20, 52, 338, 130);
+    Label2->setGeometry(designRect(20, 52, 338, 130));
     Label2->setWordWrap(true);
     Label2->setTextFormat(Qt::PlainText);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -101,10 +99,11 @@ TPrintSymbolset::TPrintSymbolset(QWidget* parent)
 
     Button2 = new QPushButton(QStringLiteral("Print"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(34, 220, 86, 28);
+    Button2->setGeometry(designRect(34, 220, 86, 28));
     Button1 = new QPushButton(QStringLiteral("Close"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(292, 220, 86, 28);
+    Button1->setGeometry(designRect(292, 220, 86, 28));
+    // Neither is the default button; Enter presses the one that has the focus.
     for (QPushButton* button : {Button2, Button1}) {
         button->setAutoDefault(false);
         button->setDefault(false);
@@ -118,24 +117,6 @@ TPrintSymbolset::TPrintSymbolset(QWidget* parent)
 }
 
 TPrintSymbolset::~TPrintSymbolset() = default;
-
-bool TPrintSymbolset::event(QEvent* event)
-{
-    const bool handled = QDialog::event(event);
-    if (event->type() == QEvent::WindowActivate)
-        runGuarded([this] { FormActivate(); });
-    return handled;
-}
-
-void TPrintSymbolset::keyPressEvent(QKeyEvent* event)
-{
-    // There is no cancel button: Escape does not end the dialog, "Close" does.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 void TPrintSymbolset::FormActivate()
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QDialog>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "app/FixedDialog.h"
 #include "richtext/SymbolDocument.h"
 
 class QLabel;
@@ -21,7 +21,7 @@ using PrintDialogRunner = std::function<bool(QPrinter& printer, QWidget* parent)
 PrintDialogRunner overridePrintDialog(PrintDialogRunner runner);
 
 // The dialog that prints a chart of every character of one font.
-class TPrintSymbolset : public QDialog
+class TPrintSymbolset : public FixedDialog
 {
     Q_OBJECT
 
@@ -33,7 +33,7 @@ public:
     // The chart of the last print, composed afresh for each one.
     SymbolDocument SymbolChart;
 
-    void FormActivate();
+    void FormActivate() override;
     void Button1Click();
     void Button2Click();
 
@@ -44,10 +44,6 @@ public:
 
     // The three paragraphs of the warning, separated by two CR characters each.
     static const char* const WarningText;
-
-protected:
-    bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Kept for the dialog's life, so a second print starts from the printer chosen for the

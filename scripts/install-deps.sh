@@ -15,7 +15,7 @@ packages=(
     # run: the desktop's opener of web addresses
     xdg-utils
     # headless display and the independent readers of the end-to-end suite
-    xvfb xauth xclip x11-utils xdotool trayer openbox python3 desktop-file-utils
+    xvfb xauth xclip x11-utils x11-xserver-utils xdotool trayer openbox python3 desktop-file-utils
     libreoffice-writer-nogui libwmf-bin imagemagick poppler-utils librsvg2-bin inkscape
     cups cups-bsd cups-filters printer-driver-cups-pdf
     # readers of "As Code": JavaScript and JSON (C, C++ and Python come with the build tools)

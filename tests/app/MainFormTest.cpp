@@ -148,7 +148,9 @@ private Q_SLOTS:
     void menusHoldEveryItemInOrder()
     {
         TMainForm form;
-        const QStringList expected = {"Save Symbol as WMF",
+        const QStringList expected = {"Find Symbol...",
+                                      "",
+                                      "Save Symbol as WMF",
                                       "Save Symbol as BMP",
                                       "Save Symbol as SVG...",
                                       "Save Symbol as PNG...",
@@ -159,6 +161,8 @@ private Q_SLOTS:
                                       "To Clipboard as RTF Text",
                                       "To Clipboard as WMF",
                                       "As Code",
+                                      "",
+                                      "Recent",
                                       "Contents",
                                       "About",
                                       "Technical Support",

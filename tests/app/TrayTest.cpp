@@ -16,6 +16,7 @@
 #include "app/SettingsLocation.h"
 #include "app/Shell.h"
 #include "browser/SymbolListBox.h"
+#include "info/Splash.h"
 #include "platform/TerminationSignals.h"
 #include "platform/Tray.h"
 
@@ -252,6 +253,30 @@ private Q_SLOTS:
         QVERIFY(form.isMinimized());
         QVERIFY(form.isVisible()); // nothing could bring a hidden window back
         QVERIFY(!tray->isVisible());
+    }
+
+    // A window manager that minimises a modal dialog takes the main window down with it; with
+    // the tray option on, the main window must not vanish into the tray behind the dialog,
+    // which brings both back.
+    void aModalDialogsMinimiseNeverPutsTheWindowInTheTray()
+    {
+        TMainForm form;
+        QVERIFY(showWithOption(form, true));
+        TSplashform about(&form);
+        about.setWindowModality(Qt::ApplicationModal);
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        // The main window's minimise may be handled before the dialog's.
+        form.setWindowState(Qt::WindowMinimized);
+        QTest::qWait(50);
+        QVERIFY(form.isVisible());
+        about.setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!about.isMinimized());
+        QTRY_VERIFY(!form.isMinimized());
+        QCoreApplication::processEvents();
+        QVERIFY(form.isVisible());
+        QVERIFY(about.isVisible());
+        about.accept();
     }
 
     void exitFromTheTrayMenuClosesTheHiddenWindow()

@@ -93,6 +93,42 @@ private Q_SLOTS:
                  Rgb(QApplication::palette().color(QPalette::Button).rgb() & 0xFFFFFF));
     }
 
+    // The gaps between the four columns are the same, in every row and at every font: the
+    // wider "&Other" below them must not spread them unevenly.
+    void swatchColumnsStandAtEvenGaps_data()
+    {
+        QTest::addColumn<int>("buttonFontPixels");
+        QTest::newRow("design font") << 11;
+        QTest::newRow("large font") << 24;
+    }
+
+    void swatchColumnsStandAtEvenGaps()
+    {
+        QFETCH(int, buttonFontPixels);
+        QFont font = QApplication::font();
+        font.setPixelSize(buttonFontPixels);
+        const QFont before = QApplication::font();
+        QApplication::setFont(font);
+        auto button = makeButton();
+        ColorPalette* palette = openPalette(*button);
+        QApplication::setFont(before);
+        QVERIFY(palette);
+        for (int row = 0; row < 5; ++row) {
+            QList<int> gaps;
+            for (int column = 1; column < 4; ++column)
+                gaps << palette->swatch(row * 4 + column)->geometry().left() -
+                            palette->swatch(row * 4 + column - 1)->geometry().right();
+            QVERIFY2(gaps[0] == gaps[1] && gaps[1] == gaps[2],
+                     qPrintable(QStringLiteral("row %1: gaps %2, %3, %4")
+                                    .arg(row)
+                                    .arg(gaps[0])
+                                    .arg(gaps[1])
+                                    .arg(gaps[2])));
+        }
+        QVERIFY(palette->otherSwatch()->geometry().left() >
+                palette->otherButton()->geometry().right());
+    }
+
     void clickOrEnterOnASwatchChoosesIt()
     {
         auto button = makeButton();

@@ -441,7 +441,9 @@ private Q_SLOTS:
     void asCodeItemsCopyTheSymbolOrSayWhyNot()
     {
         auto form = formAtCheckMark();
-        QCOMPARE(form->Copy1->actions().last(), form->AsCode1->menuAction());
+        const QList<QAction*> copyItems = form->Copy1->actions();
+        QCOMPARE(copyItems.indexOf(form->AsCode1->menuAction()),
+                 copyItems.indexOf(form->ToClipboardasWMF1) + 1);
         Q_EMIT form->AsCode1->aboutToShow();
         QStringList names;
         for (QAction* item : form->AsCode1->actions())

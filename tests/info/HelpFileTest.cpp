@@ -64,6 +64,21 @@ INSTANTIATE_TEST_SUITE_P(Contexts, ShippedTopic,
                                            TopicCase{911,
                                                      "<h1>Frequently Asked Questions (FAQ)</h1>"}));
 
+// The contents and the questions say where the settings file is: beside the program only
+// when that folder can be written, else (and for an installed program) in ~/.config.
+TEST(HelpFile, TellsWhereTheSettingsFileReallyIs)
+{
+    for (const int context : {1, 911}) {
+        const std::optional<QString> topic = helpTopicHtml(shippedHelp(), context);
+        ASSERT_TRUE(topic);
+        const QString text = QString(*topic).simplified();
+        EXPECT_TRUE(text.contains(QStringLiteral("~/.config/glyphwell/"))) << context;
+        EXPECT_TRUE(text.contains(QStringLiteral("beside the program when"))) << context;
+        EXPECT_TRUE(text.contains(QStringLiteral("can write to"))) << context;
+        EXPECT_TRUE(text.contains(QStringLiteral("installed Glyphwell"))) << context;
+    }
+}
+
 TEST(HelpFile, TopicsAreMatchedByWholeContext)
 {
     const QString html =

@@ -246,6 +246,32 @@ TEST_F(ProfileFileTest, WriteKeepsTheFileModeAndLeavesNoTemporaryFile)
               QStringList{QStringLiteral("mode.ini")});
 }
 
+TEST_F(ProfileFileTest, SeveralKeysGoInOneReplacementAndNoneWhenNothingChanges)
+{
+    const auto inodeOf = [](const std::string& path) {
+        struct stat status
+        {
+        };
+        return ::stat(path.c_str(), &status) == 0 ? status.st_ino : ino_t{0};
+    };
+    for (const char* start : {"[R]\r\n2=old\r\n[S]\r\nK=1\r\n", "\xEF\xBB\xBF[R]\n2=old\n"}) {
+        const std::string path = pathOf("several.ini");
+        spill(path, start);
+        ProfileFile file(path);
+        file.writeStrings("R", {{"1", "a"}, {"2", "b"}, {"3", "c"}});
+        const std::string eol = std::string(start).find('\r') != std::string::npos ? "\r\n" : "\n";
+        const std::string written = slurp(path);
+        EXPECT_NE(written.find("[R]" + eol + "2=b" + eol + "1=a" + eol + "3=c" + eol),
+                  std::string::npos)
+            << written;
+        EXPECT_EQ(written.rfind("\xEF\xBB\xBF", 0) == 0, std::string(start).rfind("\xEF", 0) == 0);
+        // The same values again replace nothing.
+        const auto before = inodeOf(path);
+        file.writeStrings("R", {{"3", "c"}, {"1", "a"}});
+        EXPECT_EQ(inodeOf(path), before);
+    }
+}
+
 TEST_F(ProfileFileTest, WriteThroughALinkChangesTheLinkedFile)
 {
     const std::string real = pathOf("real.ini");

@@ -1,0 +1,224 @@
+#include "app/Getsym.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <algorithm>
+
+#include "app/RecentSymbols.h"
+#include "app/SettingsLocation.h"
+#include "app/Shell.h"
+#include "browser/FindSymbolWindow.h"
+#include "browser/SymbolListBox.h"
+#include "browser/SymbolSearch.h"
+#include "browser/SymbolText.h"
+#include "browser/UnicodeEquivalent.h"
+#include "platform/FontCatalogue.h"
+#include "platform/ProfileFile.h"
+#include "platform/UserError.h"
+#include "richtext/RtfWriter.h"
+#include "richtext/SymbolDocument.h"
+
+namespace glyphwell {
+namespace {
+
+ProfileFile recentSettingsFile()
+{
+    return ProfileFile(SettingsLocation::path(), SettingsLocation::seedPath());
+}
+
+QStringList installedFamilyNames()
+{
+    QStringList names;
+    for (const FontFamilyInfo& family : installedFontFamilies())
+        names.append(QString::fromStdString(family.Name));
+    return names;
+}
+
+SymbolSearchResult searchRowOf(const RecentSymbol& symbol)
+{
+    SymbolSearchResult row;
+    row.family = QString::fromStdString(symbol.format.FontName);
+    row.code = symbol.code;
+    if (const auto codePoint =
+            unicodeEquivalent(row.family, symbol.code, isSymbolFamily(row.family))) {
+        row.codePoint = *codePoint;
+        row.name = unicodeName(*codePoint);
+    }
+    return row;
+}
+
+// "Wingdings 74, 14 pt, bold": what the menu item of a recent symbol says.
+QString recentCaption(const RecentSymbol& symbol)
+{
+    QString caption = QString::fromStdString(symbol.format.FontName) + QLatin1Char(' ') +
+                      QString::number(symbol.code) + QStringLiteral(", ") +
+                      QString::number(symbol.format.Size) + QStringLiteral(" pt");
+    if (symbol.format.Bold)
+        caption += QStringLiteral(", bold");
+    if (symbol.format.Italic)
+        caption += QStringLiteral(", italic");
+    return caption;
+}
+
+QIcon recentIcon(const RecentSymbol& symbol, int pixels)
+{
+    QPixmap picture(pixels, pixels);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    SymbolFormat format = symbol.format;
+    painter.setFont(symbolFontWithPixelHeight(format, pixels * 3 / 4));
+    painter.setPen(QColor::fromRgb(static_cast<QRgb>(format.Color)));
+    painter.drawText(
+        picture.rect(), Qt::AlignCenter,
+        symbolText(symbol.code, isSymbolFamily(QString::fromStdString(format.FontName))));
+    return QIcon(picture);
+}
+
+// Places one symbol on the clipboard as Copy as Text would, in its own format.
+void copyAsRichText(const RecentSymbol& symbol)
+{
+    SymbolDocument document;
+    RebuildOneSymbolDocument(document, symbol.format, symbol.code);
+    document.SelectAll();
+    PutOnClipboard(document);
+}
+
+void rememberSymbol(const RecentSymbol& symbol)
+{
+    ProfileFile file = recentSettingsFile();
+    saveRecentSymbols(file, withRecent(loadRecentSymbols(file), symbol));
+}
+
+// Beside the main window on the side with more room, inside the screen: where it overlaps,
+// it covers the side of the main window rather than the grid's middle.
+void placeBeside(QWidget* window, const QWidget* main)
+{
+    const QRect frame = main->frameGeometry();
+    const QScreen* screen = main->screen();
+    const QRect available = screen ? screen->availableGeometry() : frame;
+    const QSize size = window->frameGeometry().size();
+    const int gap = 8;
+    const bool right = available.right() - frame.right() >= frame.left() - available.left();
+    const int wanted = right ? frame.right() + gap : frame.left() - gap - size.width();
+    const int left = std::clamp(wanted, available.left(),
+                                std::max(available.left(), available.right() - size.width()));
+    const int top = std::clamp(frame.top(), available.top(),
+                               std::max(available.top(), available.bottom() - size.height()));
+    window->move(left, top);
+}
+
+} // namespace
+
+void TMainForm::connectFindCommands()
+{
+    findSymbolAction = new QAction(QStringLiteral("Find Symbol..."), this);
+    findSymbolAction->setObjectName(QStringLiteral("FindSymbol1"));
+    findSymbolAction->setShortcut(QKeySequence::Find);
+    File1->insertAction(File1->actions().value(0), findSymbolAction);
+    File1->insertSeparator(File1->actions().value(1));
+    wire(findSymbolAction, &TMainForm::FindSymbolClick);
+
+    recentMenu = new QMenu(QStringLiteral("Recent"), Copy1);
+    recentMenu->setObjectName(QStringLiteral("RecentSymbols1"));
+    Copy1->addSeparator();
+    Copy1->addMenu(recentMenu);
+    // Read when it opens, so that it shows what other running copies added too.
+    connect(recentMenu, &QMenu::aboutToShow, this,
+            [this] { guarded(&TMainForm::rebuildRecentMenu); });
+    // A menu that has never been opened still needs an entry for the keyboard to reach it.
+    rebuildRecentMenu();
+}
+
+std::vector<SymbolSearchResult> TMainForm::recentSearchRows() const
+{
+    std::vector<SymbolSearchResult> rows;
+    for (const RecentSymbol& symbol : loadRecentSymbols(recentSettingsFile()))
+        rows.push_back(searchRowOf(symbol));
+    return rows;
+}
+
+void TMainForm::rebuildRecentMenu()
+{
+    recentMenu->clear();
+    const std::vector<RecentSymbol> recent = loadRecentSymbols(recentSettingsFile());
+    if (recent.empty()) {
+        recentMenu->addAction(QStringLiteral("No symbols copied yet"))->setEnabled(false);
+        return;
+    }
+    const int iconPixels = recentMenu->style()->pixelMetric(QStyle::PM_SmallIconSize);
+    for (const RecentSymbol& symbol : recent) {
+        QAction* item =
+            recentMenu->addAction(recentIcon(symbol, iconPixels), recentCaption(symbol));
+        connect(item, &QAction::triggered, this, [this, symbol] {
+            runGuarded([&] {
+                copyAsRichText(symbol);
+                rememberSymbol(symbol);
+            });
+        });
+    }
+}
+
+void TMainForm::FindSymbolClick()
+{
+    if (!findWindow) {
+        findWindow = new FindSymbolWindow(this);
+        findWindow->setAttribute(Qt::WA_DeleteOnClose, false);
+        findWindow->setIndexBuilder([this] {
+            const QString current = QString::fromStdString(symbolFormat().FontName);
+            const bool textFont = !hasUnicodeTable(current) && !SymbolList->isSymbolFont();
+            return SymbolSearchIndex::build(installedTableFamilies(installedFamilyNames()),
+                                            textFont ? current : QString());
+        });
+        connect(findWindow, &FindSymbolWindow::symbolChosen, this,
+                [this](const QString& family, int code) {
+                    runGuarded([&] { selectFoundSymbol(family, code); });
+                });
+        connect(SymbolSets, &QComboBox::currentIndexChanged, findWindow,
+                [this] { findWindow->invalidateIndex(); });
+    }
+    findWindow->setRecentSymbols(recentSearchRows());
+    if (!findWindow->isVisible() && !findWindow->property("placed").toBool()) {
+        // Beside the main window the first time, so that the grid stays in sight as results
+        // are chosen; where the user left it afterwards.
+        placeBeside(findWindow, this);
+        findWindow->setProperty("placed", true);
+    }
+    findWindow->show();
+    findWindow->raise();
+    findWindow->activateWindow();
+}
+
+void TMainForm::selectFoundSymbol(const QString& family, int code)
+{
+    auto entryOf = [this, &family] { return SymbolSets->findText(family, Qt::MatchFixedString); };
+    int entry = entryOf();
+    if (entry < 0 && !WhichFontsbutton->isChecked()) {
+        LoadFontsList(true);
+        entry = entryOf();
+    }
+    if (entry < 0)
+        throw UserError("The font " + family.toStdString() + " is not installed");
+    if (entry != SymbolSets->currentIndex()) {
+        SymbolSets->setCurrentIndex(entry);
+        SymbolSetsClick();
+    }
+    SymbolList->setSelectedIndex(indexOfCode(code));
+    SymbolListClick();
+}
+
+void TMainForm::rememberCopiedSymbol()
+{
+    RecentSymbol symbol;
+    symbol.format = symbolFormat();
+    symbol.code = selectedCode();
+    if (symbol.code < kFirstCode || symbol.code > kLastCode)
+        return;
+    rememberSymbol(symbol);
+}
+
+} // namespace glyphwell

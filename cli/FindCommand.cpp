@@ -1,0 +1,46 @@
+#include <QString>
+#include <QStringList>
+
+#include "browser/SymbolSearch.h"
+#include "browser/UnicodeEquivalent.h"
+#include "cli/Command.h"
+#include "platform/FontCatalogue.h"
+
+namespace glyphwell::cli {
+namespace {
+
+QStringList installedFamilyNames()
+{
+    QStringList names;
+    for (const FontFamilyInfo& family : installedFontFamilies())
+        names.append(QString::fromStdString(family.Name));
+    return names;
+}
+
+// The symbols of every installed font of the symbol-font table whose name or keywords hold
+// the words: one line a result, font, code, U+XXXX and name separated by tabs, best first.
+int runFind(const std::vector<std::string>& arguments)
+{
+    QStringList words;
+    for (const std::string& argument : arguments)
+        words.append(QString::fromStdString(argument));
+    const QString query = words.join(QLatin1Char(' '));
+    if (searchWords(query).isEmpty())
+        throw UsageError("find needs words to look for");
+    const SymbolSearchIndex index =
+        SymbolSearchIndex::build(installedTableFamilies(installedFamilyNames()));
+    std::string lines;
+    for (const SymbolSearchResult& result : index.find(query)) {
+        lines +=
+            (result.family + QLatin1Char('\t') + QString::number(result.code) + QLatin1Char('\t') +
+             codePointLabel(result.codePoint) + QLatin1Char('\t') + result.name + QLatin1Char('\n'))
+                .toStdString();
+    }
+    writeOutput(Options({}, {}, {}), lines);
+    return lines.empty() ? 1 : 0;
+}
+
+const CommandRegistration registration("find", runFind);
+
+} // namespace
+} // namespace glyphwell::cli
