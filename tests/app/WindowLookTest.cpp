@@ -211,7 +211,8 @@ private Q_SLOTS:
         QTest::keyClick(form.symbolList(), Qt::Key_F10);
         QCOMPARE(form.menuBar()->activeAction(), form.File1->menuAction());
         QTRY_VERIFY(form.File1->isVisible());
-        QCOMPARE(form.File1->activeAction(), form.SaveSymbolasWMF1);
+        QCOMPARE(form.File1->activeAction(), form.File1->actions().value(0));
+        QVERIFY(form.File1->activeAction()->isEnabled());
         form.File1->close();
     }
 

@@ -59,6 +59,17 @@ RIGHT_COLUMN = 110
 RIGHT_COLUMN_LEFT = CLIENT_WIDTH - MARGIN - RIGHT_COLUMN
 GRID_TOP = TOP_STRIP + MARGIN
 
+# The File menu's commands in their order; the arrow keys pass over its separators, so the n-th
+# command is n presses of Down away from a freshly opened menu.
+FILE_MENU = ["Find Symbol...", "Save Symbol as WMF", "Save Symbol as BMP", "Save Symbol as SVG...",
+             "Save Symbol as PNG...", "Print Symbol Set", "Exit"]
+
+
+def file_menu_item(caption):
+    """How many presses of Down reach the File menu's command from a freshly opened menu."""
+    return FILE_MENU.index(caption) + 1
+
+
 # The File menu's title in the menu bar, pixels from the window's left edge.
 FILE_MENU_LEFT = 18
 

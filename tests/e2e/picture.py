@@ -76,14 +76,14 @@ def test(s):
 
     # Save as WMF (placeable), as EMF (another extension) and as BMP (black: 1 bit per pixel).
     wmf = s.path("symbol.wmf")
-    e2e.save_through_dialogs(s, app, 1, wmf)
+    e2e.save_through_dialogs(s, app, e2e.file_menu_item("Save Symbol as WMF"), wmf)
     check_placeable_wmf(wmf)
     saved_emf = s.path("symbol.emf")
-    e2e.save_through_dialogs(s, app, 1, saved_emf)
+    e2e.save_through_dialogs(s, app, e2e.file_menu_item("Save Symbol as WMF"), saved_emf)
     with open(saved_emf, "rb") as f:
         check_emf(f.read(), saved_emf)
     bmp = s.path("symbol.bmp")
-    e2e.save_through_dialogs(s, app, 2, bmp)
+    e2e.save_through_dialogs(s, app, e2e.file_menu_item("Save Symbol as BMP"), bmp)
 
     for path in (wmf, saved_emf):
         check_drawn_by_libreoffice(s, path)
@@ -112,7 +112,7 @@ def test(s):
     app.key("Right", "Return")
     time.sleep(0.3)
     colour_bmp = s.path("colour.bmp")
-    e2e.save_through_dialogs(s, app, 2, colour_bmp)
+    e2e.save_through_dialogs(s, app, e2e.file_menu_item("Save Symbol as BMP"), colour_bmp)
     identified = s.run(["identify", "-format", "%w %h %z %[type] %[colorspace]",
                         colour_bmp]).stdout.decode()
     width, height, depth, kind, space = identified.split()

@@ -54,7 +54,7 @@ def test(s):
     app.wait_window()
     app.activate()
 
-    app.click_menu(e2e.FILE_MENU_LEFT, 5)  # File > Print Symbol Set
+    app.click_menu(e2e.FILE_MENU_LEFT, e2e.file_menu_item("Print Symbol Set"))
     dialog = e2e.dialog_window(s, "Print Symbol Set")
     time.sleep(0.5)
     # "Print" (Button2): left 34, top 220, 86 x 28 in the dialog.

@@ -158,8 +158,9 @@ def test_window(s):
     compare(s, clip_png, rendered_by(s, "rsvg", clip_svg, 75), 75, "the clipboard's SVG")
 
     svg, png = s.path("saved.svg"), s.path("saved.png")
-    save_size_then_file(s, app, 3, s.path("saved"), svg)  # a bare name: the dialog adds .svg
-    save_size_then_file(s, app, 4, png)
+    # A bare name: the dialog adds .svg.
+    save_size_then_file(s, app, e2e.file_menu_item("Save Symbol as SVG..."), s.path("saved"), svg)
+    save_size_then_file(s, app, e2e.file_menu_item("Save Symbol as PNG..."), png)
     check_svg_file(svg, 105)
     e2e.check(e2e.png_size(png) == (105, 105, 8, 6), "the saved PNG is not 105 x 105 RGBA")
     compare(s, png, rendered_by(s, "inkscape", svg, 105), 105, "the saved SVG")

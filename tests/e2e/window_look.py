@@ -69,7 +69,8 @@ def test(s):
     app.activate()
     app.key("F10")
     time.sleep(0.3)
-    app.key("Down", "Down", "Return")  # past Save as WMF and as BMP, over the separator
+    # F10 opens File on its first command: the rest are that many presses of Down further.
+    app.key(*(["Down"] * (e2e.file_menu_item("Print Symbol Set") - 1)), "Return")
     dialog = e2e.dialog_window(s, "Print Symbol Set")
     check_caption(s, dialog, "Print Symbol Set")
     check_cannot_be_minimised(s, app, dialog, "the print dialog")
