@@ -1,5 +1,7 @@
 # Glyphwell: `make run` builds and starts the program, `make test` builds and runs every test.
-# Both install missing Debian packages first (scripts/install-deps.sh).
+# Both install missing Debian packages first (scripts/install-deps.sh): `make run`, `make install`
+# and `make deb` only what building and running need, `make test`, `make bench` and `make fuzz`
+# also what the tests need.
 
 SANITIZE ?= 0
 PREFIX ?= /usr/local
@@ -13,12 +15,18 @@ BUILD ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
 
-.PHONY: all deps configure build run test install bench fuzz clean
+# What is installed: the two programs and the files the desktop needs; no tests, no benchmarks.
+PROGRAM_TARGETS = glyphwell glyphwell-cli glyphwell-icons glyphwell-man glyphwell-changelog
+
+.PHONY: all deps test-deps configure build program run test install deb bench fuzz clean
 
 all: build
 
 deps:
 	@./scripts/install-deps.sh
+
+test-deps:
+	@./scripts/install-deps.sh --test
 
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
@@ -28,7 +36,10 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+program: configure
+	cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAM_TARGETS)
+
+run: program
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	    echo "Glyphwell needs a graphical display, and none is set (DISPLAY is empty)."; \
 	    echo "Start it on a desktop, or under a virtual one:  xvfb-run -a make run"; \
@@ -36,20 +47,28 @@ run: build
 	fi
 	$(BUILD)/app/glyphwell
 
-test: build
+# A build tree first configured without the test packages learns of them here.
+test: test-deps configure
+	@[ -f $(BUILD)/tests/fonts.conf ] || cmake -S . -B $(BUILD) -DGLYPHWELL_TESTS=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
-install: build
+install: program
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-bench: configure
+# An installable Debian package of the program, in $(BUILD)/packages/.
+deb: program
+	cd $(BUILD) && cpack -G DEB -B packages
+
+bench: test-deps configure
+	@[ -f $(BUILD)/tests/fonts.conf ] || cmake -S . -B $(BUILD) -DGLYPHWELL_TESTS=ON
 	cmake --build $(BUILD) -j $(JOBS) --target glyphwell-bench glyphwell glyphwell-startup-probe glyphwell-startup-floor
 	FONTCONFIG_FILE=$(CURDIR)/$(BUILD)/tests/fonts.conf $(BUILD)/bench/glyphwell-bench
 	python3 bench/startup.py --build $(BUILD)
 
 # libFuzzer targets in a clang build of their own; each runs FUZZ_SECONDS from its corpus.
 FUZZ_SECONDS ?= 30
-fuzz: deps
+fuzz: test-deps
 	cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHWELL_FUZZ=ON -DGLYPHWELL_TESTS=OFF -DGLYPHWELL_BENCH=OFF
 	cmake --build build-fuzz -j $(JOBS) --target glyphwell-fuzzers

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "BuildConfig.h"
+
 namespace glyphwell {
 namespace {
 
@@ -25,21 +27,28 @@ QPixmap drawnIcon(int size)
     return pixmap;
 }
 
-} // namespace
-
-QIcon applicationIcon()
+// The drawing installed into the icon theme, from the program's resources. Not looked up in the
+// theme: that search costs about 5 ms of every start, and menus, docks and compositors take
+// the themed icon from the desktop entry anyway.
+QIcon loadApplicationIcon()
 {
-    QIcon icon = QIcon::fromTheme(QStringLiteral("glyphwell"));
-    if (!icon.isNull())
-        return icon;
-    // Not installed: the same drawing, from the program's resources.
-    icon = QIcon(QStringLiteral(":/icons/glyphwell.svg"));
+    QIcon icon(QStringLiteral(":/icons/" GLYPHWELL_APP_ID ".svg"));
     if (!icon.pixmap(16, 16).isNull())
         return icon;
     icon = QIcon();
     for (int size : {16, 32, 48, 64})
         icon.addPixmap(drawnIcon(size));
     return icon;
+}
+
+} // namespace
+
+// The window and the tray take the same icon, made once. Kept to the end of the process: an
+// icon must not outlive the application object, as a static one would.
+QIcon applicationIcon()
+{
+    static const QIcon* const icon = new QIcon(loadApplicationIcon());
+    return *icon;
 }
 
 } // namespace glyphwell

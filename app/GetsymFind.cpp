@@ -83,7 +83,8 @@ QIcon recentIcon(const RecentSymbol& symbol, int pixels)
 void copyAsRichText(const RecentSymbol& symbol)
 {
     SymbolDocument document;
-    RebuildOneSymbolDocument(document, symbol.format, symbol.code);
+    RebuildOneSymbolDocument(document, symbol.format, symbol.code,
+                             isSymbolFamily(QString::fromStdString(symbol.format.FontName)));
     document.SelectAll();
     PutOnClipboard(document);
 }

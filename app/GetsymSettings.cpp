@@ -51,6 +51,11 @@ void TMainForm::SaveWindowPlacement()
     if (normal.isEmpty())
         normal = geometry();
     ProfileFile file = settingsFile();
+    // The toolkit reports the position it asked for, which the compositor may never have used.
+    if (!currentDisplayMetrics().positionsKnown) {
+        writeWindowSize(file, placementSection(), normal.width(), normal.height(), isMaximized());
+        return;
+    }
     writeWindowPlacement(file, placementSection(),
                          {normal.left(), normal.top(), normal.left() + normal.width(),
                           normal.top() + normal.height()},
@@ -60,7 +65,8 @@ void TMainForm::SaveWindowPlacement()
 void TMainForm::LoadWindowPlacement()
 {
     const std::string section = placementSection();
-    const StoredPlacement stored = readWindowPlacement(settingsFile(), section, isMaximized());
+    const ProfileFile file = settingsFile();
+    const StoredPlacement stored = readWindowPlacement(file, section, isMaximized());
     if (stored.maximized) {
         // Shown maximised; restoring it brings back the design position and size.
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -76,7 +82,17 @@ void TMainForm::LoadWindowPlacement()
     const DisplayMetrics screen = currentDisplayMetrics();
     const PlacementRect bounds =
         placementBounds(stored.rect, centred, screen.widthPixels, screen.heightPixels);
-    setGeometry(bounds.left, bounds.top, bounds.width(), bounds.height());
+    if (screen.positionsKnown) {
+        setGeometry(bounds.left, bounds.top, bounds.width(), bounds.height());
+        return;
+    }
+    // The compositor places the window: the size is all there is to restore, the one a run
+    // there left, else the one an X11 run left.
+    const StoredSize size = readWindowSize(file, section);
+    if (size.usable())
+        resize(size.width, size.height);
+    else
+        resize(bounds.width(), bounds.height());
 }
 
 } // namespace glyphwell

@@ -67,4 +67,22 @@ PlacementRect placementBounds(const PlacementRect& stored, const PlacementRect& 
     return r;
 }
 
+StoredSize readWindowSize(const ProfileFile& file, const std::string& section)
+{
+    constexpr int kLargestSide = 1000000;
+    const int width = file.readInteger(section, "Width", 0);
+    const int height = file.readInteger(section, "Height", 0);
+    if (width <= 0 || height <= 0 || width >= kLargestSide || height >= kLargestSide)
+        return {};
+    return {width, height};
+}
+
+void writeWindowSize(ProfileFile& file, const std::string& section, int width, int height,
+                     bool maximized)
+{
+    file.writeInteger(section, "Width", width);
+    file.writeInteger(section, "Height", height);
+    file.writeBool(section, "Maximized", maximized);
+}
+
 } // namespace glyphwell

@@ -55,4 +55,18 @@ inline bool placementNeedsCentring(const PlacementRect& stored)
 PlacementRect placementBounds(const PlacementRect& stored, const PlacementRect& centred,
                               int screenWidth, int screenHeight);
 
+// Where the compositor places windows (Wayland) a program knows its window's size but not its
+// position. The size is kept in keys of its own, Width and Height, so that the rectangle an X11
+// run stored stays exactly as it was. Either is 0 when missing or beyond any screen.
+struct StoredSize
+{
+    int width = 0;
+    int height = 0;
+    bool usable() const { return width > 0 && height > 0; }
+};
+StoredSize readWindowSize(const ProfileFile& file, const std::string& section);
+// Width, Height, then Maximized; the rectangle's keys are left alone.
+void writeWindowSize(ProfileFile& file, const std::string& section, int width, int height,
+                     bool maximized);
+
 } // namespace glyphwell

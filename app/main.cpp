@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 
+#include "BuildConfig.h"
 #include "app/AppIcon.h"
 #include "app/Getsym.h"
 #include "app/ProductInfo.h"
@@ -40,7 +41,8 @@ int main(int argc, char* argv[])
     // caption of every dialog and box ("Information — Glyphwell").
     QApplication::setApplicationName(QString::fromStdString(product.Name));
     QApplication::setApplicationVersion(QString::fromStdString(product.Version));
-    QApplication::setDesktopFileName(QStringLiteral("glyphwell"));
+    // Wayland compositors and docks match the window to its desktop entry and icon by this id.
+    QApplication::setDesktopFileName(QStringLiteral(GLYPHWELL_APP_ID));
     QApplication::setWindowIcon(glyphwell::applicationIcon());
     // Before the window exists, so that it hears of a termination from the start.
     glyphwell::TerminationSignals::instance();

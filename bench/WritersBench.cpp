@@ -24,7 +24,7 @@ constexpr int kCode = 0x6C;
 void RtfWriter(benchmark::State& state)
 {
     SymbolDocument document;
-    RebuildOneSymbolDocument(document, SymbolFormat{}, kCode);
+    RebuildOneSymbolDocument(document, SymbolFormat{}, kCode, true);
     for (auto _ : state)
         benchmark::DoNotOptimize(WriteRtf(document));
 }

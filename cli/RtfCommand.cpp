@@ -1,5 +1,6 @@
 #include <cctype>
 
+#include "browser/SymbolText.h"
 #include "cli/Command.h"
 #include "richtext/RtfWriter.h"
 #include "richtext/SymbolDocument.h"
@@ -36,7 +37,8 @@ int runRtf(const std::vector<std::string>& arguments)
     format.Italic = options.flag("--italic");
 
     SymbolDocument document;
-    RebuildOneSymbolDocument(document, format, *code);
+    RebuildOneSymbolDocument(document, format, *code,
+                             isSymbolFamily(QString::fromStdString(format.FontName)));
     writeOutput(options, options.flag("--plain") ? WritePlainText(document) : WriteRtf(document));
     return 0;
 }

@@ -26,6 +26,8 @@ constexpr std::uint16_t META_EXTTEXTOUT = 0x0A32;
 constexpr int MM_ANISOTROPIC = 8;
 constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr int kUnitsPerInch = 2540; // the bounding box is in hundredths of a millimetre
+constexpr std::uint8_t kSymbolCharset = 2;
+constexpr int kLargestWindowExtent = 32767; // the window record's fields are signed 16 bits
 
 std::uint32_t colorRef(Rgb rgb)
 {
@@ -76,17 +78,43 @@ void wordRecord(WmfRecords& w, std::uint16_t function, std::initializer_list<int
     w.end(start);
 }
 
+// Carries the recording's coordinates (pixels of the reference display, the frame being
+// frameWidth x frameHeight of them) into the window's units.
+class WindowScale
+{
+public:
+    WindowScale(int frameWidth, int frameHeight, WmfWindow window)
+        : frameWidth_(frameWidth), frameHeight_(frameHeight), window_(window)
+    {
+    }
+    int x(int value) const { return mulDiv(value, window_.width, frameWidth_); }
+    int y(int value) const { return mulDiv(value, window_.height, frameHeight_); }
+
+private:
+    int frameWidth_;
+    int frameHeight_;
+    WmfWindow window_;
+};
+
 } // namespace
 
-std::string convertToWmf(const SymbolRecording& recording)
+std::string convertToWmf(const SymbolRecording& recording, WmfWindow window)
 {
     WmfRecords w;
     std::map<std::uint32_t, int> slots; // recording handle -> object-table slot
+    const int frameWidth = recording.frameWidthPixels();
+    const int frameHeight = recording.frameHeightPixels();
+    // A frame of no pixels (a display that reports nonsense) has nothing to scale from.
+    const bool scalable = frameWidth > 0 && frameHeight > 0;
+    if (!scalable || window.width <= 0 || window.height <= 0)
+        window = WmfWindow{frameWidth, frameHeight};
+    const WindowScale scale = scalable ? WindowScale(frameWidth, frameHeight, window)
+                                       : WindowScale(1, 1, WmfWindow{1, 1});
 
     // Parameters of the window records come Y first.
     wordRecord(w, META_SETMAPMODE, {MM_ANISOTROPIC});
     wordRecord(w, META_SETWINDOWORG, {0, 0});
-    wordRecord(w, META_SETWINDOWEXT, {recording.frameHeightPixels(), recording.frameWidthPixels()});
+    wordRecord(w, META_SETWINDOWEXT, {window.height, window.width});
 
     for (const PictureRecord& any : recording.records) {
         if (const auto* r = std::get_if<record::SetBkMode>(&any)) {
@@ -95,19 +123,21 @@ std::string convertToWmf(const SymbolRecording& recording)
             slots[r->handle] = w.createObject();
             const LogicalFont& font = r->font;
             const auto start = w.begin(META_CREATEFONTINDIRECT);
-            w.out.i16(font.height);           // 6 Height
-            w.out.i16(font.width);            // 8 Width
+            w.out.i16(scale.y(font.height));  // 6 Height
+            w.out.i16(scale.x(font.width));   // 8 Width
             w.out.i16(font.escapement);       // 10 Escapement
             w.out.i16(font.orientation);      // 12 Orientation
             w.out.i16(font.weight);           // 14 Weight
             w.out.u8(font.italic ? 1 : 0);    // 16 Italic
             w.out.u8(font.underline ? 1 : 0); // 17 Underline
             w.out.u8(font.strikeOut ? 1 : 0); // 18 StrikeOut
-            w.out.u8(font.charSet);           // 19 CharSet
-            w.out.u8(font.outPrecision);      // 20 OutPrecision
-            w.out.u8(font.clipPrecision);     // 21 ClipPrecision
-            w.out.u8(font.quality);           // 22 Quality
-            w.out.u8(font.pitchAndFamily);    // 23 PitchAndFamily
+            // Readers take the codes of a font of the default set through their own code
+            // page; a symbol font's codes name its own glyphs.
+            w.out.u8(r->realised.symbolFont ? kSymbolCharset : font.charSet); // 19 CharSet
+            w.out.u8(font.outPrecision);                                      // 20 OutPrecision
+            w.out.u8(font.clipPrecision);                                     // 21 ClipPrecision
+            w.out.u8(font.quality);                                           // 22 Quality
+            w.out.u8(font.pitchAndFamily);                                    // 23 PitchAndFamily
             std::string face = toWindows1252(QString::fromStdString(font.faceName)).substr(0, 31);
             face.resize(32, '\0');
             w.out.append(face); // 24 Facename
@@ -125,13 +155,13 @@ std::string convertToWmf(const SymbolRecording& recording)
         } else if (const auto* r = std::get_if<record::TextOut>(&any)) {
             // The extended form with its advance array: some readers reject the plain one.
             const auto start = w.begin(META_EXTTEXTOUT);
-            w.out.i16(r->y);       // 6 Y
-            w.out.i16(r->x);       // 8 X
-            w.out.i16(1);          // 10 StringLength
-            w.out.u16(0);          // 12 fwOpts: no clipping, no opaque rectangle
-            w.out.u8(r->code);     // 14 String
-            w.out.u8(0);           // 15 padding
-            w.out.i16(r->advance); // 16 Dx[0]
+            w.out.i16(scale.y(r->y));       // 6 Y
+            w.out.i16(scale.x(r->x));       // 8 X
+            w.out.i16(1);                   // 10 StringLength
+            w.out.u16(0);                   // 12 fwOpts: no clipping, no opaque rectangle
+            w.out.u8(r->code);              // 14 String
+            w.out.u8(0);                    // 15 padding
+            w.out.i16(scale.x(r->advance)); // 16 Dx[0]
             w.end(start);
         } else if (const auto* r = std::get_if<record::DeleteObject>(&any)) {
             const auto slot = slots.find(r->handle);
@@ -177,7 +207,11 @@ std::string placeableWmf(const SymbolPicture& picture)
         checksum ^= std::uint16_t(low | (high << 8));
     }
     out.u16(checksum); // 20 Checksum
-    out.append(convertToWmf(*picture.recording()));
+    const auto fits = [](int extent) { return extent > 0 && extent <= kLargestWindowExtent; };
+    const WmfWindow window = fits(picture.ExtentWidth) && fits(picture.ExtentHeight)
+                                 ? WmfWindow{picture.ExtentWidth, picture.ExtentHeight}
+                                 : WmfWindow{};
+    out.append(convertToWmf(*picture.recording(), window));
     return out.bytes();
 }
 

@@ -51,6 +51,9 @@ DisplayMetrics currentDisplayMetrics()
     if (pinned())
         return *pinned();
     DisplayMetrics metrics;
+    if (qGuiApp)
+        metrics.positionsKnown =
+            !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     const QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
     if (!screen)
         return metrics;

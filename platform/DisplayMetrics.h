@@ -11,6 +11,9 @@ struct DisplayMetrics
     int widthMillimetres = 320;
     int heightMillimetres = 240;
     int logicalDpi = 96;
+    // Whether the windowing system tells a program where its windows are and lets it place
+    // them. Wayland does neither: the compositor places every window.
+    bool positionsKnown = true;
 };
 
 // Read from the screen each time; tests may pin the answer.

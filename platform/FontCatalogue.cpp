@@ -1,5 +1,7 @@
 #include "platform/FontCatalogue.h"
 
+#include "platform/SymbolFlagCache.h"
+
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
@@ -116,32 +118,28 @@ std::optional<std::uint32_t> codePageRange1(const FileHandle& file, int faceInde
     return std::nullopt;
 }
 
-// Reading a face's file costs a few microseconds; a rebuilt list only asks the file's
-// status again. Keyed by path and face index, checked against the file's size and time.
-struct CachedCodePage
+// Reading a face's file costs a few microseconds, thousands of them tens of milliseconds of
+// every start: what was read is kept in the user's cache, keyed by path and face index and
+// checked against the file's size and time.
+SymbolFlagCache& symbolFlagCache()
 {
-    std::int64_t modified = 0;
-    std::int64_t size = 0;
-    bool symbol = false;
-};
+    static SymbolFlagCache* const cache = new SymbolFlagCache(SymbolFlagCache::defaultPath());
+    return *cache;
+}
 
 bool cachedSymbolCodePage(const std::string& path, int faceIndex)
 {
-    static std::unordered_map<std::string, CachedCodePage> cache;
     struct stat status;
     if (::stat(path.c_str(), &status) != 0)
         return false;
-    const std::int64_t modified =
-        std::int64_t(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-    std::string key = path;
-    key += '\0';
-    key += std::to_string(faceIndex);
-    const auto found = cache.find(key);
-    if (found != cache.end() && found->second.modified == modified &&
-        found->second.size == status.st_size)
-        return found->second.symbol;
-    const bool symbol = sfntHasSymbolCodePage(path, faceIndex);
-    cache[key] = CachedCodePage{modified, static_cast<std::int64_t>(status.st_size), symbol};
+    const SymbolFlagCache::FileStamp stamp{static_cast<std::int64_t>(status.st_size),
+                                           std::int64_t(status.st_mtim.tv_sec) * 1000000000 +
+                                               status.st_mtim.tv_nsec};
+    const SymbolFlagCache::Face face{path, faceIndex};
+    SymbolFlagCache& cache = symbolFlagCache();
+    const std::optional<bool> known = cache.lookup(face, stamp);
+    const bool symbol = known ? *known : sfntHasSymbolCodePage(path, faceIndex);
+    cache.keep(face, stamp, symbol);
     return symbol;
 }
 
@@ -259,6 +257,7 @@ FontFamilyList readFontconfigCatalogue()
         }
         result.push_back(std::move(build.info));
     }
+    symbolFlagCache().finishReading();
     return result;
 }
 

@@ -21,10 +21,20 @@ QString fontconfigSubstitute(const QString& requested)
     FcPatternAddString(pattern.get(), FC_FAMILY,
                        reinterpret_cast<const FcChar8*>(name.constData()));
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    // The substitution lists the configured stand-ins of the family in order of preference
+    // (Liberation Sans, Arimo, ... for Arial); the first installed one is the family a full
+    // match would give, found without scoring every installed face, which costs milliseconds
+    // on a machine with thousands of fonts.
+    FcChar8* family = nullptr;
+    for (int i = 1; FcPatternGetString(pattern.get(), FC_FAMILY, i, &family) == FcResultMatch;
+         ++i) {
+        const QString standIn = QString::fromUtf8(reinterpret_cast<const char*>(family));
+        if (QFontDatabase::hasFamily(standIn))
+            return standIn;
+    }
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
     const Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
-    FcChar8* family = nullptr;
     if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &family) != FcResultMatch)
         return requested;
     return QString::fromUtf8(reinterpret_cast<const char*>(family));

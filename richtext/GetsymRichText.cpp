@@ -22,7 +22,8 @@ void TMainForm::connectRichTextCommands()
 
 void TMainForm::RebuildSymbolDocument()
 {
-    RebuildOneSymbolDocument(WPRichText1, SymbolList->format(), SymbolList->selectedCode());
+    RebuildOneSymbolDocument(WPRichText1, SymbolList->format(), SymbolList->selectedCode(),
+                             SymbolList->isSymbolFont());
 }
 
 // Writes the document as the last rebuild left it; a change that was not followed by a

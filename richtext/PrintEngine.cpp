@@ -83,28 +83,72 @@ SetCell setCell(const PrintCell& cell, const PageGeometry& page, int dpi, QPaint
     return set;
 }
 
-class PagePainter
+// One line set in the text width: its cells, and the height it takes on the page.
+struct SetLine
+{
+    const PrintLine* line = nullptr;
+    std::vector<SetCell> cells;
+    qreal rowHeight = 0; // a row's height; a paragraph's lines keep their own
+
+    bool isParagraph() const { return !line->isRow && cells.size() == 1; }
+};
+
+std::vector<SetLine> setLines(const std::vector<PrintLine>& lines, const PageGeometry& page,
+                              int dpi, QPaintDevice* device)
+{
+    std::vector<SetLine> set;
+    set.reserve(lines.size());
+    for (const PrintLine& line : lines) {
+        SetLine setLine;
+        setLine.line = &line;
+        setLine.cells.reserve(line.cells.size());
+        for (const PrintCell& cell : line.cells) {
+            setLine.cells.push_back(setCell(cell, page, dpi, device));
+            setLine.rowHeight = std::max(setLine.rowHeight, setLine.cells.back().height);
+        }
+        set.push_back(std::move(setLine));
+    }
+    return set;
+}
+
+// Some faces ask for lines far taller than their point size (C059's are nearly 1.5 times
+// it), and a table of such rows runs off the page. The rows then stand closer together,
+// each by the same share, so that everything fits the page; paragraphs keep their height,
+// and the glyphs their size.
+void fitRowsToThePage(std::vector<SetLine>& lines, const PageGeometry& page)
+{
+    qreal rows = 0;
+    qreal paragraphs = 0;
+    for (const SetLine& line : lines)
+        (line.isParagraph() ? paragraphs : rows) += line.rowHeight;
+    const qreal room = page.bottom - page.top - paragraphs;
+    if (rows <= 0 || rows <= room || room <= 0)
+        return;
+    const qreal share = room / rows;
+    for (SetLine& line : lines) {
+        if (!line.isParagraph())
+            line.rowHeight *= share;
+    }
+}
+
+// Walks the lines down the pages; paints them when given a painter, else only counts the
+// pages they take.
+class PageWalker
 {
 public:
-    PagePainter(QPagedPaintDevice& device, const PageGeometry& page) : device_(device), page_(page)
+    PageWalker(QPagedPaintDevice& device, const PageGeometry& page, QPainter* painter)
+        : device_(device), page_(page), painter_(painter), y_(page.top)
     {
-        if (!painter_.begin(&device))
-            throw UserError("The printer could not start the print job");
-        painter_.setPen(Qt::black);
-        y_ = page.top;
-    }
-    ~PagePainter()
-    {
-        if (painter_.isActive())
-            painter_.end();
     }
 
     // Moves to a new page first when a piece this tall does not fit below the current line;
     // a piece taller than a whole page is printed where it starts.
     void makeRoom(qreal height)
     {
-        if (y_ + height > page_.bottom && y_ > page_.top) {
-            if (!device_.newPage())
+        // Rows pressed to fill the page exactly must not spill by a rounding error.
+        constexpr qreal kSlack = 1e-6;
+        if (y_ + height > page_.bottom + kSlack && y_ > page_.top) {
+            if (painter_ && !device_.newPage())
                 throw UserError("The printer could not start a new page");
             ++pages_;
             y_ = page_.top;
@@ -113,17 +157,12 @@ public:
 
     void rule(qreal y)
     {
-        painter_.fillRect(QRect(page_.left, static_cast<int>(std::floor(y)), page_.width, 1),
-                          Qt::black);
+        if (painter_)
+            painter_->fillRect(QRect(page_.left, static_cast<int>(std::floor(y)), page_.width, 1),
+                               Qt::black);
     }
 
-    void finish()
-    {
-        if (!painter_.end())
-            throw UserError("The print job could not be finished");
-    }
-
-    QPainter& painter() { return painter_; }
+    QPainter* painter() { return painter_; }
     qreal y() const { return y_; }
     void advance(qreal height) { y_ += height; }
     int pages() const { return pages_; }
@@ -131,12 +170,12 @@ public:
 private:
     QPagedPaintDevice& device_;
     PageGeometry page_;
-    QPainter painter_;
+    QPainter* painter_;
     qreal y_ = 0;
     int pages_ = 1;
 };
 
-void printParagraph(PagePainter& out, SetCell& cell, const PrintLine& line)
+void walkParagraph(PageWalker& out, SetCell& cell, const PrintLine& line)
 {
     const int count = cell.layout->lineCount();
     if (count == 0) {
@@ -155,33 +194,41 @@ void printParagraph(PagePainter& out, SetCell& cell, const PrintLine& line)
         const qreal top = out.y();
         if (i == 0 && line.topRule)
             out.rule(top);
-        textLine.draw(&out.painter(), QPointF(cell.left, top - textLine.y()));
+        if (out.painter())
+            textLine.draw(out.painter(), QPointF(cell.left, top - textLine.y()));
         if (i == count - 1 && line.bottomRule)
             out.rule(top + textLine.height() - 1);
         out.advance(textLine.height());
     }
 }
 
-void printRow(PagePainter& out, std::vector<SetCell>& cells, const PrintLine& line)
+void walkRow(PageWalker& out, SetLine& row)
 {
-    qreal height = 0;
-    for (const SetCell& cell : cells)
-        height = std::max(height, cell.height);
-    out.makeRoom(height);
+    out.makeRoom(row.rowHeight);
     const qreal top = out.y();
-    if (line.topRule)
+    if (row.line->topRule)
         out.rule(top);
-    for (SetCell& cell : cells)
-        cell.layout->draw(&out.painter(), QPointF(cell.left, top));
-    if (line.bottomRule)
-        out.rule(top + height - 1);
-    out.advance(height);
+    if (out.painter()) {
+        for (SetCell& cell : row.cells)
+            cell.layout->draw(out.painter(), QPointF(cell.left, top));
+    }
+    if (row.line->bottomRule)
+        out.rule(top + row.rowHeight - 1);
+    out.advance(row.rowHeight);
 }
 
-} // namespace
+void walkLines(PageWalker& out, std::vector<SetLine>& lines)
+{
+    for (SetLine& line : lines) {
+        if (line.isParagraph())
+            walkParagraph(out, line.cells.front(), *line.line);
+        else
+            walkRow(out, line);
+    }
+}
 
-int printLines(const std::vector<PrintLine>& lines, const PaperTwips& paper,
-               QPagedPaintDevice& device)
+// The device on the paper, and where the text goes on it.
+PageGeometry preparePage(const PaperTwips& paper, QPagedPaintDevice& device)
 {
     device.setPageSize(
         QPageSize(QSizeF(paper.width / 20.0, paper.height / 20.0), QPageSize::Point));
@@ -190,20 +237,37 @@ int printLines(const std::vector<PrintLine>& lines, const PaperTwips& paper,
     const QPageLayout layout = device.pageLayout();
     const QPoint offset(layout.paintRectPixels(dpiX).left() - layout.fullRectPixels(dpiX).left(),
                         layout.paintRectPixels(dpiY).top() - layout.fullRectPixels(dpiY).top());
-    const PageGeometry page = pageGeometry(paper, dpiX, dpiY, offset);
+    return pageGeometry(paper, dpiX, dpiY, offset);
+}
 
-    PagePainter out(device, page);
-    for (const PrintLine& line : lines) {
-        std::vector<SetCell> cells;
-        cells.reserve(line.cells.size());
-        for (const PrintCell& cell : line.cells)
-            cells.push_back(setCell(cell, page, dpiY, &device));
-        if (!line.isRow && cells.size() == 1)
-            printParagraph(out, cells.front(), line);
-        else
-            printRow(out, cells, line);
-    }
-    out.finish();
+} // namespace
+
+int pagesOfLines(const std::vector<PrintLine>& lines, const PaperTwips& paper,
+                 QPagedPaintDevice& device)
+{
+    const PageGeometry page = preparePage(paper, device);
+    std::vector<SetLine> set = setLines(lines, page, device.logicalDpiY(), &device);
+    fitRowsToThePage(set, page);
+    PageWalker out(device, page, nullptr);
+    walkLines(out, set);
+    return out.pages();
+}
+
+int printLines(const std::vector<PrintLine>& lines, const PaperTwips& paper,
+               QPagedPaintDevice& device)
+{
+    const PageGeometry page = preparePage(paper, device);
+    std::vector<SetLine> set = setLines(lines, page, device.logicalDpiY(), &device);
+    fitRowsToThePage(set, page);
+
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw UserError("The printer could not start the print job");
+    painter.setPen(Qt::black);
+    PageWalker out(device, page, &painter);
+    walkLines(out, set); // on an error the painter ends the job as it goes
+    if (!painter.end())
+        throw UserError("The print job could not be finished");
     return out.pages();
 }
 

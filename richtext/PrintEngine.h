@@ -69,9 +69,15 @@ struct PrintLine
 QFont printFont(const PrintText& text, int dpi);
 
 // Lays the lines out top-down on the device and paints them, starting a new page only when
-// the next line does not fit. The device's own page layout gives the printable offset.
-// Returns the number of pages painted. A device that cannot start painting raises UserError.
+// the next line does not fit. Table rows whose lines would not fit the page together stand
+// closer, by the same share each, so that they do. The device's own page layout gives the
+// printable offset. Returns the number of pages painted. A device that cannot start painting
+// raises UserError.
 int printLines(const std::vector<PrintLine>& lines, const PaperTwips& paper,
                QPagedPaintDevice& device);
+
+// The pages printLines would paint on the device, found without painting anything.
+int pagesOfLines(const std::vector<PrintLine>& lines, const PaperTwips& paper,
+                 QPagedPaintDevice& device);
 
 } // namespace glyphwell

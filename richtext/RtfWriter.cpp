@@ -150,7 +150,13 @@ std::string WriteRtf(const SymbolDocument& document)
     rtf += "{\\fonttbl";
     const auto& fonts = document.Fonts();
     for (std::size_t i = 0; i < fonts.size(); ++i) {
-        rtf += "{\\f" + std::to_string(i) + "\\fnil\\charset0 ";
+        rtf += "{\\f" + std::to_string(i) + "\\fnil\\charset0";
+        // \charset is no RTF word and readers skip it; without \fcharset2 they take a symbol
+        // font's codes 128 to 159 through the document's code page (Wingdings 159 as "Y"
+        // with diaeresis) instead of as the font's own glyphs.
+        if (document.IsSymbolFont(i))
+            rtf += "\\fcharset2";
+        rtf += ' ';
         rtf += EscapeRtfFontName(fonts[i]);
         rtf += ";}";
     }

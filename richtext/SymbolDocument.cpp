@@ -48,6 +48,7 @@ SymbolDocument::SymbolDocument(int controlFontPoints) : controlFontPoints_(contr
 void SymbolDocument::Reset()
 {
     fonts_.assign(1, "Arial");
+    symbolFonts_.assign(1, false);
     colors_ = DefaultColors();
     layout_ = PageLayout{};
     CurrentAttr = CharAttr{};
@@ -67,7 +68,19 @@ int SymbolDocument::FontIndexOf(const std::string& name)
     if (fonts_.size() >= static_cast<std::size_t>(kFontTableCapacity))
         return 0;
     fonts_.push_back(stored);
+    symbolFonts_.push_back(false);
     return static_cast<int>(fonts_.size() - 1);
+}
+
+void SymbolDocument::SetSymbolFont(int index, bool symbol)
+{
+    if (index >= 0 && static_cast<std::size_t>(index) < symbolFonts_.size())
+        symbolFonts_[static_cast<std::size_t>(index)] = symbol;
+}
+
+bool SymbolDocument::IsSymbolFont(std::size_t index) const
+{
+    return index < symbolFonts_.size() && symbolFonts_[index];
 }
 
 void SymbolDocument::SetColorEntry(int index, Rgb color)
@@ -216,13 +229,15 @@ std::vector<DocumentBlock> SymbolDocument::Blocks() const
     return blocks;
 }
 
-void RebuildOneSymbolDocument(SymbolDocument& document, const SymbolFormat& format, int code)
+void RebuildOneSymbolDocument(SymbolDocument& document, const SymbolFormat& format, int code,
+                              bool symbolFont)
 {
     const bool wasReadOnly = document.IsReadOnly();
     document.SetReadOnly(false);
     document.Reset();
     CharAttr attr = document.CurrentAttr;
     attr.font = static_cast<std::uint8_t>(document.FontIndexOf(format.FontName));
+    document.SetSymbolFont(attr.font, symbolFont);
     document.SetColorEntry(0, format.Color);
     attr.color = 0;
     // A hand-edited settings file can hold any size; the record keeps its low 8 bits.

@@ -157,6 +157,11 @@ public:
     // font, so that the index always names a font of the table.
     int FontIndexOf(const std::string& name);
     const std::vector<std::string>& Fonts() const { return fonts_; }
+    // Whether an entry is a symbol font: its 8-bit codes name the font's own glyphs, not the
+    // characters of a code page. Readers need to be told so (the RTF writer names the symbol
+    // character set for it). A new entry is not one; indexes outside the table are ignored.
+    void SetSymbolFont(int index, bool symbol);
+    bool IsSymbolFont(std::size_t index) const;
 
     // --- colour table
     // Indexes outside 0..14 are ignored.
@@ -209,6 +214,7 @@ private:
     int controlFontPoints_;
     bool readOnly_ = false;
     std::vector<std::string> fonts_;
+    std::vector<bool> symbolFonts_; // beside fonts_
     std::array<Rgb, kColorTableSize> colors_{};
     PageLayout layout_;
     std::vector<Paragraph> paragraphs_;
@@ -221,7 +227,9 @@ private:
 };
 
 // The one-symbol document of the main window, built from scratch for a format and a code
-// (32..255): Arial plus the symbol font, colour 0 the symbol colour, one character.
-void RebuildOneSymbolDocument(SymbolDocument& document, const SymbolFormat& format, int code);
+// (32..255): Arial plus the symbol font, colour 0 the symbol colour, one character. symbolFont
+// tells whether the format's font is a symbol font, as the font system answers it.
+void RebuildOneSymbolDocument(SymbolDocument& document, const SymbolFormat& format, int code,
+                              bool symbolFont);
 
 } // namespace glyphwell

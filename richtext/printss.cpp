@@ -10,6 +10,7 @@
 
 #include "app/Shell.h"
 #include "platform/FontFamilies.h"
+#include "platform/PrintQueue.h"
 #include "richtext/PrintDocument.h"
 #include "richtext/SymbolChart.h"
 
@@ -141,6 +142,9 @@ void TPrintSymbolset::Button2Click()
     ComposeSymbolChart(SymbolChart, SymbolFontName);
     printer.setDocName(QString());
     PrintDocument(SymbolChart, printer);
+    // A system queue takes the job only now; printing to a file has no queue to ask.
+    if (printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty())
+        requireLastPrintJobAccepted();
     QCoreApplication::processEvents();
     wait.restore();
     ShowInformation(QStringLiteral("Symbol Set Printed"));

@@ -1,30 +1,50 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Glyphwell needs to build, run and test.
+# Installs the Debian packages Glyphwell needs: to build and run it (make run, make install,
+# make deb), and with --test also what the test suite, the benchmarks and the fuzzers need
+# (make test, make bench, make fuzz).
 # Idempotent: asks apt-get only for what is missing.
 set -euo pipefail
 
-packages=(
+run_packages=(
     # build
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libxkbcommon-dev
-    libfontconfig-dev libfreetype-dev libxcb-damage0-dev libicu-dev
-    libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+    libfontconfig-dev libfreetype-dev libicu-dev libcups2-dev
+    # run: a Wayland session as well as X11, and the desktop's opener of web addresses
+    qt6-wayland xdg-utils
     # fonts: Arial/Times/Courier stand-ins, the symbol fonts the tests use, and one that has
     # every Unicode equivalent of their codes
     fonts-liberation2 fonts-wine fonts-symbola
-    # run: the desktop's opener of web addresses
-    xdg-utils
-    # headless display and the independent readers of the end-to-end suite
+    # packaging (make deb): dpkg-shlibdeps, and file, which CPack uses to find the programs
+    dpkg-dev file
+)
+
+test_packages=(
+    libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev libxcb-damage0-dev
+    # the URW set: C059 has the tallest lines of the chart's fonts
+    fonts-urw-base35
+    # headless displays and the independent readers of the end-to-end suite
     xvfb xauth xclip x11-utils x11-xserver-utils xdotool trayer openbox python3 desktop-file-utils
-    libreoffice-writer-nogui libwmf-bin imagemagick poppler-utils librsvg2-bin inkscape
+    weston wl-clipboard
+    libreoffice-writer-nogui python3-uno libwmf-bin imagemagick poppler-utils
+    librsvg2-bin inkscape
     cups cups-bsd cups-filters printer-driver-cups-pdf
+    # the installed tree and the package: metainfo, manual pages, lintian
+    appstream man-db lintian
     # readers of "As Code": JavaScript and JSON (C, C++ and Python come with the build tools)
     nodejs
 )
 
 # LaTeX for the "As Code" checks, without the recommended extras (documentation, every font
 # and language): about 140 MB to fetch instead of 240.
-lean_packages=(texlive-latex-base texlive-xetex texlive-luatex texlive-fonts-recommended)
+lean_test_packages=(texlive-latex-base texlive-xetex texlive-luatex texlive-fonts-recommended)
+
+packages=("${run_packages[@]}")
+lean_packages=()
+if [[ "${1:-}" == "--test" ]]; then
+    packages+=("${test_packages[@]}")
+    lean_packages+=("${lean_test_packages[@]}")
+fi
 
 missing_of() {
     local p status
@@ -48,8 +68,9 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
 if ((${#missing[@]} > 0)); then
-    "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+    "${sudo_cmd[@]}" apt-get install -y -qq -o DPkg::Lock::Timeout=900 "${missing[@]}"
 fi
 if ((${#missing_lean[@]} > 0)); then
-    "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing_lean[@]}"
+    "${sudo_cmd[@]}" apt-get install -y -qq -o DPkg::Lock::Timeout=900 --no-install-recommends \
+        "${missing_lean[@]}"
 fi

@@ -293,4 +293,30 @@ INSTANTIATE_TEST_SUITE_P(
         BoundsCase{"EdgeBeyondAMillionIsCentred", {100, 50, 1000000, 470}, {247, 174, 777, 594}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(WindowPlacement, SizeKeysLeaveTheRectangleAlone)
+{
+    QTemporaryDir dir;
+    ProfileFile file(dir.filePath(QStringLiteral("p.ini")).toStdString());
+    writeWindowPlacement(file, "TMainForm_Placement", {10, 20, 540, 440}, false);
+    writeWindowSize(file, "TMainForm_Placement", 600, 450, true);
+    EXPECT_EQ(slurp(file.path()), "[TMainForm_Placement]\nLeft=10\nTop=20\nRight=540\n"
+                                  "Bottom=440\nMaximized=1\nWidth=600\nHeight=450\n");
+    const StoredSize size = readWindowSize(file, "TMainForm_Placement");
+    EXPECT_TRUE(size.usable());
+    EXPECT_EQ(size.width, 600);
+    EXPECT_EQ(size.height, 450);
+}
+
+TEST(WindowPlacement, UnusableSizesReadAsNone)
+{
+    for (const char* section :
+         {"Width=600\n", "Height=450\n", "Width=0\nHeight=450\n", "Width=-600\nHeight=450\n",
+          "Width=600\nHeight=1000000\n", "Width=wide\nHeight=450\n"}) {
+        QTemporaryDir dir;
+        ProfileFile file(dir.filePath(QStringLiteral("p.ini")).toStdString());
+        spill(file.path(), std::string("[P]\n") + section);
+        EXPECT_FALSE(readWindowSize(file, "P").usable()) << section;
+    }
+}
+
 } // namespace

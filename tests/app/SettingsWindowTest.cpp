@@ -172,6 +172,63 @@ private Q_SLOTS:
         QCOMPARE(next.geometry(), QRect(40, 30, next.designWidth() + 10, next.designHeight() + 20));
     }
 
+    // Where the compositor places windows (Wayland), a run restores the stored size and writes
+    // its size in keys of their own, never the position the toolkit merely asked for.
+    void unknownPositionsRestoreTheSizeAndKeepTheStoredRectangle_data()
+    {
+        QTest::addColumn<QString>("sizeKeys");
+        QTest::addColumn<int>("extraWidth"); // the size restored, beyond the design
+        QTest::newRow("size of an X11 run") << "" << 60;
+        QTest::newRow("size of a Wayland run") << "Width=@W\nHeight=@H\n" << 90;
+    }
+
+    void unknownPositionsRestoreTheSizeAndKeepTheStoredRectangle()
+    {
+        QFETCH(QString, sizeKeys);
+        QFETCH(int, extraWidth);
+        DisplayMetrics metrics;
+        metrics.positionsKnown = false;
+        overrideDisplayMetrics(&metrics);
+        int width = 0;
+        int height = 0;
+        {
+            TMainForm probe;
+            width = probe.designWidth();
+            height = probe.designHeight() + 40;
+        }
+        const std::string rectangle =
+            "Left=300\nTop=200\nRight=" + std::to_string(300 + width + 60) +
+            "\nBottom=" + std::to_string(200 + height) + "\n";
+        QString keys = sizeKeys;
+        keys.replace("@W", QString::number(width + 90)).replace("@H", QString::number(height));
+        spill(path, "[TMainForm_Placement]\n" + rectangle + "Maximized=0\n" + keys.toStdString());
+        TMainForm form;
+        QCOMPARE(form.size(), QSize(width + extraWidth, height));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.resize(width + 10, height + 20);
+        QVERIFY(form.close());
+        const std::string text = slurp(path);
+        QCOMPARE(QString::fromStdString(text.substr(0, text.find("\n["))),
+                 QString::fromStdString("[TMainForm_Placement]\n" + rectangle +
+                                        "Maximized=0\nWidth=" + std::to_string(width + 10) +
+                                        "\nHeight=" + std::to_string(height + 20) + "\n"));
+    }
+
+    void unknownPositionsWithNothingStoredWriteNoPosition()
+    {
+        DisplayMetrics metrics;
+        metrics.positionsKnown = false;
+        overrideDisplayMetrics(&metrics);
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.close());
+        const ProfileFile settings = file();
+        QCOMPARE(settings.keys("TMainForm_Placement"),
+                 (std::vector<std::string>{"Width", "Height", "Maximized"}));
+    }
+
     void maximizedWindowSavesItsNormalRectangle()
     {
         TMainForm form;

@@ -293,6 +293,25 @@ class Session:
                        timeout=20).stdout
         return parse_ppm(ppm)
 
+    # --- a Wayland compositor and its clients
+
+    def start_weston(self, backend="headless", size=(1024, 768)):
+        """A weston of this session's own, in the session's runtime folder. The headless backend
+        has no seat (no keyboard, no clipboard); the x11 backend runs it nested in this session's
+        X server, whose keys xdotool sends reach its clients. Returns the client environment:
+        the Wayland platform of the toolkit and no X display."""
+        if not shutil.which("weston"):
+            raise Skip("weston is not installed")
+        socket = "wayland-" + backend
+        argv = ["weston", "--backend=%s-backend.so" % backend, "--socket=" + socket,
+                "--idle-time=0", "--no-config", "--width=%d" % size[0], "--height=%d" % size[1]]
+        self.spawn("weston-" + backend, argv)
+        socket_path = os.path.join(self.env["XDG_RUNTIME_DIR"], socket)
+        wait_for("weston's socket", lambda: os.path.exists(socket_path), 20)
+        env = dict(self.env, WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland")
+        env.pop("DISPLAY", None)
+        return env
+
     # --- the program
 
     def copy_program(self):
@@ -309,9 +328,9 @@ class Session:
     def settings_file(self):
         return self.path("bin", "glyphwell.ini")
 
-    def start_app(self, args=()):
+    def start_app(self, args=(), env=None):
         program = self.copy_program()
-        proc = self.spawn("glyphwell", [program] + list(args))
+        proc = self.spawn("glyphwell", [program] + list(args), env=env)
         return App(self, proc)
 
     def cli(self, *argv):

@@ -1,10 +1,12 @@
 """Installation: `cmake --install` into a staging folder, and the Makefile's `make install`.
 
-The tree must hold both programs, the desktop entry (valid for desktop-file-validate) and the icon
-at every hicolor size, so that a desktop menu offers Glyphwell with its icon. The installed
-companion must run from the staged tree.
+The tree must hold both programs, the desktop entry (valid for desktop-file-validate), the icon at
+every hicolor size, the AppStream metainfo (valid for appstreamcli) and both manual pages, all named
+by the application id where the desktop looks them up, so that a desktop menu and a software centre
+offer Glyphwell with its icon. The installed companion must run from the staged tree.
 """
 
+import gzip
 import os
 import shutil
 import signal
@@ -13,6 +15,44 @@ import xml.etree.ElementTree as ElementTree
 import e2e
 
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
+APP_ID = "com.tarnwick.Glyphwell"
+
+
+def check_metainfo(s, prefix):
+    path = os.path.join(prefix, "share", "metainfo", APP_ID + ".metainfo.xml")
+    e2e.check(os.path.isfile(path), "no AppStream metainfo at " + path)
+    root = ElementTree.parse(path).getroot()
+    e2e.check(root.get("type") == "desktop-application", "metainfo is not a desktop application's")
+    e2e.check(root.findtext("id") == APP_ID, "metainfo id %r" % root.findtext("id"))
+    launchable = root.find("launchable")
+    e2e.check(launchable is not None and launchable.text == APP_ID + ".desktop",
+              "metainfo launches %r" % (launchable is not None and launchable.text))
+    versions = [r.get("version") for r in root.iter("release")]
+    e2e.check(versions[:1] == ["2.23"], "metainfo releases %r" % versions)
+    for element in ("name", "summary", "description", "project_license", "metadata_license",
+                    "content_rating", "screenshots/screenshot/image"):
+        e2e.check(root.find(element) is not None, "metainfo has no " + element)
+    validator = shutil.which("appstreamcli")
+    if not validator:
+        raise e2e.Skip("appstreamcli (appstream) is not installed")
+    result = s.run([validator, "validate", "--no-net", "--explain", path], check_rc=False)
+    e2e.check(result.returncode == 0, "appstreamcli validate: " + result.stdout.decode())
+
+
+def check_manual_pages(s, prefix):
+    for program in ("glyphwell", "glyphwell-cli"):
+        page = os.path.join(prefix, "share", "man", "man1", program + ".1.gz")
+        e2e.check(os.path.isfile(page), "no manual page at " + page)
+        with gzip.open(page) as f:
+            source = f.read().decode()
+        e2e.check(source.startswith(".TH " + program.upper() + " 1"),
+                  page + " does not start with its title line")
+        # man renders it without a warning from the formatter.
+        result = s.run(["man", "--warnings", "-l", page], check_rc=False,
+                       env=dict(s.env, MANWIDTH="80", MAN_KEEP_STDERR="1"))
+        e2e.check(result.returncode == 0 and not result.stderr.strip(),
+                  "man %s: %s" % (page, result.stderr.decode()))
+        e2e.check(program.encode() in result.stdout, "man renders no %s" % program)
 
 
 def check_tree(s, prefix):
@@ -20,16 +60,19 @@ def check_tree(s, prefix):
         path = os.path.join(prefix, "bin", program)
         e2e.check(os.path.isfile(path) and os.access(path, os.X_OK), path + " is not installed")
 
-    entry = os.path.join(prefix, "share", "applications", "glyphwell.desktop")
+    entry = os.path.join(prefix, "share", "applications", APP_ID + ".desktop")
     e2e.check(os.path.isfile(entry), "no desktop entry at " + entry)
     with open(entry, encoding="utf-8") as f:
         lines = f.read().splitlines()
     e2e.check(lines[0] == "[Desktop Entry]", "the desktop entry does not start with its group")
     keys = dict(line.split("=", 1) for line in lines[1:] if "=" in line)
     expected = {"Type": "Application", "Name": "Glyphwell", "Exec": "glyphwell",
-                "Icon": "glyphwell", "Categories": "Utility;Office;", "Terminal": "false"}
+                "Icon": APP_ID, "Categories": "Utility;", "Terminal": "false"}
     for key, value in expected.items():
         e2e.check(keys.get(key) == value, "desktop entry %s=%r, want %r" % (key, keys.get(key), value))
+    keywords = keys.get("Keywords", "").lower().split(";")
+    for word in ("symbol", "wingdings", "character", "glyph"):
+        e2e.check(word in keywords, "desktop entry keywords %r lack %s" % (keywords, word))
     validator = shutil.which("desktop-file-validate")
     if validator:
         result = s.run([validator, entry], check_rc=False)
@@ -41,15 +84,20 @@ def check_tree(s, prefix):
 
     hicolor = os.path.join(prefix, "share", "icons", "hicolor")
     for size in ICON_SIZES:
-        png = os.path.join(hicolor, "%dx%d" % (size, size), "apps", "glyphwell.png")
+        png = os.path.join(hicolor, "%dx%d" % (size, size), "apps", APP_ID + ".png")
         e2e.check(os.path.isfile(png), "no %d pixel icon at %s" % (size, png))
         width, height, depth, colour_type = e2e.png_size(png)
         e2e.check((width, height) == (size, size), "%s is %dx%d" % (png, width, height))
         e2e.check(colour_type == 6 and depth == 8, png + " has no 8-bit alpha channel")
-    svg = os.path.join(hicolor, "scalable", "apps", "glyphwell.svg")
+    svg = os.path.join(hicolor, "scalable", "apps", APP_ID + ".svg")
     e2e.check(os.path.isfile(svg), "no scalable icon at " + svg)
     root = ElementTree.parse(svg).getroot()
     e2e.check(root.tag == "{http://www.w3.org/2000/svg}svg", svg + " is not an SVG document")
+
+    help_file = os.path.join(prefix, "share", "glyphwell", "glyphwell-help.html")
+    e2e.check(os.path.isfile(help_file), "no help at " + help_file)
+    check_metainfo(s, prefix)
+    check_manual_pages(s, prefix)
 
     version = s.run([os.path.join(prefix, "bin", "glyphwell-cli"), "--version"]).stdout
     e2e.check(version == b"Glyphwell 2.23\n", "installed glyphwell-cli says %r" % version)

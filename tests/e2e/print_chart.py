@@ -47,6 +47,32 @@ def start_cups(s):
     return out
 
 
+def open_print_symbol_set(s, app):
+    """File > Print Symbol Set; returns the dialog's window."""
+    app.click_menu(e2e.FILE_MENU_LEFT, e2e.file_menu_item("Print Symbol Set"))
+    dialog = e2e.dialog_window(s, "Print Symbol Set")
+    time.sleep(0.5)
+    return dialog
+
+
+def press_print(s, app, dialog):
+    """The dialog's "Print", then the print dialog's own Print on the default printer."""
+    # "Print" (Button2): left 34, top 220, 86 x 28 in the dialog.
+    s.xdotool("mousemove", "--window", dialog, 34 + 43, 220 + 14, "click", 1)
+    e2e.dialog_window(s, "Print")
+    time.sleep(0.8)
+    app.key("Return")
+
+
+def close_and_exit(s, app, dialog):
+    """The dialog's "Close", then the main window's Exit."""
+    # "Close" (Button1): left 292, top 220.
+    s.xdotool("mousemove", "--window", dialog, 292 + 43, 220 + 14, "click", 1)
+    app.activate()
+    app.click("Button1")
+    e2e.check(app.wait_exit() == 0, "glyphwell did not exit cleanly")
+
+
 def test(s):
     out = start_cups(s)
     s.start_x()
@@ -54,14 +80,8 @@ def test(s):
     app.wait_window()
     app.activate()
 
-    app.click_menu(e2e.FILE_MENU_LEFT, e2e.file_menu_item("Print Symbol Set"))
-    dialog = e2e.dialog_window(s, "Print Symbol Set")
-    time.sleep(0.5)
-    # "Print" (Button2): left 34, top 220, 86 x 28 in the dialog.
-    s.xdotool("mousemove", "--window", dialog, 34 + 43, 220 + 14, "click", 1)
-    e2e.dialog_window(s, "Print")
-    time.sleep(0.8)
-    app.key("Return")  # the print dialog's own Print, on the default printer
+    dialog = open_print_symbol_set(s, app)
+    press_print(s, app, dialog)
     e2e.dialog_window(s, "Information", timeout=60)
     time.sleep(0.3)
     app.key("Return")
@@ -82,11 +102,7 @@ def test(s):
     fonts = s.run(["pdffonts", out]).stdout.decode()
     e2e.check("Wingdings" in fonts, "the symbol font is not in the PDF: " + fonts)
 
-    # "Close" (Button1): left 292, top 220.
-    s.xdotool("mousemove", "--window", dialog, 292 + 43, 220 + 14, "click", 1)
-    app.activate()
-    app.click("Button1")
-    e2e.check(app.wait_exit() == 0, "glyphwell did not exit cleanly")
+    close_and_exit(s, app, dialog)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,10 @@
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <map>
 
 #include "export/PictureFiles.h"
 #include "export/PicturePlayer.h"
@@ -321,6 +323,27 @@ TEST(WmfForm, PlaceableHeaderAtTheChosenSize)
     EXPECT_EQ(u16At(wmf, 20), 0x5EFD);
 }
 
+// The records of a Windows metafile (without its placeable header), walked by their sizes:
+// the offset of the last record of each function.
+std::map<std::uint16_t, std::size_t>
+wmfRecordOffsets(const std::string& wmf, std::vector<std::uint16_t>* functions = nullptr,
+                 std::uint32_t* largest = nullptr)
+{
+    std::map<std::uint16_t, std::size_t> at;
+    for (std::size_t offset = 18; offset + 6 <= wmf.size();) {
+        const std::uint32_t words = u32At(wmf, offset);
+        if (words < 3)
+            break;
+        if (functions)
+            functions->push_back(u16At(wmf, offset + 4));
+        if (largest)
+            *largest = std::max(*largest, words);
+        at[u16At(wmf, offset + 4)] = offset;
+        offset += words * 2;
+    }
+    return at;
+}
+
 TEST(WmfForm, MetafileHeaderAndRecordsAgree)
 {
     const auto picture = checkMark(wingdings(0x0000FF, true));
@@ -333,22 +356,16 @@ TEST(WmfForm, MetafileHeaderAndRecordsAgree)
 
     std::vector<std::uint16_t> functions;
     std::uint32_t largest = 0;
-    std::map<std::uint16_t, std::size_t> at;
-    for (std::size_t offset = 18; offset + 6 <= wmf.size();) {
-        const std::uint32_t words = u32At(wmf, offset);
-        ASSERT_GE(words, 3u);
-        functions.push_back(u16At(wmf, offset + 4));
-        at[functions.back()] = offset;
-        largest = std::max(largest, words);
-        offset += words * 2;
-    }
+    auto at = wmfRecordOffsets(wmf, &functions, &largest);
     const std::vector<std::uint16_t> expected{0x0103, 0x020B, 0x020C, 0x0102, 0x02FB,
                                               0x012D, 0x0209, 0x0A32, 0x01F0, 0x0000};
     EXPECT_EQ(functions, expected);
     EXPECT_EQ(u32At(wmf, 12), largest);
-    EXPECT_EQ(u16At(wmf, at[0x0103] + 6), 8);  // MM_ANISOTROPIC
-    EXPECT_EQ(u16At(wmf, at[0x020C] + 6), 75); // window extent: the frame
-    EXPECT_EQ(u16At(wmf, at[0x020C] + 8), 75);
+    EXPECT_EQ(u16At(wmf, at[0x0103] + 6), 8); // MM_ANISOTROPIC
+    // The window is the bounding box, in its hundredths of a millimetre: 75 pixels of a
+    // display of 1024 pixels in 320 mm.
+    EXPECT_EQ(u16At(wmf, at[0x020C] + 6), 2344); // window extent: height, then width
+    EXPECT_EQ(u16At(wmf, at[0x020C] + 8), 2344);
     EXPECT_EQ(u16At(wmf, at[0x0102] + 6), 1); // TRANSPARENT
     EXPECT_EQ(u16At(wmf, at[0x02FB] + 14), 700);
     EXPECT_EQ(wmf.substr(at[0x02FB] + 24, 10), std::string("Wingdings\0", 10));
@@ -359,6 +376,64 @@ TEST(WmfForm, MetafileHeaderAndRecordsAgree)
     EXPECT_EQ(u16At(wmf, text + 10), 1);
     EXPECT_EQ(static_cast<unsigned char>(wmf[text + 14]), 0xFC);
     EXPECT_GT(u16At(wmf, text + 16), 0); // the advance array
+}
+
+// Readers that size a placeable metafile by its window extent (LibreOffice) must see the
+// chosen size, so the window is the bounding box and the drawing is scaled into it.
+TEST(WmfForm, WindowIsTheBoundingBoxAndTheDrawingScalesIntoIt)
+{
+    const auto picture = checkMark();
+    const auto& records = picture->recording()->records;
+    const auto font = std::find_if(records.begin(), records.end(), [](const PictureRecord& r) {
+        return std::holds_alternative<record::CreateFont>(r);
+    });
+    const auto text = std::find_if(records.begin(), records.end(), [](const PictureRecord& r) {
+        return std::holds_alternative<record::TextOut>(r);
+    });
+    ASSERT_NE(font, records.end());
+    ASSERT_NE(text, records.end());
+    const int fontHeight = std::get<record::CreateFont>(*font).font.height;
+    const int advance = std::get<record::TextOut>(*text).advance;
+    for (const int size : {25, 105, 315}) {
+        picture->setPixelWidth(size);
+        picture->setPixelHeight(size);
+        const std::string file = placeableWmf(*picture);
+        const std::string wmf = file.substr(22);
+        auto at = wmfRecordOffsets(wmf);
+        const int boxRight = u16At(file, 10);
+        const int boxBottom = u16At(file, 12);
+        EXPECT_EQ(boxRight, picture->ExtentWidth) << size;
+        EXPECT_EQ(u16At(wmf, at[0x020C] + 6), boxBottom) << size;
+        EXPECT_EQ(u16At(wmf, at[0x020C] + 8), boxRight) << size;
+        // The recording's 75-pixel frame becomes the box: the font and the advance grow by
+        // box / 75.
+        EXPECT_EQ(u16At(wmf, at[0x02FB] + 6), mulDiv(fontHeight, boxBottom, 75)) << size;
+        EXPECT_EQ(u16At(wmf, at[0x0A32] + 16), mulDiv(advance, boxRight, 75)) << size;
+    }
+    // A box past the window's 16 signed bits leaves the window in the frame's pixels.
+    picture->setPixelWidth(200000);
+    picture->setPixelHeight(200000);
+    const std::string wmf = placeableWmf(*picture).substr(22);
+    auto at = wmfRecordOffsets(wmf);
+    EXPECT_EQ(u16At(wmf, at[0x020C] + 6), 75);
+    EXPECT_EQ(u16At(wmf, at[0x020C] + 8), 75);
+    EXPECT_EQ(u16At(wmf, at[0x02FB] + 6), fontHeight);
+}
+
+TEST(WmfForm, SymbolFontsCarryTheSymbolCharacterSet)
+{
+    for (const auto& [family, charset] :
+         {std::pair<const char*, int>{"Wingdings", 2}, {"Liberation Sans", 1}}) {
+        SymbolFormat format = wingdings();
+        format.FontName = family;
+        const auto picture = checkMark(format);
+        const std::string wmf = placeableWmf(*picture).substr(22);
+        EXPECT_EQ(static_cast<unsigned char>(wmf[wmfRecordOffsets(wmf)[0x02FB] + 19]), charset)
+            << family;
+        // The enhanced metafile keeps the default set: its text is UTF-16 already.
+        const std::string& emf = picture->emfBytes();
+        EXPECT_EQ(static_cast<unsigned char>(emf[emfRecordOffset(emf, 82) + 12 + 23]), 1) << family;
+    }
 }
 
 struct NameCase

@@ -11,7 +11,8 @@ using namespace glyphwell;
 namespace {
 
 const QByteArray kWingdingsJ =
-    "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fnil\\charset0 Arial;}{\\f1\\fnil\\charset0 "
+    "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fnil\\charset0 Arial;}{\\f1\\fnil\\charset0"
+    "\\fcharset2 "
     "Wingdings;}}{\\colortbl\\red0\\green0\\blue0;\\red255\\green0\\blue0;\\red0\\green128\\blue0;"
     "\\red0\\green0\\blue255;\\red255\\green255\\blue0;\\red255\\green0\\blue255;\\red128\\green0"
     "\\blue128;\\red128\\green0\\blue0;\\red0\\green255\\blue0;\\red0\\green255\\blue255;\\red0"
@@ -96,7 +97,7 @@ private Q_SLOTS:
         form.SymbolListClick();
         form.CopyCharButton->click();
         const QByteArray rtf = bytesOf(clipboard, "text/rtf");
-        QVERIFY2(rtf.contains("{\\f1\\fnil\\charset0 Webdings;}"), rtf.constData());
+        QVERIFY2(rtf.contains("{\\f1\\fnil\\charset0\\fcharset2 Webdings;}"), rtf.constData());
         QVERIFY(!rtf.contains("Wingdings"));
         QVERIFY(rtf.endsWith("{\\plain\\f1\\fs28\\cf0 \\'e9}\r\n}"));
         QCOMPARE(bytesOf(clipboard, "text/plain"), QByteArray("\xc3\xa9"));

@@ -88,7 +88,7 @@ TEST_P(FontNameEscape, IsWrittenReversiblyInAWellFormedDocument)
     SymbolFormat format;
     format.FontName = c.name;
     SymbolDocument document;
-    RebuildOneSymbolDocument(document, format, 74);
+    RebuildOneSymbolDocument(document, format, 74, false);
     const std::string rtf = WriteRtf(document);
     EXPECT_TRUE(bracesBalance(rtf)) << rtf;
     const std::string entry = "{\\f1\\fnil\\charset0 ";

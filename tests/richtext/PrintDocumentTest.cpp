@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -12,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "browser/FontListRules.h"
+#include "platform/FontCatalogue.h"
 #include "platform/UserError.h"
 #include "richtext/PrintDocument.h"
 #include "richtext/SymbolChart.h"
@@ -136,10 +140,12 @@ class ChartPdfText : public ChartPdf
 {
 };
 
-// Webdings is left out here: its symbols extract as digits.
+// Webdings is left out here: its symbols extract as digits. C059 (fonts-urw-base35) asks for
+// lines nearly one and a half times its point size.
 INSTANTIATE_TEST_SUITE_P(SymbolFonts, ChartPdfText,
                          ::testing::Values(FaceCase{"Wingdings", "WineWingdings"},
-                                           FaceCase{"Symbol", "WineSymbol"}),
+                                           FaceCase{"Symbol", "WineSymbol"},
+                                           FaceCase{"C059", "C059-Roman"}),
                          [](const auto& info) { return std::string(info.param.font); });
 
 TEST_P(ChartPdfText, IsOnePageWithEveryCodeInFifteenColumns)
@@ -192,6 +198,61 @@ TEST_P(ChartPdf, EmbedsTheSymbolFontAndTheTimesStandInOnly)
     }
     EXPECT_EQ(faces, (std::set<std::string>{GetParam().embedded, "LiberationSerif",
                                             "LiberationSerif-Bold"}));
+}
+
+// Whatever the face's line height, its chart is one page: every family installed here.
+TEST(PrintDocument, ChartOfEveryInstalledFamilyIsOnePage)
+{
+    const FontFamilyList families = installedFontFamilies();
+    ASSERT_FALSE(families.empty());
+    for (const FontFamilyInfo& family : families) {
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&pdf);
+        writer.setResolution(600);
+        const SymbolDocument chart =
+            SymbolChart(fontNameOfEntry(QString::fromStdString(family.Name)));
+        EXPECT_EQ(pagesOfLines(printLinesOf(chart), paperOf(chart.Layout()), writer), 1)
+            << family.Name;
+    }
+}
+
+// Rows are pressed together only as far as the page needs: a table that fits keeps its lines,
+// one that does not stands closer by an even pitch, down to the bottom margin.
+TEST(PrintDocument, RowsStandCloserOnlyWhenTheyWouldNotFit)
+{
+    const PaperTwips letter{12240, 15840, 1440, 1440, 1440, 1440}; // 9 inches of room
+    const auto pitches = [&](int count) {
+        std::vector<PrintLine> lines;
+        for (int i = 0; i < count; ++i) {
+            PrintLine row;
+            row.isRow = true;
+            row.cells.push_back(
+                PrintCell{PrintText{QString("R%1").arg(i), "Liberation Serif", 12}, 0, 255});
+            lines.push_back(row);
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath("rows.pdf");
+        {
+            QPdfWriter writer(path);
+            writer.setResolution(600);
+            EXPECT_EQ(printLines(lines, letter, writer), 1) << count;
+        }
+        const std::vector<Word> words = wordsOf(path);
+        EXPECT_EQ(words.size(), std::size_t(count));
+        std::vector<double> steps;
+        for (std::size_t i = 1; i < words.size(); ++i)
+            steps.push_back(words[i].yMin - words[i - 1].yMin);
+        EXPECT_LE(words.back().yMin, 792.0 - 72.0) << count;
+        return steps;
+    };
+    const QFontMetricsF metrics(printFont(PrintText{"R", "Liberation Serif", 12}, 600));
+    const double natural = metrics.height() * 72.0 / 600.0;
+    for (const double step : pitches(40))
+        EXPECT_NEAR(step, natural, 0.05);
+    const std::vector<double> pressed = pitches(120);
+    for (const double step : pressed)
+        EXPECT_NEAR(step, 648.0 / 120, 0.05);
 }
 
 TEST(PrintDocument, PlacesTextAtTheSameSpotWhateverThePrintableArea)

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <cups/cups.h>
 
 #include "app/Getsym.h"
 #include "browser/SymbolListBox.h"
@@ -245,6 +246,27 @@ private Q_SLOTS:
         QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
         QCOMPARE(boxes.seen[0].text, QStringLiteral("The printer could not start the print job."));
         QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // Only a job handed to a system queue is checked with the print system: its answer to an
+    // earlier request says nothing about a chart printed to a file.
+    void aFileIsPrintedWhateverThePrintSystemLastAnswered()
+    {
+        cupsSetServer("/nonexistent/glyphwell-test/cups.sock");
+        QCOMPARE(cupsPrintFile("nowhere", "/dev/null", "", 0, nullptr), 0);
+        QVERIFY(cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE);
+        cupsSetServer(nullptr);
+
+        PdfPrintDialog printDialog;
+        MessageBoxes boxes;
+        boxes.arm();
+        TPrintSymbolset dialog;
+        dialog.SymbolFontName = "Wingdings";
+        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+        boxes.disarm();
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen[0].text, QStringLiteral("Symbol Set Printed"));
+        QVERIFY(QFile::exists(printDialog.files.value(0)));
     }
 
     void menuCommandShowsTheDialogForTheGridFont()

@@ -32,18 +32,19 @@ SymbolFormat format(std::string font, int size = 14, Rgb color = 0, bool bold = 
     return f;
 }
 
-SymbolDocument built(const SymbolFormat& f, int code)
+SymbolDocument built(const SymbolFormat& f, int code, bool symbolFont = true)
 {
     SymbolDocument document;
-    RebuildOneSymbolDocument(document, f, code);
+    RebuildOneSymbolDocument(document, f, code, symbolFont);
     return document;
 }
 
-std::string fontTable(const std::string& symbolFont)
+std::string fontTable(const std::string& symbolFont, bool symbol = true)
 {
     std::string table = "{\\fonttbl{\\f0\\fnil\\charset0 Arial;}";
     if (!symbolFont.empty())
-        table += "{\\f1\\fnil\\charset0 " + symbolFont + ";}";
+        table += "{\\f1\\fnil\\charset0" + std::string(symbol ? "\\fcharset2" : "") + " " +
+                 symbolFont + ";}";
     return table + "}";
 }
 
@@ -57,15 +58,49 @@ std::string body(const std::string& rtf)
 
 } // namespace
 
+// Wingdings 14 points, black, code 74: every byte as written out in full, except that the
+// symbol font's entry names the symbol character set, the one word without which readers take
+// its codes 128 to 159 through the document's code page.
+const std::string kWorkedExample =
+    "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fnil\\charset0 Arial;}{\\f1\\fnil\\charset0"
+    "\\fcharset2 Wingdings;}}{\\colortbl\\red0\\green0\\blue0;\\red255\\green0\\blue0;\\red0"
+    "\\green128\\blue0;\\red0\\green0\\blue255;\\red255\\green255\\blue0;\\red255\\green0\\blue255;"
+    "\\red128\\green0\\blue128;\\red128\\green0\\blue0;\\red0\\green255\\blue0;\\red0\\green255"
+    "\\blue255;\\red0\\green128\\blue128;\\red0\\green0\\blue128;\\red255\\green255\\blue255;"
+    "\\red192"
+    "\\green192\\blue192;\\red128\\green128\\blue128;}\\paperw12240\\paperh15840\\margl1880"
+    "\\margr1880\\margt1440\\margb1440{\\plain\\f1\\fs28\\cf0 J}\r\n}";
+
 TEST(RtfWriter, WorkedExampleByteForByte)
 {
-    const std::string expected = "{\\rtf1\\ansi\\deff0\\deftab720" + fontTable("Wingdings") +
-                                 kDefaultColorTable + kPage + "{\\plain\\f1\\fs28\\cf0 J}\r\n}";
     const SymbolDocument document = built(format("Wingdings"), 74);
     const std::string rtf = WriteRtf(document);
+    EXPECT_EQ(rtf, kWorkedExample);
+    EXPECT_EQ(rtf.size(), 528u + std::string("\\fcharset2").size());
+    EXPECT_EQ(WritePlainText(document), std::string("J\0", 2));
+}
+
+// A font that is no symbol font keeps the entry without a character set word: the same
+// document is then the 528 bytes of the plain form.
+TEST(RtfWriter, OtherFontsEntriesStayByteForByte)
+{
+    std::string expected = kWorkedExample;
+    expected.erase(expected.find("\\fcharset2"), std::string("\\fcharset2").size());
+    const std::string rtf = WriteRtf(built(format("Wingdings"), 74, false));
     EXPECT_EQ(rtf, expected);
     EXPECT_EQ(rtf.size(), 528u);
-    EXPECT_EQ(WritePlainText(document), std::string("J\0", 2));
+
+    SymbolDocument chart;
+    chart.FontIndexOf("Times New Roman");
+    chart.SetSymbolFont(chart.FontIndexOf("Webdings"), true);
+    chart.FontIndexOf("Liberation Sans");
+    EXPECT_NE(WriteRtf(chart).find("{\\fonttbl{\\f0\\fnil\\charset0 Arial;}{\\f1\\fnil\\charset0 "
+                                   "Times New Roman;}{\\f2\\fnil\\charset0\\fcharset2 Webdings;}"
+                                   "{\\f3\\fnil\\charset0 Liberation Sans;}}"),
+              std::string::npos);
+    chart.Reset();
+    chart.FontIndexOf("Webdings");
+    EXPECT_FALSE(chart.IsSymbolFont(1)); // a reset forgets it with the name
 }
 
 TEST(RtfWriter, RedBoldItalicCode181)
@@ -84,6 +119,7 @@ struct EdgeCase
     std::string fonts;
     std::string body;
     std::string plain;
+    bool symbol = true; // the font is a symbol font
 };
 
 class RtfEdgeCase : public ::testing::TestWithParam<EdgeCase>
@@ -93,7 +129,7 @@ class RtfEdgeCase : public ::testing::TestWithParam<EdgeCase>
 TEST_P(RtfEdgeCase, WritesTheRunAndFontTable)
 {
     const EdgeCase& c = GetParam();
-    const SymbolDocument document = built(c.format, c.code);
+    const SymbolDocument document = built(c.format, c.code, c.symbol);
     const std::string rtf = WriteRtf(document);
     EXPECT_EQ(rtf.substr(0, 27), "{\\rtf1\\ansi\\deff0\\deftab720");
     EXPECT_NE(rtf.find(c.fonts + "{\\colortbl"), std::string::npos) << rtf;
@@ -110,11 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RtfEdgeCase,
     ::testing::Values(
         EdgeCase{"ArialSameCase", format("Arial"), 74, fontTable(""),
-                 "{\\plain\\f0\\fs28\\cf0 J}\r\n}", std::string("J\0", 2)},
+                 "{\\plain\\f0\\fs28\\cf0 J}\r\n}", std::string("J\0", 2), false},
         EdgeCase{"ArialUpperCase", format("ARIAL"), 74, fontTable(""),
-                 "{\\plain\\f0\\fs28\\cf0 J}\r\n}", std::string("J\0", 2)},
+                 "{\\plain\\f0\\fs28\\cf0 J}\r\n}", std::string("J\0", 2), false},
         EdgeCase{"ArialLowerCase", format("arial"), 65, fontTable(""),
-                 "{\\plain\\f0\\fs28\\cf0 A}\r\n}", std::string("A\0", 2)},
+                 "{\\plain\\f0\\fs28\\cf0 A}\r\n}", std::string("A\0", 2), false},
         EdgeCase{"Space", format("Wingdings"), 32, fontTable("Wingdings"),
                  "{\\plain\\f1\\fs28\\cf0  }\r\n}", std::string(" \0", 2)},
         EdgeCase{"Backslash", format("Wingdings"), 92, fontTable("Wingdings"),
@@ -178,16 +214,16 @@ TEST(RtfWriter, ResetDocumentWritesEmptyParagraphAndZeroByte)
 TEST(RtfWriter, RebuildsStartFromScratch)
 {
     SymbolDocument document;
-    RebuildOneSymbolDocument(document, format("Wingdings", 14, 0x000000, true, true), 74);
+    RebuildOneSymbolDocument(document, format("Wingdings", 14, 0x000000, true, true), 74, true);
     const std::string before = WriteRtf(document);
-    RebuildOneSymbolDocument(document, format("Webdings"), 74);
+    RebuildOneSymbolDocument(document, format("Webdings"), 74, true);
     const std::string rtf = WriteRtf(document);
     EXPECT_NE(rtf.find(fontTable("Webdings")), std::string::npos);
     EXPECT_EQ(rtf.find("Wingdings"), std::string::npos);
     EXPECT_EQ(body(rtf), "{\\plain\\f1\\fs28\\cf0 J}\r\n}");
 
     // A colour change alone changes the first colour triple and nothing else.
-    RebuildOneSymbolDocument(document, format("Wingdings", 14, 0x123456, true, true), 74);
+    RebuildOneSymbolDocument(document, format("Wingdings", 14, 0x123456, true, true), 74, true);
     std::string expected = before;
     const std::string black = "{\\colortbl\\red0\\green0\\blue0;";
     expected.replace(expected.find(black), black.size(), "{\\colortbl\\red18\\green52\\blue86;");

@@ -174,12 +174,14 @@ TEST(SymbolDocument, RebuildKeepsTheReadOnlyLockAndSetsTheAttribute)
     format.Size = 300; // wraps to 44
     format.Color = 0x00FF00;
     format.Bold = true;
-    RebuildOneSymbolDocument(document, format, 74);
+    RebuildOneSymbolDocument(document, format, 74, true);
     EXPECT_TRUE(document.IsReadOnly());
     ASSERT_EQ(document.Paragraphs().size(), 1u);
     const Paragraph& paragraph = document.Paragraphs()[0];
     EXPECT_EQ(paragraph.Text, "J");
     EXPECT_EQ(paragraph.Attr.font, 1);
+    EXPECT_TRUE(document.IsSymbolFont(1));
+    EXPECT_FALSE(document.IsSymbolFont(0));
     EXPECT_EQ(paragraph.Attr.color, 0);
     EXPECT_EQ(paragraph.Attr.size, 44);
     EXPECT_EQ(paragraph.Attr.style, kStyleBold);

@@ -1,0 +1,112 @@
+"""The placeable WMF as LibreOffice reads it. LibreOffice sizes a WMF by its window extent, read
+as hundredths of a millimetre, not by the placeable header's box: the files saved at 25, 105 and
+315 pixels must come in at the sizes their boxes give (LibreOffice never makes a WMF smaller
+than one inch: the 25-pixel one, under an inch, comes in scaled up to an inch in its own
+proportions). And a symbol font's
+codes 128 to 159 must come out as the font's own glyphs, not as Windows-1252 letters drawn in
+another font."""
+
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+
+import e2e
+
+SIZES = (25, 105, 315)
+ONE_INCH = 2540  # hundredths of a millimetre; LibreOffice's smallest WMF
+
+
+def uno_python():
+    """A Python that has LibreOffice's UNO bridge: this one, or the system's."""
+    for candidate in (sys.executable, "/usr/bin/python3"):
+        if candidate and shutil.which(candidate) and subprocess.run(
+                [candidate, "-c", "import uno"], capture_output=True).returncode == 0:
+            return candidate
+    raise e2e.Skip("no Python with LibreOffice's UNO bridge (python3-uno)")
+
+
+def window_extent(data):
+    """(width, height) of the SETWINDOWEXT record of a placeable WMF."""
+    at = 22 + 18
+    while at + 6 <= len(data):
+        words, function = struct.unpack("<IH", data[at:at + 6])
+        if function == 0x020C:
+            height, width = struct.unpack("<hh", data[at + 6:at + 10])
+            return width, height
+        e2e.check(words >= 3, "a WMF record of %d words" % words)
+        at += words * 2
+    raise e2e.Failure("the WMF sets no window extent")
+
+
+def check_sizes(s):
+    if not shutil.which("soffice"):
+        raise e2e.Skip("LibreOffice (soffice) is not installed")
+    python = uno_python()
+    boxes = {}
+    paths = []
+    for size in SIZES:
+        path = s.path("symbol-%d.wmf" % size)
+        s.cli("wmf", "--font", "Wingdings", "--code", 108, "--pixels", size, "-o", path)
+        with open(path, "rb") as f:
+            data = f.read()
+        box = struct.unpack("<HH", data[10:14])
+        e2e.check(window_extent(data) == box, "%d px: window extent %s, box %s" % (
+            size, window_extent(data), box))
+        boxes[path] = box
+        paths.append(path)
+    script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lo_graphic_sizes.py")
+    out = s.run([python, script, s.path("lo-uno-profile")] + paths, timeout=120).stdout.decode()
+    read = {}
+    for line in out.splitlines():
+        path, width, height = line.rsplit(" ", 2)
+        read[path] = (int(width), int(height))
+    for size, path in zip(SIZES, paths):
+        box = boxes[path]
+        # Under an inch, LibreOffice scales the picture up until its longer side is an inch.
+        scale = 1 if max(box) >= ONE_INCH else ONE_INCH / max(box)
+        want = tuple(round(side * scale) for side in box)
+        got = read.get(path)
+        e2e.check(got and all(abs(g - w) <= 1 for g, w in zip(got, want)),
+                  "%d px (box %s): LibreOffice reads %s, want %s" % (size, box, got, want))
+    small, middle, large = (read[p][0] for p in paths)
+    e2e.check(abs(large / middle - 3) < 0.01, "315 px is %.3f times 105 px in LibreOffice" % (
+        large / middle))
+
+
+def check_upper_codes(s):
+    """Codes 128 to 159 of Wingdings, each a WMF, drawn by LibreOffice in one document."""
+    codes = range(128, 160)
+    picts = []
+    for code in codes:
+        path = s.path("wingdings-%d.wmf" % code)
+        s.cli("wmf", "--font", "Wingdings", "--code", code, "--pixels", 105, "-o", path)
+        with open(path, "rb") as f:
+            body = f.read()[22:]  # RTF carries the metafile without its placeable header
+        picts.append("{\\pict\\wmetafile8\\picw2778\\pich2778\\picwgoal1440\\pichgoal1440 %s}"
+                     % body.hex())
+    rtf = s.path("upper-codes.rtf")
+    with open(rtf, "w") as f:
+        f.write("{\\rtf1\\ansi %s}" % "".join(picts))
+    pdf = e2e.libreoffice_convert(s, rtf, "pdf:writer_pdf_Export")
+    text = s.run(["pdftotext", "-raw", pdf, "-"]).stdout.decode("utf-8")
+    drawn = [c for c in text if not c.isspace()]
+    wanted = [chr(0xF000 + code) for code in codes]
+    e2e.check(drawn == wanted, "LibreOffice drew %s for Wingdings 128 to 159" % (
+        " ".join("U+%04X" % ord(c) for c in drawn)))
+    fonts = s.run(["pdffonts", pdf]).stdout.decode()
+    faces = re.findall(r"^\w+\+(\S+)", fonts, re.M)
+    e2e.check(faces and all("Wingdings" in face for face in faces),
+              "LibreOffice drew the symbols in %s" % faces)
+
+
+def test(s):
+    s.start_x(wm=False)  # the companion measures on the display, as the window does
+    check_sizes(s)
+    check_upper_codes(s)
+
+
+if __name__ == "__main__":
+    e2e.main(test)
