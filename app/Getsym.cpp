@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -26,6 +27,7 @@
 #include "browser/SymbolText.h"
 #include "platform/FontFamilies.h"
 #include "platform/Windows1252.h"
+#include "platform/X11Desktop.h"
 
 namespace glyphwell {
 namespace {
@@ -64,6 +66,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     createControls();
     createMenus();
     sizeToDesign();
+    FrameQuestion = std::make_unique<FrameMarginsQuestion>(this);
     connectFontListCommands();
     connectFormatCommands();
     connectRichTextCommands();
@@ -299,9 +302,13 @@ void TMainForm::FormCreate()
     MinSizeLimit = true;
     DesignWidth = width();
     DesignHeight = height();
-    // The window never shrinks below its size at creation; it may grow and maximise.
-    if (MinSizeLimit)
+    // The window never shrinks below its size at creation; it may grow and maximise. The
+    // layout would put its own minimum (no more than the menu bar) in place of this one each
+    // time it is activated, and that minimum is what the window manager is told.
+    if (MinSizeLimit) {
+        layout()->setSizeConstraint(QLayout::SetNoConstraint);
         setMinimumSize(DesignWidth, DesignHeight);
+    }
     LoadWindowPlacement();
 }
 

@@ -25,6 +25,7 @@ class QToolButton;
 namespace glyphwell {
 
 class AutoRepeatButton;
+class FrameMarginsQuestion;
 class ColorButton;
 class SymbolListBox;
 class Tray;
@@ -206,6 +207,8 @@ public:
 private:
     bool FirstActivation = true;
     bool MinSizeLimit = true;
+    // Asked of the window manager as the window is built, answered when it is placed.
+    std::unique_ptr<FrameMarginsQuestion> FrameQuestion;
     int DesignWidth = 0;
     int DesignHeight = 0;
 
@@ -266,6 +269,7 @@ private:
     void hideTaskbarEntry();
     void showTaskbarEntry();
     void closeForShutdown();
+    void trayAvailabilityChanged();
     // Set while the session's end or a termination signal closes the window.
     bool ClosingForShutdown = false;
     // Window state, close and activation changes, seen before the window handles them.

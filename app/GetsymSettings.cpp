@@ -7,6 +7,7 @@
 #include "browser/SymbolListBox.h"
 #include "platform/DisplayMetrics.h"
 #include "platform/ProfileFile.h"
+#include "platform/X11Desktop.h"
 
 namespace glyphwell {
 namespace {
@@ -14,6 +15,11 @@ namespace {
 // The placement section is named after the window's class in the program's design, whatever
 // this implementation calls it, so that files stay interchangeable.
 constexpr const char* kPlacementClass = "TMainForm";
+
+// Where the window's frame was designed to be, at 96 DPI; used only as the place a window
+// that starts maximised is restored to.
+constexpr int kDesignLeft = 210;
+constexpr int kDesignTop = 121;
 
 ProfileFile settingsFile()
 {
@@ -67,21 +73,25 @@ void TMainForm::LoadWindowPlacement()
     const std::string section = placementSection();
     const ProfileFile file = settingsFile();
     const StoredPlacement stored = readWindowPlacement(file, section, isMaximized());
+    const DisplayMetrics screen = currentDisplayMetrics();
+    // The rules place the window with its frame; the window manager adds the frame, so its
+    // size was asked for before the window is first shown.
+    const QMargins margins = FrameQuestion ? FrameQuestion->answer() : QMargins();
+    const FrameMargins frame{margins.left(), margins.top(), margins.right(), margins.bottom()};
     if (stored.maximized) {
-        // Shown maximised; restoring it brings back the design position and size.
+        // Restoring it brings back the design position and size, not the stored rectangle.
+        const QPoint design = designRect(kDesignLeft, kDesignTop, 0, 0).topLeft();
+        const PlacementRect normal =
+            restoredDesignPlacement(design.x(), design.y(), DesignWidth, DesignHeight, frame);
+        setGeometry(normal.left, normal.top, normal.width(), normal.height());
         setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
-    PlacementRect centred;
-    if (placementNeedsCentring(stored.rect)) {
-        CenterForm(this);
-        const QRect place = geometry();
-        centred = {place.left(), place.top(), place.left() + place.width(),
-                   place.top() + place.height()};
-    }
-    const DisplayMetrics screen = currentDisplayMetrics();
+    const PlacementRect centred =
+        centredPlacement(width(), height(), frame, screen.widthPixels, screen.heightPixels);
+    const PlacementRect wanted = grownToAtLeast(stored.rect, minimumWidth(), minimumHeight());
     const PlacementRect bounds =
-        placementBounds(stored.rect, centred, screen.widthPixels, screen.heightPixels);
+        placementBounds(wanted, centred, screen.widthPixels, screen.heightPixels, frame);
     if (screen.positionsKnown) {
         setGeometry(bounds.left, bounds.top, bounds.width(), bounds.height());
         return;

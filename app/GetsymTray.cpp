@@ -69,6 +69,8 @@ void TMainForm::connectTrayCommands()
     MinTray->setEnabled(true);
     Minimizebutton->setEnabled(true);
     MinTray->setToolTip(TrayIcon->isAvailable() ? QString() : noTrayHint());
+    connect(TrayIcon, &Tray::availabilityChanged, this,
+            [this] { guarded(&TMainForm::trayAvailabilityChanged); });
 
     // The end of the desktop session and a termination signal close the window as Exit does,
     // so the placement and the settings are saved and the icon leaves the tray.
@@ -105,6 +107,20 @@ void TMainForm::MinTrayClick()
     MinTray->setToolTip(available ? QString() : noTrayHint());
     rememberedSettings().MinimizeToTray = on;
     SaveRememberedSettings();
+}
+
+// A panel started after the program, or one that went away (it crashed, the user removed it).
+void TMainForm::trayAvailabilityChanged()
+{
+    const bool available = TrayIcon->isAvailable();
+    MinTray->setToolTip(available ? QString() : noTrayHint());
+    TrayIcon->setVisible(MinTray->isChecked() && available);
+    if (available || !HiddenToTray)
+        return;
+    // Nothing would bring the hidden window back: it comes back as a minimised window, with
+    // its taskbar entry.
+    HiddenToTray = false;
+    showMinimized();
 }
 
 void TMainForm::MinimizebuttonClick()

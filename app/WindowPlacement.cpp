@@ -1,5 +1,8 @@
 #include "app/WindowPlacement.h"
 
+#include <algorithm>
+
+#include "app/Centering.h"
 #include "platform/ProfileFile.h"
 
 namespace glyphwell {
@@ -36,16 +39,44 @@ void writeWindowPlacement(ProfileFile& file, const std::string& section,
     file.writeBool(section, "Maximized", maximized);
 }
 
-PlacementRect placementBounds(const PlacementRect& stored, const PlacementRect& centred,
-                              int screenWidth, int screenHeight)
+bool placementNeedsCentring(const PlacementRect& stored)
 {
-    // Edges beyond a million pixels come only from a hand-edited file; the moves below could
-    // not be computed for them without overflow, so such a rectangle counts as unusable.
+    // Beyond this the moves below could not be computed without overflow.
     constexpr int kFarthestEdge = 1000000;
     const auto far = [](int edge) { return edge <= -kFarthestEdge || edge >= kFarthestEdge; };
-    const bool unusable = placementNeedsCentring(stored) || far(stored.left) || far(stored.top) ||
-                          far(stored.right) || far(stored.bottom);
-    PlacementRect r = unusable ? centred : stored;
+    return stored.bottom == 0 || far(stored.left) || far(stored.top) || far(stored.right) ||
+           far(stored.bottom);
+}
+
+namespace {
+
+PlacementRect withFrame(const PlacementRect& r, const FrameMargins& frame)
+{
+    return {r.left - frame.left, r.top - frame.top, r.right + frame.right, r.bottom + frame.bottom};
+}
+
+PlacementRect withoutFrame(const PlacementRect& r, const FrameMargins& frame)
+{
+    return {r.left + frame.left, r.top + frame.top, r.right - frame.right, r.bottom - frame.bottom};
+}
+
+} // namespace
+
+PlacementRect centredPlacement(int width, int height, const FrameMargins& frame, int screenWidth,
+                               int screenHeight)
+{
+    const int outerWidth = width + frame.left + frame.right;
+    const int outerHeight = height + frame.top + frame.bottom;
+    const WindowPosition outer =
+        centeredPosition(true, false, screenWidth, screenHeight, {}, outerWidth, outerHeight);
+    return withoutFrame({outer.left, outer.top, outer.left + outerWidth, outer.top + outerHeight},
+                        frame);
+}
+
+PlacementRect placementBounds(const PlacementRect& stored, const PlacementRect& centred,
+                              int screenWidth, int screenHeight, const FrameMargins& frame)
+{
+    PlacementRect r = withFrame(placementNeedsCentring(stored) ? centred : stored, frame);
     if (r.right > screenWidth) {
         r.left -= r.right - screenWidth;
         r.right = screenWidth;
@@ -64,7 +95,24 @@ PlacementRect placementBounds(const PlacementRect& stored, const PlacementRect& 
         r.top = 1;
         r.bottom += d;
     }
+    return withoutFrame(r, frame);
+}
+
+PlacementRect grownToAtLeast(const PlacementRect& stored, int minWidth, int minHeight)
+{
+    if (placementNeedsCentring(stored))
+        return stored;
+    PlacementRect r = stored;
+    r.right = std::max(r.right, r.left + minWidth);
+    r.bottom = std::max(r.bottom, r.top + minHeight);
     return r;
+}
+
+PlacementRect restoredDesignPlacement(int designLeft, int designTop, int width, int height,
+                                      const FrameMargins& frame)
+{
+    return {designLeft + frame.left, designTop + frame.top, designLeft + frame.left + width,
+            designTop + frame.top + height};
 }
 
 StoredSize readWindowSize(const ProfileFile& file, const std::string& section)

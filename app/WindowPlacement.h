@@ -42,18 +42,42 @@ StoredPlacement readWindowPlacement(const ProfileFile& file, const std::string& 
 void writeWindowPlacement(ProfileFile& file, const std::string& section,
                           const PlacementRect& normal, bool maximized);
 
-// A stored rectangle with a bottom edge of 0 holds nothing usable: the window is centred.
-inline bool placementNeedsCentring(const PlacementRect& stored)
+// The window manager's frame around a window's own rectangle: its caption and borders.
+struct FrameMargins
 {
-    return stored.bottom == 0;
-}
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
 
-// The bounds a window that is not maximised gets: the stored rectangle, or the centred one
-// when the stored one is unusable, then pulled onto the screen: right and bottom edges first,
-// then a negative left or top edge goes to 1, so a window larger than the screen keeps its
-// size and hangs off to the right and bottom.
+// A stored rectangle holds nothing usable when its bottom edge is 0, or when an edge lies
+// beyond a million pixels, where no screen reaches and only a hand-edited file puts one:
+// the window is centred as on a first run.
+bool placementNeedsCentring(const PlacementRect& stored);
+
+// The window's own rectangle, width x height, placed so that its frame is centred on the
+// screen (the division truncating toward zero).
+PlacementRect centredPlacement(int width, int height, const FrameMargins& frame, int screenWidth,
+                               int screenHeight);
+
+// The window's own rectangle once its frame is restored: the stored rectangle, or the centred
+// one when the stored one is unusable, then pulled onto the screen with its frame, caption
+// included: right and bottom edges first, then a negative left or top edge goes to 1, so a
+// window larger than the screen keeps its size, its caption on the screen, and hangs off to
+// the right and bottom. Both rectangles are the window's own, without the frame.
 PlacementRect placementBounds(const PlacementRect& stored, const PlacementRect& centred,
-                              int screenWidth, int screenHeight);
+                              int screenWidth, int screenHeight, const FrameMargins& frame = {});
+
+// A usable stored rectangle grown, from its left and top edges, to at least the smallest size
+// the window can have (a file from before that limit held, or one edited by hand), so that
+// the clamping moves the window as large as it will really be.
+PlacementRect grownToAtLeast(const PlacementRect& stored, int minWidth, int minHeight);
+
+// Where a window that is shown maximised at first goes when it is restored: its frame at the
+// design position, the window at its design size.
+PlacementRect restoredDesignPlacement(int designLeft, int designTop, int width, int height,
+                                      const FrameMargins& frame);
 
 // Where the compositor places windows (Wayland) a program knows its window's size but not its
 // position. The size is kept in keys of its own, Width and Height, so that the rectangle an X11

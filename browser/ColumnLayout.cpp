@@ -1,5 +1,7 @@
 #include "browser/ColumnLayout.h"
 
+#include <algorithm>
+
 namespace glyphwell {
 
 int symbolColumnCount(int gridOuterWidth, int advanceOfW)
@@ -8,6 +10,11 @@ int symbolColumnCount(int gridOuterWidth, int advanceOfW)
     if (pitch <= 0)
         return 1;
     return gridOuterWidth / pitch;
+}
+
+int resizedColumnCount(int gridOuterWidth, int advanceOfW)
+{
+    return std::max(1, symbolColumnCount(gridOuterWidth, advanceOfW));
 }
 
 int symbolColumnWidth(int gridOuterWidth, int columnCount)

@@ -96,11 +96,15 @@ int rememberedFontEntry(const QStringList& entries, const QString& rememberedNam
     if (rememberedName.isEmpty())
         return -1;
     const QString wanted = upperCaseAsciiLetters(rememberedName);
+    int firstContaining = -1;
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (upperCaseAsciiLetters(entries[i]).contains(wanted, Qt::CaseSensitive))
+        const QString entry = upperCaseAsciiLetters(entries[i]);
+        if (entry == wanted)
             return static_cast<int>(i);
+        if (firstContaining < 0 && entry.contains(wanted, Qt::CaseSensitive))
+            firstContaining = static_cast<int>(i);
     }
-    return -1;
+    return firstContaining;
 }
 
 int restoredGridSelection(int rememberedIndex, int currentIndex, int lastIndex)

@@ -35,9 +35,11 @@ extern const char* const kNoSymbolFontsMessage;
 // Upper case for the letters a to z only; every other character stays as it is.
 QString upperCaseAsciiLetters(const QString& text);
 
-// The entry to select for a remembered font name: the first entry, in the order given,
-// that contains the name anywhere, ignoring the case of a to z. -1 when none does or the
-// name is empty.
+// The entry to select for a remembered font name: an entry that is the name itself (the
+// case of a to z aside), else the first entry, in the order given, that contains the name
+// anywhere, ignoring the case of a to z. -1 when none does or the name is empty. A family
+// whose name holds another's ("OpenSymbol", "Symbol") may sort before it; the user's own
+// choice wins over it.
 int rememberedFontEntry(const QStringList& entries, const QString& rememberedName);
 
 // The grid item to select after the list is rebuilt: the remembered index when it is a

@@ -55,6 +55,7 @@ void TMainForm::SetSymbolListcolumns()
     const int advanceOfW = int(std::lround(metrics.horizontalAdvance(QStringLiteral("W")) * scale));
     const int gridWidth = int(std::lround(SymbolList->width() * scale));
     SymbolList->setColumnCount(symbolColumnCount(gridWidth, advanceOfW));
+    SymbolList->recountColumnsOnResize(advanceOfW);
     // A hand-edited size may be negative (a cell height); only its magnitude is shown.
     const long long size = SymbolList->format().Size;
     FontSizeLabel->setText(QStringLiteral("Font Size: ") + QString::number(std::llabs(size)));

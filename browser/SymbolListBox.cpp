@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 #include "browser/ColumnLayout.h"
 #include "browser/SymbolText.h"
@@ -102,6 +103,11 @@ void SymbolListBox::setColumnCount(int columns)
     viewport()->update();
 }
 
+void SymbolListBox::recountColumnsOnResize(int advanceOfW)
+{
+    recountAdvance_ = std::max(0, advanceOfW);
+}
+
 int SymbolListBox::itemHeight() const
 {
     return std::max(1, QFontMetrics(realisedFont_).height());
@@ -169,14 +175,18 @@ void SymbolListBox::updateScrollBars()
         const int visibleRows = std::max(1, viewport()->height() / itemHeight());
         verticalScrollBar()->setRange(0, std::max(0, kSymbolCount - visibleRows));
         verticalScrollBar()->setPageStep(visibleRows);
-        return;
+    } else {
+        verticalScrollBar()->setRange(0, 0);
+        const int rows = rowCount();
+        const int totalColumns = (kSymbolCount + rows - 1) / rows;
+        const int visible = visibleColumns();
+        horizontalScrollBar()->setRange(0, std::max(0, totalColumns - visible));
+        horizontalScrollBar()->setPageStep(visible);
     }
-    verticalScrollBar()->setRange(0, 0);
-    const int rows = rowCount();
-    const int totalColumns = (kSymbolCount + rows - 1) / rows;
-    const int visible = visibleColumns();
-    horizontalScrollBar()->setRange(0, std::max(0, totalColumns - visible));
-    horizontalScrollBar()->setPageStep(visible);
+    // A new font size, column count or size of the grid moves every cell; the selected one
+    // is kept in view.
+    if (selected_ >= 0)
+        ensureVisible(selected_);
 }
 
 void SymbolListBox::ensureVisible(int index)
@@ -229,6 +239,11 @@ void SymbolListBox::paintEvent(QPaintEvent*)
 void SymbolListBox::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    if (recountAdvance_ > 0) {
+        // Counted in the desktop's pixels, as the advance is.
+        const int gridWidth = int(std::lround(width() * desktopPixelsPerWindowPixel()));
+        columns_ = resizedColumnCount(gridWidth, recountAdvance_);
+    }
     updateScrollBars();
 }
 

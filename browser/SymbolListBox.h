@@ -38,6 +38,10 @@ public:
     // 0 turns the grid into a single-column list.
     int columnCount() const { return columns_; }
     void setColumnCount(int columns);
+    // From then on a resize counts the columns again from this advance of "W", in the
+    // desktop's pixels (at least one column), so that no column is narrower than the pitch;
+    // 0 keeps the count as it is set.
+    void recountColumnsOnResize(int advanceOfW);
     int columnWidth() const;
     int rowCount() const;
     int itemHeight() const;
@@ -71,6 +75,7 @@ private:
     bool symbolFont_ = true;
     int selected_ = -1;
     int columns_ = 21;
+    int recountAdvance_ = 0;
 };
 
 } // namespace glyphwell

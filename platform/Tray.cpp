@@ -3,14 +3,21 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
+#include "platform/X11Desktop.h"
+
 namespace glyphwell {
 namespace {
 
 class DesktopTray : public Tray
 {
 public:
-    explicit DesktopTray(QObject* parent) : Tray(parent), icon_(this)
+    explicit DesktopTray(QObject* parent) : Tray(parent), icon_(this), area_(this)
     {
+        // Queued: the toolkit's own tray code hears of the same change first and is ready
+        // for the icon by the time it is shown or hidden.
+        connect(
+            &area_, &NotificationAreaWatch::presenceChanged, this,
+            [this] { Q_EMIT availabilityChanged(isAvailable()); }, Qt::QueuedConnection);
         connect(&icon_, &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason reason) {
                     switch (reason) {
@@ -40,6 +47,7 @@ public:
 
 private:
     QSystemTrayIcon icon_;
+    NotificationAreaWatch area_;
 };
 
 TrayFactory& installedFactory()

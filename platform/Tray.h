@@ -20,7 +20,8 @@ class Tray : public QObject
 public:
     using QObject::QObject;
 
-    // Whether the desktop has a notification area at all; several do not.
+    // Whether the desktop has a notification area at all; several do not, and a panel may
+    // start after the program or go away while it runs (availabilityChanged).
     virtual bool isAvailable() const = 0;
     virtual void setIcon(const QIcon& icon) = 0;
     virtual void setContextMenu(QMenu* menu) = 0;
@@ -29,6 +30,7 @@ public:
 
 Q_SIGNALS:
     void activated(glyphwell::TrayActivation activation);
+    void availabilityChanged(bool available);
 };
 
 // The desktop's tray icon, or what a test installed.
@@ -55,7 +57,13 @@ public:
 
     QIcon icon() const { return icon_; }
     QMenu* contextMenu() const { return menu_; }
-    void setAvailable(bool available) { available_ = available; }
+    void setAvailable(bool available)
+    {
+        if (available == available_)
+            return;
+        available_ = available;
+        Q_EMIT availabilityChanged(available);
+    }
     void activate(TrayActivation activation) { Q_EMIT activated(activation); }
 
 private:

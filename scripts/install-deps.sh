@@ -9,7 +9,7 @@ run_packages=(
     # build
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libxkbcommon-dev
-    libfontconfig-dev libfreetype-dev libicu-dev libcups2-dev
+    libfontconfig-dev libfreetype-dev libxcb1-dev libicu-dev libcups2-dev
     # run: a Wayland session as well as X11, and the desktop's opener of web addresses
     qt6-wayland xdg-utils
     # fonts: Arial/Times/Courier stand-ins, the symbol fonts the tests use, and one that has
@@ -24,7 +24,8 @@ test_packages=(
     # the URW set: C059 has the tallest lines of the chart's fonts
     fonts-urw-base35
     # headless displays and the independent readers of the end-to-end suite
-    xvfb xauth xclip x11-utils x11-xserver-utils xdotool trayer openbox python3 desktop-file-utils
+    xvfb xauth xclip x11-utils x11-xserver-utils xdotool wmctrl trayer openbox python3
+    desktop-file-utils
     weston wl-clipboard
     libreoffice-writer-nogui python3-uno libwmf-bin imagemagick poppler-utils
     librsvg2-bin inkscape

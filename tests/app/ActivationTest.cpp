@@ -39,6 +39,27 @@ int expectedColumns(SymbolListBox* grid)
     return w > 0 ? grid->width() / (2 * w) : 1;
 }
 
+// Wholly in view, or, for a cell taller than the view, starting at its top.
+bool cellInView(SymbolListBox* grid, int index)
+{
+    const QRect view = grid->viewport()->rect();
+    const QRect cell = grid->itemRect(index);
+    return view.contains(cell) ||
+           (cell.height() > view.height() && cell.top() == 0 && view.contains(cell.topLeft()));
+}
+
+QString whereIs(SymbolListBox* grid, int index)
+{
+    const QRect cell = grid->itemRect(index);
+    return QStringLiteral("cell at %1,%2 %3x%4, the view %5x%6")
+        .arg(cell.x())
+        .arg(cell.y())
+        .arg(cell.width())
+        .arg(cell.height())
+        .arg(grid->viewport()->width())
+        .arg(grid->viewport()->height());
+}
+
 // Closes every message box that turns up and counts them.
 struct BoxCounter
 {
@@ -151,6 +172,41 @@ private Q_SLOTS:
         // remembered one back.
         QCOMPARE(slurp(settingsPath),
                  rememberSection(font.toLatin1().constData(), size, code - 32, tray));
+    }
+
+    void rememberedCellIsInView_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("40 points, the last cell") << 40 << 223;
+        QTest::newRow("40 points, code 212") << 40 << 180;
+        QTest::newRow("72 points, the last cell") << 72 << 223;
+        QTest::newRow("72 points, code 132") << 72 << 100;
+        QTest::newRow("6 points, the last cell") << 6 << 223;
+        QTest::newRow("14 points, the first cell") << 14 << 0;
+        // So large that no two "W"s fit across: a single-column list.
+        QTest::newRow("300 points, code 200") << 300 << 168;
+    }
+
+    void rememberedCellIsInView()
+    {
+        QFETCH(int, size);
+        QFETCH(int, selected);
+        spill(settingsPath, rememberSection("Wingdings", size, selected, false));
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTRY_VERIFY(!form.firstActivationPending());
+        QTest::qWait(50); // the scroll bars settle after the first layout
+        SymbolListBox* grid = form.symbolList();
+        QCOMPARE(grid->selectedIndex(), selected);
+        QVERIFY2(cellInView(grid, selected), qPrintable(whereIs(grid, selected)));
+        // Still in view at the next size and after the window is made larger.
+        form.RptSpeedButton1Click();
+        QVERIFY2(cellInView(grid, selected), qPrintable(whereIs(grid, selected)));
+        form.resize(form.width() + 150, form.height() + 40);
+        QTest::qWait(20);
+        QVERIFY2(cellInView(grid, selected), qPrintable(whereIs(grid, selected)));
     }
 
     // Files as editors and other systems write them, and font names the code page cannot hold

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest>
 #include <cstdio>
 
@@ -189,6 +190,12 @@ private Q_SLOTS:
         QCOMPARE(form.size(), QSize(form.designWidth(), form.designHeight()));
         form.resize(form.designWidth() + 200, form.designHeight() + 200);
         QCOMPARE(form.width(), form.designWidth() + 200);
+        // Showing the window lays it out again; the limit its window system is told stays.
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.minimumSize(), QSize(form.designWidth(), form.designHeight()));
+        QCOMPARE(form.windowHandle()->minimumSize(),
+                 QSize(form.designWidth(), form.designHeight()));
     }
 
     void designStateBeforeFirstSelection()

@@ -293,6 +293,64 @@ INSTANTIATE_TEST_SUITE_P(
         BoundsCase{"EdgeBeyondAMillionIsCentred", {100, 50, 1000000, 470}, {247, 174, 777, 594}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The same rules applied to the outer rectangle: a frame of 1 pixel at the sides, a 20-pixel
+// caption and a 5-pixel bottom border, around rectangles that are the window's own.
+class FramedPlacementBoundsTest : public ::testing::TestWithParam<BoundsCase>
+{
+};
+
+TEST_P(FramedPlacementBoundsTest, KeepsTheCaptionOnTheScreen)
+{
+    const BoundsCase& c = GetParam();
+    const FrameMargins frame{1, 20, 1, 5};
+    EXPECT_EQ(placementBounds(c.stored, {257, 199, 767, 583}, 1024, 768, frame), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FramedPlacementBoundsTest,
+    ::testing::Values(
+        BoundsCase{"OnScreenUnchanged", {100, 50, 610, 434}, {100, 50, 610, 434}},
+        // The frame's top edge goes to 1; the window sits under its caption.
+        BoundsCase{"AboveTheScreen", {100, -50, 610, 334}, {100, 21, 610, 405}},
+        BoundsCase{"CaptionJustAboveTheScreen", {100, 10, 610, 394}, {100, 21, 610, 405}},
+        BoundsCase{"TallerThanTheScreen", {100, 0, 610, 2000}, {100, 21, 610, 2021}},
+        BoundsCase{"RightBorderBeyondTheScreen", {514, 100, 1024, 484}, {513, 100, 1023, 484}},
+        BoundsCase{"BottomBorderBeyondTheScreen", {100, 400, 610, 768}, {100, 395, 610, 763}},
+        BoundsCase{"LeftBorderOffTheScreen", {0, 100, 510, 484}, {2, 100, 512, 484}},
+        BoundsCase{"UnusableIsCentred", {INT_MIN, 0, INT_MAX, 420}, {257, 199, 767, 583}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CentredPlacementTest, CentresTheFrame)
+{
+    EXPECT_EQ(centredPlacement(510, 384, {1, 20, 1, 5}, 1024, 768),
+              (PlacementRect{257, 199, 767, 583}));
+    EXPECT_EQ(centredPlacement(510, 384, {}, 1024, 768), (PlacementRect{257, 192, 767, 576}));
+    // A screen 3 pixels narrower than the frame: the division truncates toward zero.
+    EXPECT_EQ(centredPlacement(510, 384, {1, 20, 1, 5}, 509, 768).left, 0);
+}
+
+TEST(GrownToAtLeastTest, ASmallerStoredRectangleGrowsFromItsLeftAndTop)
+{
+    EXPECT_EQ(grownToAtLeast({714, 534, 1024, 768}, 510, 384),
+              (PlacementRect{714, 534, 1224, 918}));
+    EXPECT_EQ(grownToAtLeast({10, 20, 800, 700}, 510, 384), (PlacementRect{10, 20, 800, 700}));
+    // Grown, it is then pulled back onto the screen whole.
+    EXPECT_EQ(placementBounds(grownToAtLeast({714, 534, 1024, 768}, 510, 384), {}, 1024, 768,
+                              {1, 20, 1, 5}),
+              (PlacementRect{513, 379, 1023, 763}));
+    // Unusable rectangles stay unusable, to be centred.
+    EXPECT_EQ(grownToAtLeast({5, 5, 600, 0}, 510, 384), (PlacementRect{5, 5, 600, 0}));
+    EXPECT_EQ(grownToAtLeast({INT_MIN, 0, 10, 20}, 510, 384), (PlacementRect{INT_MIN, 0, 10, 20}));
+}
+
+TEST(RestoredDesignPlacementTest, PutsTheFrameAtTheDesignPosition)
+{
+    EXPECT_EQ(restoredDesignPlacement(210, 121, 510, 384, {1, 20, 1, 5}),
+              (PlacementRect{211, 141, 721, 525}));
+    EXPECT_EQ(restoredDesignPlacement(315, 182, 765, 576, {}),
+              (PlacementRect{315, 182, 1080, 758}));
+}
+
 TEST(WindowPlacement, SizeKeysLeaveTheRectangleAlone)
 {
     QTemporaryDir dir;

@@ -10,6 +10,7 @@
 
 #include "app/Getsym.h"
 #include "app/SettingsLocation.h"
+#include "app/Shell.h"
 #include "browser/SymbolListBox.h"
 #include "platform/DisplayMetrics.h"
 #include "platform/ProfileFile.h"
@@ -112,6 +113,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("section");
         QTest::newRow("bottom 0") << "Left=5\nTop=5\nRight=600\nBottom=0\n";
         QTest::newRow("no bottom") << "Left=5\nTop=5\nRight=600\n";
+        QTest::newRow("edges beyond any screen")
+            << "Left=-2147483648\nTop=0\nRight=2147483647\nBottom=420\nMaximized=0\n";
     }
 
     void bottomZeroOrMissingIsCentred()
@@ -134,6 +137,8 @@ private Q_SLOTS:
         form.showNormal();
         QTRY_VERIFY(!form.isMaximized());
         QTRY_COMPARE(form.size(), QSize(form.designWidth(), form.designHeight()));
+        // This platform tells of no frame before the window is shown.
+        QTRY_COMPARE(form.geometry().topLeft(), designRect(210, 121, 0, 0).topLeft());
     }
 
     void closingWritesThePlacementAndTheRememberedSettings()

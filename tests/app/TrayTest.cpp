@@ -19,6 +19,7 @@
 #include "info/Splash.h"
 #include "platform/TerminationSignals.h"
 #include "platform/Tray.h"
+#include "tests/TestFiles.h"
 
 using namespace glyphwell;
 
@@ -253,6 +254,58 @@ private Q_SLOTS:
         QVERIFY(form.isMinimized());
         QVERIFY(form.isVisible()); // nothing could bring a hidden window back
         QVERIFY(!tray->isVisible());
+    }
+
+    // The panel starts after the program, goes away and comes back.
+    void theIconFollowsTheNotificationArea()
+    {
+        trayAvailable = false;
+        spill(SettingsLocation::path(), "[Remember]\nMinimizeToTray=1\n");
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTRY_VERIFY(!form.firstActivationPending());
+        FakeTray* tray = trayOf(form);
+        QVERIFY(form.MinTray->isChecked());
+        QVERIFY(!tray->isVisible());
+        const QString noAreaHint = form.MinTray->toolTip();
+        QVERIFY(!noAreaHint.isEmpty());
+
+        tray->setAvailable(true);
+        QVERIFY(tray->isVisible());
+        QCOMPARE(form.MinTray->toolTip(), QString());
+        tray->setAvailable(false);
+        QVERIFY(!tray->isVisible());
+        QCOMPARE(form.MinTray->toolTip(), noAreaHint);
+
+        // With the option off nothing shows, only the hint follows; and the area's comings
+        // and goings are not the user's choices: nothing is written for them.
+        QTest::mouseClick(form.MinTray, Qt::LeftButton);
+        const std::string saved = slurp(SettingsLocation::path());
+        tray->setAvailable(true);
+        QVERIFY(!tray->isVisible());
+        QCOMPARE(form.MinTray->toolTip(), QString());
+        QCOMPARE(slurp(SettingsLocation::path()), saved);
+    }
+
+    void aHiddenWindowComesBackMinimisedWhenTheAreaGoes()
+    {
+        TMainForm form;
+        QVERIFY(showWithOption(form, true));
+        putInTray(form);
+        FakeTray* tray = trayOf(form);
+        tray->setAvailable(false);
+        QTRY_VERIFY(form.isVisible());
+        QVERIFY(form.isMinimized());
+        QVERIFY(!tray->isVisible());
+        // From there it is restored as any minimised window is, and minimised again it keeps
+        // its taskbar entry.
+        form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
+        QTRY_VERIFY(!form.isMinimized());
+        QTest::mouseClick(form.Minimizebutton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(form.isMinimized());
+        QVERIFY(form.isVisible());
     }
 
     // A window manager that minimises a modal dialog takes the main window down with it; with

@@ -212,6 +212,27 @@ private Q_SLOTS:
         QCOMPARE(form.symbolFormat().FontName, fontNameOfEntry(form.SymbolSets->itemText(0)));
     }
 
+    // OpenSymbol (LibreOffice's) sorts before Symbol and contains its name.
+    void aRememberedSymbolStaysSymbolWithAndWithoutAllFonts()
+    {
+        FontFamilyList families = kWindowsLike;
+        families.push_back({"OpenSymbol", true, true});
+        FakeCatalogue fake(families);
+        TMainForm form;
+        form.rememberedSettings().GlobalLastFontName = "Symbol";
+        form.LoadFontsList(false);
+        QCOMPARE(form.SymbolSets->itemText(0), QStringLiteral("OpenSymbol"));
+        QCOMPARE(form.SymbolSets->currentText(), QStringLiteral("Symbol"));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::mouseClick(form.WhichFontsbutton, Qt::LeftButton);
+        QVERIFY(form.WhichFontsbutton->isChecked());
+        QCOMPARE(form.SymbolSets->currentText(), QStringLiteral("Symbol"));
+        QCOMPARE(form.symbolFormat().FontName, std::string("Symbol"));
+        QTest::mouseClick(form.WhichFontsbutton, Qt::LeftButton);
+        QCOMPARE(form.SymbolSets->currentText(), QStringLiteral("Symbol"));
+    }
+
     void choosingAFontRedrawsTheGridButDoesNotRefresh()
     {
         TMainForm form;

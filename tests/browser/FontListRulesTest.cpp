@@ -65,6 +65,19 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"Wingdings 4", nullptr}, // longer than every entry
                       MatchCase{"Arial", nullptr}));
 
+// Where LibreOffice is installed, its OpenSymbol sorts before Symbol and contains its name.
+TEST(RememberedFont, TheNameItselfWinsOverAnEarlierEntryContainingIt)
+{
+    const QStringList entries = list(
+        {"Marlett", "OpenSymbol", "Standard Symbols PS", "Symbol", "Wingdings", "Wingdings 2"});
+    EXPECT_EQ(rememberedFontEntry(entries, QStringLiteral("Symbol")), 3);
+    EXPECT_EQ(rememberedFontEntry(entries, QStringLiteral("SYMBOL")), 3);
+    EXPECT_EQ(rememberedFontEntry(entries, QStringLiteral("wingdings 2")), 5);
+    // Without an entry of that name, the first one containing it.
+    EXPECT_EQ(rememberedFontEntry(entries, QStringLiteral("Symbols")), 2);
+    EXPECT_EQ(rememberedFontEntry(list({"OpenSymbol", "Symbola"}), QStringLiteral("Symbol")), 0);
+}
+
 TEST(RememberedFont, OnlyTheLettersAToZChangeCase)
 {
     // A simple upper-casing would also fold é to É, ß to SS or ı to I.

@@ -140,6 +140,28 @@ private Q_SLOTS:
         QCOMPARE(window.grid()->columnCount(), window.grid()->width() / (2 * w));
     }
 
+    // Made wide (maximised) at a large size, then narrow again: the columns are counted again
+    // for the new width, and none is narrower than the pitch of two "W"s.
+    void columnsAreCountedAgainWhenTheGridIsResized()
+    {
+        Window window;
+        window.form.resize(window.form.designWidth() + 700, window.form.designHeight());
+        window.setSize(40);
+        const int pitch =
+            2 * QFontMetrics(window.grid()->realisedFont(), window.grid()).horizontalAdvance("W");
+        const int wide = window.grid()->columnCount();
+        QCOMPARE(wide, window.expectedColumns());
+        window.form.resize(window.form.designWidth(), window.form.designHeight());
+        QCOMPARE(window.grid()->columnCount(), std::max(1, window.expectedColumns()));
+        QVERIFY(window.grid()->columnCount() < wide);
+        QVERIFY2(window.grid()->columnWidth() >= pitch - 1,
+                 qPrintable(QStringLiteral("%1 px columns for a pitch of %2")
+                                .arg(window.grid()->columnWidth())
+                                .arg(pitch)));
+        window.form.resize(window.form.designWidth() + 300, window.form.designHeight());
+        QCOMPARE(window.grid()->columnCount(), window.expectedColumns());
+    }
+
     void boldAndItalicRefreshButLeaveTheColumnCount()
     {
         Window window;

@@ -235,12 +235,13 @@ class Session:
     def start_tray_host(self):
         if not shutil.which("trayer"):
             raise Skip("trayer is not installed")
-        self.spawn("trayer", ["trayer", "--edge", "bottom", "--align", "right", "--widthtype",
-                              "request", "--height", "32", "--SetDockType", "true",
-                              "--SetPartialStrut", "false", "--expand", "true",
-                              "--transparent", "false", "--tint", "0xffffff"])
+        self.tray_host = self.spawn("trayer", [
+            "trayer", "--edge", "bottom", "--align", "right", "--widthtype", "request",
+            "--height", "32", "--SetDockType", "true", "--SetPartialStrut", "false",
+            "--expand", "true", "--transparent", "false", "--tint", "0xffffff"])
         self.tray_window = wait_for("the tray host", lambda: self.find_window(
             ["--class", "trayer"]))
+        return self.tray_host
 
     def tray_embedded(self):
         """The ids (decimal text, as xdotool writes them) of every window below
@@ -387,11 +388,49 @@ class App:
     def settled_geometry(self, timeout=5):
         """The geometry once two readings a moment apart agree: the window manager frames and
         places a window in steps."""
+        return self._settled(self.geometry, "the window to settle", timeout)
+
+    def _settled(self, read, what, timeout):
         def steady():
-            first = self.geometry()
+            first = read()
             time.sleep(0.1)
-            return first if self.geometry() == first else None
-        return wait_for("the window to settle", steady, timeout)
+            return first if read() == first else None
+        return wait_for(what, steady, timeout)
+
+    def client_rect(self):
+        """The window's own rectangle on the screen (left, top, width, height), without the
+        window manager's frame. (xdotool's geometry adds the frame's offsets to the position.)"""
+        out = self.session.run(["xwininfo", "-id", str(self.window)]).stdout.decode()
+        values = dict(line.strip().split(":", 1) for line in out.splitlines() if ":" in line)
+        return tuple(int(values[k].strip()) for k in (
+            "Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+    def frame_extents(self):
+        """(left, right, top, bottom) of the window manager's frame; zeros without one."""
+        out = self.session.run(["xprop", "-id", str(self.window), "_NET_FRAME_EXTENTS"],
+                               check_rc=False).stdout.decode()
+        if "=" not in out:
+            return (0, 0, 0, 0)
+        return tuple(int(v) for v in out.split("=", 1)[1].split(","))
+
+    def frame_rect(self):
+        """The outer rectangle, caption and borders included: (left, top, width, height)."""
+        left, top, width, height = self.client_rect()
+        fl, fr, ft, fb = self.frame_extents()
+        return (left - fl, top - ft, width + fl + fr, height + ft + fb)
+
+    def settled_frame_rect(self, timeout=5):
+        return self._settled(self.frame_rect, "the frame to settle", timeout)
+
+    def minimum_size_hint(self):
+        """The minimum size the program tells the window manager (WM_NORMAL_HINTS), or None."""
+        out = self.session.run(["xprop", "-id", str(self.window), "WM_NORMAL_HINTS"],
+                               check_rc=False).stdout.decode()
+        for line in out.splitlines():
+            if "minimum size:" in line:
+                width, _, height = line.split("minimum size:", 1)[1].split()
+                return int(width), int(height)
+        return None
 
     def client_top(self):
         return self.geometry()[3] - CLIENT_HEIGHT
