@@ -1,14 +1,8 @@
 #pragma once
 
-namespace glyphwell {
+#include "platform/EdgeRect.h"
 
-struct WindowRect
-{
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
+namespace glyphwell {
 
 struct WindowPosition
 {
@@ -20,7 +14,7 @@ struct WindowPosition
 // main window is maximised, otherwise over the main window's outer rectangle. Divisions
 // truncate toward zero, and nothing is corrected for windows that stick out of the screen.
 WindowPosition centeredPosition(bool isMainWindow, bool mainMaximized, int screenWidth,
-                                int screenHeight, const WindowRect& mainOuter, int formWidth,
+                                int screenHeight, const EdgeRect& mainOuter, int formWidth,
                                 int formHeight);
 
 } // namespace glyphwell

@@ -24,7 +24,7 @@ bool FixedDialog::event(QEvent* event)
 {
     const bool handled = QDialog::event(event);
     if (event->type() == QEvent::WindowActivate)
-        runGuarded([this] { FormActivate(); });
+        runGuarded([this] { refreshOnActivation(); });
     return handled;
 }
 

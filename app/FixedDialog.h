@@ -20,7 +20,7 @@ public:
     enum class EscapeKey { Cancels, DoesNothing };
 
     // Runs on every activation of the dialog; errors go to the standard error box.
-    virtual void FormActivate() {}
+    virtual void refreshOnActivation() {}
 
 protected:
     FixedDialog(QWidget* parent, const QString& objectName, const QString& caption,

@@ -83,10 +83,10 @@ QIcon recentIcon(const RecentSymbol& symbol, int pixels)
 void copyAsRichText(const RecentSymbol& symbol)
 {
     SymbolDocument document;
-    RebuildOneSymbolDocument(document, symbol.format, symbol.code,
+    rebuildOneSymbolDocument(document, symbol.format, symbol.code,
                              isSymbolFamily(QString::fromStdString(symbol.format.FontName)));
     document.SelectAll();
-    PutOnClipboard(document);
+    putOnClipboard(document);
 }
 
 void rememberSymbol(const RecentSymbol& symbol)

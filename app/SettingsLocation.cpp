@@ -59,12 +59,12 @@ std::string settingsFileNameOf(const std::string& executablePath)
     return executablePath + ".ini";
 }
 
-std::string ProgramDirectory()
+std::string programDirectory()
 {
     return programDirectoryOf(executablePath());
 }
 
-std::string SettingsFileName()
+std::string settingsFileName()
 {
     return settingsFileNameOf(executablePath());
 }
@@ -106,10 +106,10 @@ std::string chooseSettingsFile(const std::string& besideExecutable,
 std::string SettingsLocation::path()
 {
     if (!pinned()) {
-        const std::string beside = SettingsFileName();
+        const std::string beside = settingsFileName();
         Chosen chosen;
         chosen.path = chooseSettingsFile(beside, folderWritable, userConfigHome(),
-                                         isInstalledProgram(ProgramDirectory()));
+                                         isInstalledProgram(programDirectory()));
         if (chosen.path != beside)
             chosen.seed = beside;
         pinned() = std::move(chosen);

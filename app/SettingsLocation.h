@@ -7,9 +7,9 @@
 namespace glyphwell {
 
 // The running executable's folder, with a trailing '/'.
-std::string ProgramDirectory();
+std::string programDirectory();
 // The running executable's path with its extension replaced by ".ini".
-std::string SettingsFileName();
+std::string settingsFileName();
 
 // The two path rules for any executable path: the folder is everything up to and including
 // the last '/' (with one appended when missing); the extension is the part from the last '.'

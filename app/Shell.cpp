@@ -21,14 +21,15 @@ QPointer<QWidget>& mainWindowPointer()
     return window;
 }
 
-void showModalBox(QMessageBox::Icon icon, const QString& caption, const QString& text)
+} // namespace
+
+void showModalBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                  const QString& text)
 {
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, mainWindow());
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
-
-} // namespace
 
 int designScaled(int designPixels)
 {
@@ -61,17 +62,18 @@ void setMainWindow(QWidget* window)
     mainWindowPointer() = window;
 }
 
-void CenterForm(QWidget* form)
+void centerWindow(QWidget* form)
 {
     QWidget* main = mainWindow();
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
     const bool isMain = form == main || !main;
     const bool mainMaximized = main && main->isMaximized();
-    WindowRect mainOuter;
+    EdgeRect mainOuter;
     if (main) {
         const QRect frame = main->frameGeometry();
-        mainOuter = {frame.left(), frame.top(), frame.width(), frame.height()};
+        mainOuter = {frame.left(), frame.top(), frame.left() + frame.width(),
+                     frame.top() + frame.height()};
     }
     const QSize formSize = form->frameGeometry().size();
     const WindowPosition position =
@@ -83,14 +85,14 @@ void CenterForm(QWidget* form)
         form->setWindowFlag(Qt::WindowSystemMenuHint, true);
 }
 
-void ShowInformation(const QString& text)
+void showInformation(const QString& text)
 {
-    showModalBox(QMessageBox::Information, QStringLiteral("Information"), text);
+    showModalBox(mainWindow(), QMessageBox::Information, QStringLiteral("Information"), text);
 }
 
 void showStandardErrorBox(const QString& message)
 {
-    showModalBox(QMessageBox::Critical, QString::fromStdString(productInfo().Name),
+    showModalBox(mainWindow(), QMessageBox::Critical, QString::fromStdString(productInfo().Name),
                  message + QLatin1Char('.'));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 #include <exception>
 #include <utility>
@@ -25,10 +26,14 @@ void setMainWindow(QWidget* window);
 
 // Places a window (the main window or a dialog) by the centring rule; showing it is the
 // caller's business.
-void CenterForm(QWidget* form);
+void centerWindow(QWidget* form);
+
+// Every message box of the program: application-modal, one OK button, over the parent.
+void showModalBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                  const QString& text);
 
 // The application-modal "Information" box.
-void ShowInformation(const QString& text);
+void showInformation(const QString& text);
 
 // The application's standard error box: the message followed by a full stop, captioned
 // with the application title, with the error icon and one OK button.

@@ -3,27 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/EdgeRect.h"
+
 namespace glyphwell {
 
 class ProfileFile;
 
-// A window rectangle with exclusive right and bottom edges, in the toolkit's
-// (device-independent) pixels.
-struct PlacementRect
-{
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-    bool operator==(const PlacementRect& other) const
-    {
-        return left == other.left && top == other.top && right == other.right &&
-               bottom == other.bottom;
-    }
-};
+// A window rectangle in the toolkit's (device-independent) pixels.
+using PlacementRect = EdgeRect;
 
 // The window's class name, "_Placement", and the DPI when it is above 96: a change of the
 // desktop's scale starts a placement of its own.

@@ -4,7 +4,9 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "export/PictureFiles.h"
+#include "export/BmpEncoder.h"
+#include "export/MetafileForm.h"
+#include "export/PngEncoder.h"
 #include "export/SymbolPicture.h"
 #include "export/SymbolSheet.h"
 #include "export/SymbolSvg.h"
@@ -24,9 +26,9 @@ constexpr int kCode = 0x6C;
 void RtfWriter(benchmark::State& state)
 {
     SymbolDocument document;
-    RebuildOneSymbolDocument(document, SymbolFormat{}, kCode, true);
+    rebuildOneSymbolDocument(document, SymbolFormat{}, kCode, true);
     for (auto _ : state)
-        benchmark::DoNotOptimize(WriteRtf(document));
+        benchmark::DoNotOptimize(writeRtf(document));
 }
 BENCHMARK(RtfWriter)->Unit(benchmark::kMicrosecond);
 
@@ -126,7 +128,7 @@ void ChartToPdf(benchmark::State& state)
         {
             QPdfWriter writer(&pdf);
             writer.setResolution(600);
-            PrintDocument(SymbolChart("Wingdings"), writer);
+            printDocument(symbolChart("Wingdings"), writer);
         }
         benchmark::DoNotOptimize(pdf.data().constData());
     }

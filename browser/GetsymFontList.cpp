@@ -41,7 +41,7 @@ void TMainForm::LoadSymbolFontsList()
 {
     fillSymbolSets(symbolFamilyNames(installedFontFamilies()));
     if (SymbolSets->count() == 0) {
-        ShowInformation(QString::fromLatin1(kNoSymbolFontsMessage));
+        showInformation(QString::fromLatin1(kNoSymbolFontsMessage));
         LoadAllFontsList();
     }
 }

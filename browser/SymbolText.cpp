@@ -1,6 +1,5 @@
 #include "browser/SymbolText.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QList>
@@ -8,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/FontCatalogue.h"
 #include "platform/FontFamilies.h"
 #include "platform/Windows1252.h"
 
@@ -15,7 +15,7 @@ namespace glyphwell {
 
 bool isSymbolFamily(const QString& family)
 {
-    return QFontDatabase::writingSystems(installedFamily(family)).contains(QFontDatabase::Symbol);
+    return isSymbolFont(installedFamily(family).toStdString());
 }
 
 QString symbolText(int code, bool symbolFont)

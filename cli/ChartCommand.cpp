@@ -28,7 +28,7 @@ int runChart(const std::vector<std::string>& arguments)
         writer.setTitle(QString());
         writer.setCreator(QStringLiteral("Glyphwell"));
         // The window prints the chart of its font, whose name is cut as every font request cuts it.
-        PrintDocument(SymbolChart(limitedFontName(font)), writer);
+        printDocument(symbolChart(limitedFontName(font)), writer);
     }
     writeOutput(options, pdf.data().toStdString());
     return 0;

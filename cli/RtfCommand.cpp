@@ -37,9 +37,9 @@ int runRtf(const std::vector<std::string>& arguments)
     format.Italic = options.flag("--italic");
 
     SymbolDocument document;
-    RebuildOneSymbolDocument(document, format, *code,
+    rebuildOneSymbolDocument(document, format, *code,
                              isSymbolFamily(QString::fromStdString(format.FontName)));
-    writeOutput(options, options.flag("--plain") ? WritePlainText(document) : WriteRtf(document));
+    writeOutput(options, options.flag("--plain") ? writePlainText(document) : writeRtf(document));
     return 0;
 }
 

@@ -6,6 +6,12 @@
 
 namespace glyphwell {
 
+// A 0xRRGGBB colour as both metafile formats store it: red in the low byte.
+inline std::uint32_t colorRef(std::uint32_t rgb)
+{
+    return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
+}
+
 // Little-endian bytes for the picture formats. Callers write header fields in file order
 // and label each with its offset and name, so a field can be checked against the format's
 // documentation at a glance.

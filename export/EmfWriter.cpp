@@ -22,11 +22,6 @@ constexpr std::uint32_t kHeaderSize = 108;
 constexpr std::uint32_t kEnhMetaSignature = 0x464D4520; // " EMF"
 constexpr int GM_COMPATIBLE = 1;
 
-std::uint32_t colorRef(Rgb rgb)
-{
-    return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
-}
-
 // A fixed-size UTF-16 field, cut to leave room for its terminating zero.
 void wideField(ByteWriter& out, const QString& text, int characters)
 {

@@ -4,7 +4,7 @@
 #include "app/Getsym.h"
 #include "browser/SymbolListBox.h"
 #include "export/PictureFiles.h"
-#include "export/SizeMetafile.h"
+#include "export/PictureSizeDialog.h"
 #include "export/SymbolPicture.h"
 #include "export/SymbolSvg.h"
 #include "platform/Clipboard.h"

@@ -9,13 +9,10 @@
 
 #include "browser/SymbolFormat.h"
 #include "platform/DisplayMetrics.h"
+#include "platform/EdgeRect.h"
 #include "platform/FontMetrics.h"
 
 namespace glyphwell {
-
-// The platform's rounding multiply-divide: a * b / c with a 64-bit intermediate, rounded
-// half away from zero; -1 when c is 0.
-int mulDiv(int a, int b, int c);
 
 // A logical font as the metafile formats carry it.
 struct LogicalFont
@@ -77,19 +74,11 @@ struct DeleteObject
 using PictureRecord = std::variant<record::SetBkMode, record::CreateFont, record::SelectObject,
                                    record::SetTextColor, record::TextOut, record::DeleteObject>;
 
-struct FrameRect
-{
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
-
 // A finished recording. It is never changed once made; any number of pictures may hold it.
 struct SymbolRecording
 {
     DisplayMetrics display; // the reference display
-    FrameRect frame;        // hundredths of a millimetre
+    EdgeRect frame;         // hundredths of a millimetre
     std::vector<PictureRecord> records;
     std::string emf; // the recording in the enhanced-metafile format
 

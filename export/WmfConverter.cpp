@@ -7,6 +7,7 @@
 
 #include "export/ByteWriter.h"
 #include "export/SymbolPicture.h"
+#include "platform/MulDiv.h"
 #include "platform/UserError.h"
 #include "platform/Windows1252.h"
 
@@ -28,11 +29,6 @@ constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr int kUnitsPerInch = 2540; // the bounding box is in hundredths of a millimetre
 constexpr std::uint8_t kSymbolCharset = 2;
 constexpr int kLargestWindowExtent = 32767; // the window record's fields are signed 16 bits
-
-std::uint32_t colorRef(Rgb rgb)
-{
-    return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
-}
 
 // Writes records and keeps what the metafile header needs to know about them.
 class WmfRecords

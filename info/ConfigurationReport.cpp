@@ -54,8 +54,8 @@ void appendPrinterSections(QStringList& lines, const QString& winIni)
 
 QString totalAndAvailable(std::int64_t total, std::int64_t available, const QString& separator)
 {
-    return QStringLiteral("Total: ") + FormatCount(total, separator) + kSubFieldSeparator +
-           QStringLiteral("Available: ") + FormatCount(available, separator);
+    return QStringLiteral("Total: ") + formatCount(total, separator) + kSubFieldSeparator +
+           QStringLiteral("Available: ") + formatCount(available, separator);
 }
 
 } // namespace
@@ -151,15 +151,15 @@ QString formatDateWithPattern(const QDate& date, const QString& pattern, const L
 
 bool isNTPlatform(const OsVersionInfo& version)
 {
-    return version.dwPlatformId == 2;
+    return version.platformId == 2;
 }
 
 QString windowsVersionText(const OsVersionInfo& version)
 {
-    const std::uint32_t major = version.dwMajorVersion;
-    const std::uint32_t minor = version.dwMinorVersion;
+    const std::uint32_t major = version.majorVersion;
+    const std::uint32_t minor = version.minorVersion;
     QString name;
-    switch (version.dwPlatformId) {
+    switch (version.platformId) {
     case 0:
         name = QStringLiteral("Windows 3.1x running Win32s");
         break;
@@ -188,14 +188,14 @@ QString windowsVersionText(const OsVersionInfo& version)
            QStringLiteral(" (version %1.%2 build:%3 ")
                .arg(major)
                .arg(minor)
-               .arg(version.dwBuildNumber & 0xFFFFu) +
-           version.szCSDVersion + QLatin1Char(')');
+               .arg(version.buildNumber & 0xFFFFu) +
+           version.servicePack + QLatin1Char(')');
 }
 
 QString processorText(const ProcessorInfo& processor)
 {
     QString type;
-    switch (processor.dwProcessorType) {
+    switch (processor.processorType) {
     case 386:
         type = QStringLiteral("386");
         break;
@@ -215,7 +215,7 @@ QString processorText(const ProcessorInfo& processor)
         break;
     }
     QString family;
-    switch (processor.wProcessorArchitecture) {
+    switch (processor.architecture) {
     case 0:
         family = QStringLiteral("Intel");
         break;
@@ -265,7 +265,7 @@ QString videoText(int screenWidth, int screenHeight, int bitsPerPixel, int plane
 {
     return QString::number(screenWidth) + QStringLiteral(" x ") + QString::number(screenHeight) +
            QStringLiteral(" x ") +
-           FormatCount(colorCount(bitsPerPixel * planes), thousandSeparator) +
+           formatCount(colorCount(bitsPerPixel * planes), thousandSeparator) +
            QStringLiteral(" colors");
 }
 
@@ -289,7 +289,7 @@ QString countryText(const QString& user, const QString& system)
     return languageText(user, system);
 }
 
-QString FormatCount(std::int64_t count, const QString& thousandSeparator)
+QString formatCount(std::int64_t count, const QString& thousandSeparator)
 {
     // Built on the unsigned magnitude so that the most negative count has one too.
     const bool negative = count < 0;
@@ -345,15 +345,16 @@ QStringList composeConfigurationReport(const ReportProbes& probes, const Product
     lines << labelledLine(QStringLiteral("Font:"), fontSizeText(probes.logicalDpi));
 
     const MemoryCounts& memory = probes.memory;
-    lines << labelledLine(QStringLiteral("Memory Load:"), QString::number(memory.dwMemoryLoad));
-    lines << labelledLine(QStringLiteral("Phys Memory:"),
-                          totalAndAvailable(memory.dwTotalPhys, memory.dwAvailPhys, separator));
+    lines << labelledLine(QStringLiteral("Memory Load:"), QString::number(memory.loadPercent));
+    lines << labelledLine(
+        QStringLiteral("Phys Memory:"),
+        totalAndAvailable(memory.totalPhysical, memory.availablePhysical, separator));
     lines << labelledLine(
         QStringLiteral("Page File:"),
-        totalAndAvailable(memory.dwTotalPageFile, memory.dwAvailPageFile, separator));
+        totalAndAvailable(memory.totalPageFile, memory.availablePageFile, separator));
     lines << labelledLine(
         QStringLiteral("Virt Memory:"),
-        totalAndAvailable(memory.dwTotalVirtual, memory.dwAvailVirtual, separator));
+        totalAndAvailable(memory.totalVirtual, memory.availableVirtual, separator));
     lines << labelledLine(QStringLiteral("Language:"),
                           languageText(probes.userLanguage, probes.systemLanguage));
     lines << labelledLine(QStringLiteral("Country:"),
@@ -396,6 +397,14 @@ std::string reportBytes(const QStringList& lines)
 void writeReportFile(const QString& path, const QStringList& lines)
 {
     writeFileAtomically(path, reportBytes(lines));
+}
+
+ReportProbes gatherSystemProbes()
+{
+    ReportProbes probes;
+    static_cast<SystemFacts&>(probes) = gatherSystemFacts();
+    probes.format = formatSettingsFromLocaleInfo(probes.localeInfo);
+    return probes;
 }
 
 } // namespace glyphwell

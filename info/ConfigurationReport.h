@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/ProductInfo.h"
+#include "platform/SystemProbes.h"
 
 namespace glyphwell {
 
@@ -17,42 +18,18 @@ namespace glyphwell {
 // What GetVersionEx reports on Windows.
 struct OsVersionInfo
 {
-    std::uint32_t dwMajorVersion = 0;
-    std::uint32_t dwMinorVersion = 0;
-    std::uint32_t dwBuildNumber = 0;
-    std::uint32_t dwPlatformId = 0;
-    QString szCSDVersion;
+    std::uint32_t majorVersion = 0;
+    std::uint32_t minorVersion = 0;
+    std::uint32_t buildNumber = 0;
+    std::uint32_t platformId = 0;
+    QString servicePack;
 };
 
 // What GetSystemInfo reports on Windows.
 struct ProcessorInfo
 {
-    std::uint32_t dwProcessorType = 0;
-    std::uint16_t wProcessorArchitecture = 0;
-};
-
-// Memory in bytes (the load in percent). Kept 64 bits wide: a 32-bit count cannot hold the
-// memory of any current machine and would be shown as -1.
-struct MemoryCounts
-{
-    std::uint32_t dwMemoryLoad = 0;
-    std::int64_t dwTotalPhys = 0;
-    std::int64_t dwAvailPhys = 0;
-    std::int64_t dwTotalPageFile = 0;
-    std::int64_t dwAvailPageFile = 0;
-    std::int64_t dwTotalVirtual = 0;
-    std::int64_t dwAvailVirtual = 0;
-};
-
-// The locale values the format settings are made from; an absent value is one the locale
-// could not give.
-struct LocaleInfo
-{
-    std::optional<QString> shortDate;         // LOCALE_SSHORTDATE
-    std::optional<QString> longDate;          // LOCALE_SLONGDATE
-    std::optional<QString> timeLeadingZero;   // LOCALE_ITLZERO: "0" or "1"
-    std::optional<QString> timeClock;         // LOCALE_ITIME: "0" 12-hour, "1" 24-hour
-    std::optional<QString> thousandSeparator; // LOCALE_STHOUSAND
+    std::uint32_t processorType = 0;
+    std::uint16_t architecture = 0;
 };
 
 struct FormatSettings
@@ -66,15 +43,6 @@ struct FormatSettings
 
 FormatSettings formatSettingsFromLocaleInfo(const LocaleInfo& info);
 
-// Day and month names for the date line; index 0 is Monday and January.
-struct LocaleNames
-{
-    std::array<QString, 7> shortDayNames;
-    std::array<QString, 7> longDayNames;
-    std::array<QString, 12> shortMonthNames;
-    std::array<QString, 12> longMonthNames;
-};
-
 LocaleNames englishLocaleNames();
 
 // A date written with a date pattern in either spelling the report meets: the locale's
@@ -82,40 +50,32 @@ LocaleNames englishLocaleNames();
 // quoted text is copied without its quotes.
 QString formatDateWithPattern(const QDate& date, const QString& pattern, const LocaleNames& names);
 
-struct ReportProbes
+// What the report is made from: what this machine tells (the system line from systemName, the
+// processor line from processorName), and what only Windows would tell. The day and month
+// names are the English ones until a probe gives the locale's.
+struct ReportProbes : SystemFacts
 {
-    QDate today;
-    LocaleNames names = englishLocaleNames();
+    ReportProbes() { names = englishLocaleNames(); }
+
+    // The format settings made from the locale values (SystemFacts::localeInfo).
     FormatSettings format;
 
     // On Windows the version line follows GetVersionEx. Elsewhere there is no such record:
     // the line is labelled "System:" and carries systemName, and the report takes the NT
     // path (no driver lines, no printer sections).
     std::optional<OsVersionInfo> windowsVersion;
-    QString systemName;
 
     // Windows' processor record, or else the name this machine gives its processor.
     std::optional<ProcessorInfo> windowsProcessor;
-    QString processorName;
-
-    int bitsPerPixel = 0;
-    int planes = 0;
-    int screenWidth = 0;
-    int screenHeight = 0;
-    int logicalDpi = 96;
-
-    MemoryCounts memory;
-
-    QString userLanguage;
-    QString systemLanguage;
-    QString userCountry;
-    QString systemCountry;
 
     // The Windows 95 family only: the texts of System.Ini (absent: it could not be read) and
     // Win.Ini.
     std::optional<QString> systemIni;
     QString winIni;
 };
+
+// The probes of this machine, as the report takes them.
+ReportProbes gatherSystemProbes();
 
 // The probe rules, each giving the value after its label.
 QString windowsVersionText(const OsVersionInfo& version);
@@ -130,7 +90,7 @@ QString languageText(const QString& user, const QString& system);
 QString countryText(const QString& user, const QString& system);
 
 // A whole number with the thousands separator between groups of three digits.
-QString FormatCount(std::int64_t count, const QString& thousandSeparator);
+QString formatCount(std::int64_t count, const QString& thousandSeparator);
 
 // A label padded to 13 characters, a TAB, then the value.
 QString labelledLine(const QString& label, const QString& value);

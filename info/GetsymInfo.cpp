@@ -5,11 +5,11 @@
 #include "app/Getsym.h"
 #include "app/ProductInfo.h"
 #include "app/Shell.h"
-#include "info/ConfigInfo.h"
+#include "info/AboutBox.h"
+#include "info/ConfigurationDialog.h"
 #include "info/ConfigurationReport.h"
 #include "info/HelpFile.h"
 #include "info/HelpWindow.h"
-#include "info/Splash.h"
 #include "platform/ShellOpen.h"
 #include "platform/SystemProbes.h"
 
@@ -38,15 +38,15 @@ void TMainForm::connectInfoCommands()
 void TMainForm::ConfigurationInformation1Click()
 {
     const QStringList report = composeConfigurationReport(gatherSystemProbes(), productInfo());
-    TConfigurationInfo dialog(report, this);
-    CenterForm(&dialog);
+    ConfigurationDialog dialog(report, this);
+    centerWindow(&dialog);
     dialog.exec();
 }
 
 void TMainForm::About1Click()
 {
-    TSplashform about(this);
-    CenterForm(&about);
+    AboutBox about(this);
+    centerWindow(&about);
     about.exec();
 }
 

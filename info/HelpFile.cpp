@@ -44,11 +44,11 @@ std::optional<QString> helpTopicHtml(const QString& fileHtml, int context)
 QString locateHelpFile()
 {
     const QString name = QString::fromLatin1(kHelpFileName);
-    const QString besideProgram = QString::fromStdString(ProgramDirectory()) + name;
+    const QString besideProgram = QString::fromStdString(programDirectory()) + name;
     const QString candidates[] = {
         besideProgram,
         // An installed tree moved elsewhere keeps its data beside bin/.
-        QString::fromStdString(ProgramDirectory()) + QStringLiteral("../share/glyphwell/") + name,
+        QString::fromStdString(programDirectory()) + QStringLiteral("../share/glyphwell/") + name,
         QStringLiteral(GLYPHWELL_INSTALL_DATADIR "/") + name,
         QStringLiteral(GLYPHWELL_SOURCE_DIR "/data/help/") + name,
     };
@@ -59,7 +59,7 @@ QString locateHelpFile()
     return besideProgram;
 }
 
-QString HelpFilePath()
+QString helpFilePath()
 {
     return storedHelpFilePath();
 }

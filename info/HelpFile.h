@@ -25,7 +25,7 @@ std::optional<QString> helpTopicHtml(const QString& fileHtml, int context);
 QString locateHelpFile();
 
 // The help file path of the running program, set once when the main window is created.
-QString HelpFilePath();
+QString helpFilePath();
 void setHelpFilePath(const QString& path);
 
 } // namespace glyphwell

@@ -49,7 +49,7 @@ HelpWindow* HelpWindow::showHelpContext(int context)
         shared()->setAttribute(Qt::WA_DeleteOnClose);
     }
     HelpWindow* window = shared();
-    window->showTopic(HelpFilePath(), context);
+    window->showTopic(helpFilePath(), context);
     window->show();
     window->raise();
     window->activateWindow();

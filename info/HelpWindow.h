@@ -17,7 +17,7 @@ class HelpWindow : public QWidget
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
-    // Shows a topic of the program's help file (HelpFilePath) in the shared window.
+    // Shows a topic of the program's help file (helpFilePath) in the shared window.
     static HelpWindow* showHelpContext(int context);
     // The shared window, when one has been opened.
     static HelpWindow* instance();

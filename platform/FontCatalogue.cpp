@@ -1,5 +1,6 @@
 #include "platform/FontCatalogue.h"
 
+#include "platform/FontconfigHandles.h"
 #include "platform/SymbolFlagCache.h"
 
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 
@@ -143,19 +145,6 @@ bool cachedSymbolCodePage(const std::string& path, int faceIndex)
     return symbol;
 }
 
-struct FontSetDeleter
-{
-    void operator()(FcFontSet* set) const { FcFontSetDestroy(set); }
-};
-struct PatternDeleter
-{
-    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
-};
-struct ObjectSetDeleter
-{
-    void operator()(FcObjectSet* objects) const { FcObjectSetDestroy(objects); }
-};
-
 bool isTrueTypeKind(FcPattern* face)
 {
     FcChar8* format = nullptr;
@@ -199,16 +188,17 @@ bool sfntHasSymbolCodePage(const std::string& path, int faceIndex)
     return range && (*range & kSymbolCodePageBit) != 0;
 }
 
-FontFamilyList readFontconfigCatalogue()
+namespace {
+
+// The families of the faces that match the pattern, read as the catalogue reads them.
+FontFamilyList familiesMatching(FcPattern* pattern)
 {
-    const std::unique_ptr<FcPattern, PatternDeleter> pattern(FcPatternCreate());
-    const std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects(
-        FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, FC_OUTLINE, FC_SYMBOL, FC_FILE, FC_INDEX,
-                         FC_WEIGHT, FC_SLANT, nullptr));
+    const fontconfig::ObjectSet objects(FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, FC_OUTLINE,
+                                                         FC_SYMBOL, FC_FILE, FC_INDEX, FC_WEIGHT,
+                                                         FC_SLANT, nullptr));
     if (!pattern || !objects)
         return {};
-    const std::unique_ptr<FcFontSet, FontSetDeleter> faces(
-        FcFontList(nullptr, pattern.get(), objects.get()));
+    const fontconfig::FontSet faces(FcFontList(nullptr, pattern, objects.get()));
     if (!faces)
         return {};
 
@@ -259,6 +249,42 @@ FontFamilyList readFontconfigCatalogue()
     }
     symbolFlagCache().finishReading();
     return result;
+}
+
+} // namespace
+
+FontFamilyList readFontconfigCatalogue()
+{
+    const fontconfig::Pattern pattern(FcPatternCreate());
+    return familiesMatching(pattern.get());
+}
+
+bool isSymbolFont(const std::string& family)
+{
+    if (pinned()) {
+        for (const FontFamilyInfo& info : *pinned())
+            if (info.Name == family)
+                return info.Symbol;
+    }
+    // One family's faces are a small fontconfig query; the answer is kept for the run.
+    static std::mutex mutex;
+    static std::unordered_map<std::string, bool> answers;
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (const auto known = answers.find(family); known != answers.end())
+        return known->second;
+    const fontconfig::Pattern pattern(FcPatternCreate());
+    if (!pattern)
+        return false;
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    const FontFamilyList matching = familiesMatching(pattern.get());
+    // A family found by another of its names (a localised one) is listed under its first.
+    const FontFamilyInfo* found = matching.empty() ? nullptr : &matching.front();
+    for (const FontFamilyInfo& info : matching)
+        if (info.Name == family)
+            found = &info;
+    const bool symbol = found && found->Symbol;
+    answers.emplace(family, symbol);
+    return symbol;
 }
 
 void overrideFontCatalogue(const FontFamilyList* families)

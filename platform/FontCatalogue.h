@@ -45,6 +45,12 @@ void overrideFontCatalogue(const FontFamilyList* families);
 // The fontconfig reading behind installedFontFamilies, without the override.
 FontFamilyList readFontconfigCatalogue();
 
+// Whether an installed family uses the symbol character set (FontFamilyInfo::Symbol): the one
+// answer the grid, the picture, the printed chart and the font list share. Read from the
+// catalogue a test put in place, else from fontconfig for that family alone (kept for the
+// run); false for a family that is not installed.
+bool isSymbolFont(const std::string& family);
+
 // Whether the face at faceIndex of an sfnt file (TrueType, OpenType or a collection of them)
 // sets the symbol code page, bit 31 of ulCodePageRange1 in its OS/2 table. False for a file
 // that cannot be read, is not an sfnt, or has no such table or field.

@@ -12,6 +12,7 @@
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
 
+#include "platform/FontCatalogue.h"
 #include "platform/FontNameResolution.h"
 #include "platform/Windows1252.h"
 
@@ -22,6 +23,7 @@ struct FaceFile
 {
     std::string path;
     int index = 0;
+    std::string family; // the family fontconfig chose
 };
 
 FaceFile findFaceFile(const std::string& requested, int weight, bool italic)
@@ -44,6 +46,10 @@ FaceFile findFaceFile(const std::string& requested, int weight, bool italic)
         if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
             found.path = reinterpret_cast<const char*>(file);
         FcPatternGetInteger(match, FC_INDEX, 0, &found.index);
+        FcChar8* matchedFamily = nullptr;
+        if (FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
+            matchedFamily)
+            found.family = reinterpret_cast<const char*>(matchedFamily);
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
@@ -53,8 +59,9 @@ FaceFile findFaceFile(const std::string& requested, int weight, bool italic)
 struct LoadedFace
 {
     FT_Face face = nullptr;
-    bool symbol = false;
-    int ascender = 0; // font units
+    bool symbolFont = false;    // the catalogue's answer for the face's family
+    bool symbolCharmap = false; // where its glyphs are found
+    int ascender = 0;           // font units
     int descender = 0;
     // The request asks for a style the face lacks: the rasteriser synthesises it.
     bool syntheticBold = false;
@@ -80,7 +87,7 @@ public:
         if (!loaded || request.height <= 0)
             return metrics;
         FT_Face face = loaded->face;
-        metrics.symbolFont = loaded->symbol;
+        metrics.symbolFont = loaded->symbolFont;
         metrics.emPixels = emForCellHeight(request.height, face->units_per_EM, loaded->ascender,
                                            loaded->descender);
         const double scale = metrics.emPixels / face->units_per_EM;
@@ -179,15 +186,18 @@ private:
     static FT_UInt glyphIndex(const LoadedFace& loaded, int code)
     {
         const auto byte = static_cast<unsigned char>(code);
-        if (loaded.symbol) {
+        if (loaded.symbolCharmap) {
             // Symbol fonts keep their codes in the private-use page, some at the code itself.
             FT_Select_Charmap(loaded.face, FT_ENCODING_MS_SYMBOL);
             if (const FT_UInt glyph = FT_Get_Char_Index(loaded.face, 0xF000 + byte))
                 return glyph;
             return FT_Get_Char_Index(loaded.face, byte);
         }
+        // A symbol font without a symbol cmap is drawn with the code as its character, as
+        // every other symbol font is.
         FT_Select_Charmap(loaded.face, FT_ENCODING_UNICODE);
-        return FT_Get_Char_Index(loaded.face, windows1252ToUnicode(byte));
+        return FT_Get_Char_Index(loaded.face,
+                                 loaded.symbolFont ? char16_t(byte) : windows1252ToUnicode(byte));
     }
 
     LoadedFace* face(const FontRequest& request) const
@@ -204,8 +214,9 @@ private:
             FT_Face face = loaded->face;
             for (int i = 0; i < face->num_charmaps; ++i) {
                 if (face->charmaps[i]->encoding == FT_ENCODING_MS_SYMBOL)
-                    loaded->symbol = true;
+                    loaded->symbolCharmap = true;
             }
+            loaded->symbolFont = isSymbolFont(file.family);
             loaded->syntheticBold =
                 request.weight >= 600 && !(face->style_flags & FT_STYLE_FLAG_BOLD);
             loaded->syntheticItalic = request.italic && !(face->style_flags & FT_STYLE_FLAG_ITALIC);

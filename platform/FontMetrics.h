@@ -29,7 +29,7 @@ struct CharacterMetrics
     int advance = 0;    // the text extent's cx: the advance width, no overhang
     int ascent = 0;     // baseline below the cell's top
     double emPixels = 0;
-    bool symbolFont = false; // the face maps codes through a symbol cmap
+    bool symbolFont = false; // the face's family uses the symbol character set
 };
 
 // A glyph's outline in pixels: x to the right of the pen position, y down from the baseline.

@@ -3,17 +3,10 @@
 #include <QString>
 
 #include "platform/FontconfigHandles.h"
+#include "platform/Utf8Cut.h"
 
 namespace glyphwell {
 namespace {
-
-int characterCount(const std::string& name)
-{
-    int characters = 0;
-    for (const char c : name)
-        characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return characters;
-}
 
 bool startsWith(const QString& text, const QString& prefix)
 {
@@ -51,7 +44,7 @@ std::optional<std::string> familyDenotedBy(const std::string& name,
     for (const std::string& family : families)
         if (QString::fromStdString(family).compare(wanted, Qt::CaseInsensitive) == 0)
             return family;
-    if (characterCount(name) != kFaceNameLimit)
+    if (utf8CharacterCount(name) != kFaceNameLimit)
         return std::nullopt;
     std::optional<std::string> first;
     QString firstKey;

@@ -70,15 +70,16 @@ MemoryCounts memoryCountsFromSysinfo()
     if (sysinfo(&info) != 0)
         return counts;
     const std::int64_t unit = info.mem_unit ? info.mem_unit : 1;
-    counts.dwTotalPhys = std::int64_t(info.totalram) * unit;
-    counts.dwAvailPhys = (std::int64_t(info.freeram) + std::int64_t(info.bufferram)) * unit;
-    counts.dwTotalPageFile = std::int64_t(info.totalswap) * unit;
-    counts.dwAvailPageFile = std::int64_t(info.freeswap) * unit;
-    counts.dwTotalVirtual = counts.dwTotalPhys + counts.dwTotalPageFile;
-    counts.dwAvailVirtual = counts.dwAvailPhys + counts.dwAvailPageFile;
-    if (counts.dwTotalPhys > 0)
-        counts.dwMemoryLoad = static_cast<std::uint32_t>(std::lround(
-            100.0 * double(counts.dwTotalPhys - counts.dwAvailPhys) / double(counts.dwTotalPhys)));
+    counts.totalPhysical = std::int64_t(info.totalram) * unit;
+    counts.availablePhysical = (std::int64_t(info.freeram) + std::int64_t(info.bufferram)) * unit;
+    counts.totalPageFile = std::int64_t(info.totalswap) * unit;
+    counts.availablePageFile = std::int64_t(info.freeswap) * unit;
+    counts.totalVirtual = counts.totalPhysical + counts.totalPageFile;
+    counts.availableVirtual = counts.availablePhysical + counts.availablePageFile;
+    if (counts.totalPhysical > 0)
+        counts.loadPercent = static_cast<std::uint32_t>(
+            std::lround(100.0 * double(counts.totalPhysical - counts.availablePhysical) /
+                        double(counts.totalPhysical)));
     return counts;
 }
 
@@ -151,23 +152,22 @@ bool memoryCountsFromMeminfo(const QString& meminfoText, MemoryCounts& counts)
     if (!total)
         return false;
     MemoryCounts result;
-    result.dwTotalPhys = *total;
+    result.totalPhysical = *total;
     if (const auto available = get("MemAvailable"))
-        result.dwAvailPhys = *available;
+        result.availablePhysical = *available;
     else
-        result.dwAvailPhys =
+        result.availablePhysical =
             get("MemFree").value_or(0) + get("Buffers").value_or(0) + get("Cached").value_or(0);
-    result.dwTotalPageFile = get("SwapTotal").value_or(0);
-    result.dwAvailPageFile = get("SwapFree").value_or(0);
-    result.dwTotalVirtual =
-        get("CommitLimit").value_or(result.dwTotalPhys + result.dwTotalPageFile);
+    result.totalPageFile = get("SwapTotal").value_or(0);
+    result.availablePageFile = get("SwapFree").value_or(0);
+    result.totalVirtual = get("CommitLimit").value_or(result.totalPhysical + result.totalPageFile);
     // Overcommitting kernels let the commitment pass the limit; nothing is then left.
-    result.dwAvailVirtual =
-        std::max<std::int64_t>(0, result.dwTotalVirtual - get("Committed_AS").value_or(0));
-    if (result.dwTotalPhys > 0) {
-        const double used = double(result.dwTotalPhys - result.dwAvailPhys);
-        result.dwMemoryLoad = static_cast<std::uint32_t>(
-            std::clamp<long>(std::lround(100.0 * used / double(result.dwTotalPhys)), 0, 100));
+    result.availableVirtual =
+        std::max<std::int64_t>(0, result.totalVirtual - get("Committed_AS").value_or(0));
+    if (result.totalPhysical > 0) {
+        const double used = double(result.totalPhysical - result.availablePhysical);
+        result.loadPercent = static_cast<std::uint32_t>(
+            std::clamp<long>(std::lround(100.0 * used / double(result.totalPhysical)), 0, 100));
     }
     counts = result;
     return true;
@@ -238,14 +238,14 @@ QLocale systemDefaultLocale()
     return QLocale::system();
 }
 
-ReportProbes gatherSystemProbes()
+SystemFacts gatherSystemFacts()
 {
-    ReportProbes probes;
+    SystemFacts facts;
     const QLocale user = QLocale::system();
     const QLocale system = systemDefaultLocale();
-    probes.today = QDate::currentDate();
-    probes.names = localeNamesFromLocale(user);
-    probes.format = formatSettingsFromLocaleInfo(localeInfoFromLocale(user));
+    facts.today = QDate::currentDate();
+    facts.names = localeNamesFromLocale(user);
+    facts.localeInfo = localeInfoFromLocale(user);
 
     struct utsname names = {};
     QString kernelName, kernelRelease, machine;
@@ -257,26 +257,26 @@ ReportProbes gatherSystemProbes()
     QString distribution = osReleaseName(readTextFile(QStringLiteral("/etc/os-release")));
     if (distribution.isEmpty())
         distribution = osReleaseName(readTextFile(QStringLiteral("/usr/lib/os-release")));
-    probes.systemName = systemVersionText(distribution, kernelName, kernelRelease);
-    probes.processorName =
+    facts.systemName = systemVersionText(distribution, kernelName, kernelRelease);
+    facts.processorName =
         processorDescription(cpuModelName(readTextFile(QStringLiteral("/proc/cpuinfo"))), machine);
 
     const DisplayMetrics display = currentDisplayMetrics();
     const QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
-    probes.bitsPerPixel = screen ? screen->depth() : 0;
-    probes.planes = 1;
-    probes.screenWidth = display.widthPixels;
-    probes.screenHeight = display.heightPixels;
-    probes.logicalDpi = display.logicalDpi;
+    facts.bitsPerPixel = screen ? screen->depth() : 0;
+    facts.planes = 1;
+    facts.screenWidth = display.widthPixels;
+    facts.screenHeight = display.heightPixels;
+    facts.logicalDpi = display.logicalDpi;
 
-    if (!memoryCountsFromMeminfo(readTextFile(QStringLiteral("/proc/meminfo")), probes.memory))
-        probes.memory = memoryCountsFromSysinfo();
+    if (!memoryCountsFromMeminfo(readTextFile(QStringLiteral("/proc/meminfo")), facts.memory))
+        facts.memory = memoryCountsFromSysinfo();
 
-    probes.userLanguage = languageName(user);
-    probes.systemLanguage = languageName(system);
-    probes.userCountry = countryCode(user);
-    probes.systemCountry = countryCode(system);
-    return probes;
+    facts.userLanguage = languageName(user);
+    facts.systemLanguage = languageName(system);
+    facts.userCountry = countryCode(user);
+    facts.systemCountry = countryCode(system);
+    return facts;
 }
 
 } // namespace glyphwell

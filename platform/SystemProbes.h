@@ -1,16 +1,70 @@
 #pragma once
 
+#include <QDate>
 #include <QLocale>
 #include <QString>
-
-#include "info/ConfigurationReport.h"
+#include <array>
+#include <cstdint>
+#include <optional>
 
 namespace glyphwell {
 
-// The configuration report's probes on this platform. There is no version record, System.Ini
-// or Win.Ini here, so the report takes the NT path: the system line names the distribution and
-// the kernel, the processor line the processor's own name, memory comes from the kernel.
-ReportProbes gatherSystemProbes();
+// Memory in bytes (the load in percent). Kept 64 bits wide: a 32-bit count cannot hold the
+// memory of any current machine and would be shown as -1.
+struct MemoryCounts
+{
+    std::uint32_t loadPercent = 0;
+    std::int64_t totalPhysical = 0;
+    std::int64_t availablePhysical = 0;
+    std::int64_t totalPageFile = 0;
+    std::int64_t availablePageFile = 0;
+    std::int64_t totalVirtual = 0;
+    std::int64_t availableVirtual = 0;
+};
+
+// The locale values the format settings are made from; an absent value is one the locale
+// could not give.
+struct LocaleInfo
+{
+    std::optional<QString> shortDate;         // LOCALE_SSHORTDATE
+    std::optional<QString> longDate;          // LOCALE_SLONGDATE
+    std::optional<QString> timeLeadingZero;   // LOCALE_ITLZERO: "0" or "1"
+    std::optional<QString> timeClock;         // LOCALE_ITIME: "0" 12-hour, "1" 24-hour
+    std::optional<QString> thousandSeparator; // LOCALE_STHOUSAND
+};
+
+// Day and month names for the date line; index 0 is Monday and January.
+struct LocaleNames
+{
+    std::array<QString, 7> shortDayNames;
+    std::array<QString, 7> longDayNames;
+    std::array<QString, 12> shortMonthNames;
+    std::array<QString, 12> longMonthNames;
+};
+
+// What this machine tells about itself, for the configuration report. There is no version
+// record, System.Ini or Win.Ini here: the system line names the distribution and the kernel,
+// the processor line the processor's own name, memory comes from the kernel.
+struct SystemFacts
+{
+    QDate today;
+    LocaleNames names;
+    LocaleInfo localeInfo;
+    QString systemName;
+    QString processorName;
+    int bitsPerPixel = 0;
+    int planes = 0;
+    int screenWidth = 0;
+    int screenHeight = 0;
+    int logicalDpi = 96;
+    MemoryCounts memory;
+    QString userLanguage;
+    QString systemLanguage;
+    QString userCountry;
+    QString systemCountry;
+};
+
+SystemFacts gatherSystemFacts();
 
 // The pieces, apart from the files they read, so they can be checked with made-up contents.
 

@@ -4,7 +4,7 @@
 
 #include "app/Shell.h"
 #include "browser/SymbolListBox.h"
-#include "richtext/printss.h"
+#include "richtext/PrintSymbolSetDialog.h"
 
 namespace glyphwell {
 
@@ -15,9 +15,9 @@ void TMainForm::connectPrintCommands()
 
 void TMainForm::PrintSymbolSet1Click()
 {
-    TPrintSymbolset dialog(mainWindow());
-    dialog.SymbolFontName = SymbolList->format().FontName;
-    CenterForm(&dialog);
+    PrintSymbolSetDialog dialog(mainWindow());
+    dialog.setFontName(SymbolList->format().FontName);
+    centerWindow(&dialog);
     dialog.exec();
 }
 

@@ -22,7 +22,7 @@ void TMainForm::connectRichTextCommands()
 
 void TMainForm::RebuildSymbolDocument()
 {
-    RebuildOneSymbolDocument(WPRichText1, SymbolList->format(), SymbolList->selectedCode(),
+    rebuildOneSymbolDocument(WPRichText1, SymbolList->format(), SymbolList->selectedCode(),
                              SymbolList->isSymbolFont());
 }
 
@@ -31,7 +31,7 @@ void TMainForm::RebuildSymbolDocument()
 void TMainForm::CopyCharButtonClick()
 {
     WPRichText1.SelectAll();
-    PutOnClipboard(WPRichText1);
+    putOnClipboard(WPRichText1);
     WPRichText1.ClearSelection();
     WPRichText1.Relayout();
     rememberCopiedSymbol();

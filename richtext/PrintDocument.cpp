@@ -82,15 +82,9 @@ std::vector<PrintLine> printLinesOf(const SymbolDocument& document)
     return lines;
 }
 
-PaperTwips paperOf(const PageLayout& layout)
+int printDocument(const SymbolDocument& document, QPagedPaintDevice& device)
 {
-    return PaperTwips{layout.PaperWidth,  layout.PaperHeight, layout.MarginLeft,
-                      layout.MarginRight, layout.MarginTop,   layout.MarginBottom};
-}
-
-int PrintDocument(const SymbolDocument& document, QPagedPaintDevice& device)
-{
-    return printLines(printLinesOf(document), paperOf(document.Layout()), device);
+    return printLines(printLinesOf(document), document.Layout(), device);
 }
 
 } // namespace glyphwell

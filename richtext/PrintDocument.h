@@ -12,11 +12,10 @@ namespace glyphwell {
 // The document as the print engine sets it: one line per paragraph or table row, each
 // character in the face the font table names (a symbol face shows its own glyph for a code).
 std::vector<PrintLine> printLinesOf(const SymbolDocument& document);
-PaperTwips paperOf(const PageLayout& layout);
 
 // Lays the document out on the device and prints all its pages as one job: the job starts
 // when painting begins and ends when it ends. The caller names the job. Returns the pages
 // printed; a device that cannot print raises UserError.
-int PrintDocument(const SymbolDocument& document, QPagedPaintDevice& device);
+int printDocument(const SymbolDocument& document, QPagedPaintDevice& device);
 
 } // namespace glyphwell

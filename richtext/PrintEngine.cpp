@@ -20,15 +20,16 @@ int twipsToPixels(int twips, int dpi)
     return static_cast<int>(std::lround(double(twips) * dpi / 1440.0));
 }
 
-PageGeometry pageGeometry(const PaperTwips& paper, int dpiX, int dpiY, QPoint printableOffset)
+PageGeometry pageGeometry(const PageLayout& paper, int dpiX, int dpiY, QPoint printableOffset)
 {
     PageGeometry page;
-    page.left = twipsToPixels(paper.left, dpiX) - printableOffset.x();
-    page.top = twipsToPixels(paper.top, dpiY) - printableOffset.y();
-    page.width = std::max(0, twipsToPixels(paper.width, dpiX) - twipsToPixels(paper.left, dpiX) -
-                                 twipsToPixels(paper.right, dpiX));
-    page.bottom =
-        twipsToPixels(paper.height, dpiY) - twipsToPixels(paper.bottom, dpiY) - printableOffset.y();
+    page.left = twipsToPixels(paper.MarginLeft, dpiX) - printableOffset.x();
+    page.top = twipsToPixels(paper.MarginTop, dpiY) - printableOffset.y();
+    page.width =
+        std::max(0, twipsToPixels(paper.PaperWidth, dpiX) - twipsToPixels(paper.MarginLeft, dpiX) -
+                        twipsToPixels(paper.MarginRight, dpiX));
+    page.bottom = twipsToPixels(paper.PaperHeight, dpiY) - twipsToPixels(paper.MarginBottom, dpiY) -
+                  printableOffset.y();
     return page;
 }
 
@@ -228,10 +229,10 @@ void walkLines(PageWalker& out, std::vector<SetLine>& lines)
 }
 
 // The device on the paper, and where the text goes on it.
-PageGeometry preparePage(const PaperTwips& paper, QPagedPaintDevice& device)
+PageGeometry preparePage(const PageLayout& paper, QPagedPaintDevice& device)
 {
     device.setPageSize(
-        QPageSize(QSizeF(paper.width / 20.0, paper.height / 20.0), QPageSize::Point));
+        QPageSize(QSizeF(paper.PaperWidth / 20.0, paper.PaperHeight / 20.0), QPageSize::Point));
     const int dpiX = device.logicalDpiX();
     const int dpiY = device.logicalDpiY();
     const QPageLayout layout = device.pageLayout();
@@ -242,7 +243,7 @@ PageGeometry preparePage(const PaperTwips& paper, QPagedPaintDevice& device)
 
 } // namespace
 
-int pagesOfLines(const std::vector<PrintLine>& lines, const PaperTwips& paper,
+int pagesOfLines(const std::vector<PrintLine>& lines, const PageLayout& paper,
                  QPagedPaintDevice& device)
 {
     const PageGeometry page = preparePage(paper, device);
@@ -253,7 +254,7 @@ int pagesOfLines(const std::vector<PrintLine>& lines, const PaperTwips& paper,
     return out.pages();
 }
 
-int printLines(const std::vector<PrintLine>& lines, const PaperTwips& paper,
+int printLines(const std::vector<PrintLine>& lines, const PageLayout& paper,
                QPagedPaintDevice& device)
 {
     const PageGeometry page = preparePage(paper, device);

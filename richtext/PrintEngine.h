@@ -5,20 +5,11 @@
 #include <QString>
 #include <vector>
 
+#include "richtext/PageLayout.h"
+
 class QPagedPaintDevice;
 
 namespace glyphwell {
-
-// Paper and margins in twips, in the order documents keep them.
-struct PaperTwips
-{
-    int width = 12240;
-    int height = 15840;
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-};
 
 // Where the text goes, in the painter's pixels: the painter's origin is the corner of the
 // printable area, so margins measured from the sheet's edge lose the printable offset.
@@ -32,7 +23,7 @@ struct PageGeometry
 
 int twipsToPixels(int twips, int dpi);
 
-PageGeometry pageGeometry(const PaperTwips& paper, int dpiX, int dpiY, QPoint printableOffset);
+PageGeometry pageGeometry(const PageLayout& paper, int dpiX, int dpiY, QPoint printableOffset);
 
 // A piece of text with the face it prints in; the size is in points (the engine sets the
 // pixel size for the device).
@@ -73,11 +64,11 @@ QFont printFont(const PrintText& text, int dpi);
 // closer, by the same share each, so that they do. The device's own page layout gives the
 // printable offset. Returns the number of pages painted. A device that cannot start painting
 // raises UserError.
-int printLines(const std::vector<PrintLine>& lines, const PaperTwips& paper,
+int printLines(const std::vector<PrintLine>& lines, const PageLayout& paper,
                QPagedPaintDevice& device);
 
 // The pages printLines would paint on the device, found without painting anything.
-int pagesOfLines(const std::vector<PrintLine>& lines, const PaperTwips& paper,
+int pagesOfLines(const std::vector<PrintLine>& lines, const PageLayout& paper,
                  QPagedPaintDevice& device);
 
 } // namespace glyphwell

@@ -44,7 +44,7 @@ void appendText(std::string& rtf, const Paragraph& paragraph)
         return;
     appendRun(rtf, paragraph.Attr);
     for (char c : paragraph.Text)
-        rtf += EscapeRtfCharacter(static_cast<unsigned char>(c));
+        rtf += escapeRtfCharacter(static_cast<unsigned char>(c));
 }
 
 const char* ruleWord(RuleKind kind)
@@ -101,7 +101,7 @@ void appendRow(std::string& rtf, const SymbolDocument& document, const DocumentB
 
 } // namespace
 
-std::string EscapeRtfCharacter(unsigned char code)
+std::string escapeRtfCharacter(unsigned char code)
 {
     if (code == '\\' || code == '{' || code == '}')
         return std::string{'\\', static_cast<char>(code)};
@@ -112,7 +112,7 @@ std::string EscapeRtfCharacter(unsigned char code)
     return hexEscape(code);
 }
 
-std::string EscapeRtfFontName(const std::string& utf8Name)
+std::string escapeRtfFontName(const std::string& utf8Name)
 {
     std::string written;
     written.reserve(utf8Name.size());
@@ -143,7 +143,7 @@ std::string EscapeRtfFontName(const std::string& utf8Name)
     return written;
 }
 
-std::string WriteRtf(const SymbolDocument& document)
+std::string writeRtf(const SymbolDocument& document)
 {
     std::string rtf = "{\\rtf1\\ansi\\deff0\\deftab720";
 
@@ -157,7 +157,7 @@ std::string WriteRtf(const SymbolDocument& document)
         if (document.IsSymbolFont(i))
             rtf += "\\fcharset2";
         rtf += ' ';
-        rtf += EscapeRtfFontName(fonts[i]);
+        rtf += escapeRtfFontName(fonts[i]);
         rtf += ";}";
     }
     rtf += '}';
@@ -201,7 +201,7 @@ std::string WriteRtf(const SymbolDocument& document)
     return rtf;
 }
 
-std::string WritePlainText(const SymbolDocument& document)
+std::string writePlainText(const SymbolDocument& document)
 {
     std::string text;
     const auto& paragraphs = document.Paragraphs();
@@ -214,10 +214,10 @@ std::string WritePlainText(const SymbolDocument& document)
     return text;
 }
 
-void PutOnClipboard(const SymbolDocument& document)
+void putOnClipboard(const SymbolDocument& document)
 {
-    const std::string rtf = WriteRtf(document);
-    std::string plain = WritePlainText(document);
+    const std::string rtf = writeRtf(document);
+    std::string plain = writePlainText(document);
     plain.pop_back(); // the zero byte only ends a Windows text block
     const QByteArray utf8 = fromWindows1252(plain).toUtf8();
     systemClipboard().replaceContent({

@@ -29,7 +29,7 @@ template <class CellText> RowCells chartRow(int group, const CharAttr& attr, Cel
 
 } // namespace
 
-void ComposeSymbolChart(SymbolDocument& chart, const std::string& fontName)
+void composeSymbolChart(SymbolDocument& chart, const std::string& fontName)
 {
     chart.Reset();
     chart.SetPageLayout(1080, 1440, 720, 1080, 12240, 15840);
@@ -68,10 +68,10 @@ void ComposeSymbolChart(SymbolDocument& chart, const std::string& fontName)
     chart.Relayout();
 }
 
-SymbolDocument SymbolChart(const std::string& fontName)
+SymbolDocument symbolChart(const std::string& fontName)
 {
     SymbolDocument chart;
-    ComposeSymbolChart(chart, fontName);
+    composeSymbolChart(chart, fontName);
     return chart;
 }
 

@@ -17,8 +17,8 @@ constexpr int kChartSpacerPoints = 6;
 // font on US Letter: the font's name as the title, a rule, a table in which each character
 // stands above its decimal code, and a closing rule. Only the font name shapes it: every cell
 // prints black, neither bold nor italic, whatever the main window shows.
-void ComposeSymbolChart(SymbolDocument& chart, const std::string& fontName);
+void composeSymbolChart(SymbolDocument& chart, const std::string& fontName);
 
-SymbolDocument SymbolChart(const std::string& fontName);
+SymbolDocument symbolChart(const std::string& fontName);
 
 } // namespace glyphwell

@@ -3,22 +3,10 @@
 #include <QString>
 #include <algorithm>
 
+#include "platform/Utf8Cut.h"
+
 namespace glyphwell {
 namespace {
-
-// The first `limit` characters of a UTF-8 name. Counting lead bytes keeps every byte of the
-// name as it came, also where it is not valid UTF-8.
-std::string firstCharacters(const std::string& name, int limit)
-{
-    int characters = 0;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(name[i]);
-        const bool continuation = (byte & 0xC0) == 0x80;
-        if (!continuation && characters++ == limit)
-            return name.substr(0, i);
-    }
-    return name;
-}
 
 bool sameNameIgnoringCase(const std::string& a, const std::string& b)
 {
@@ -60,7 +48,7 @@ void SymbolDocument::Reset()
 
 int SymbolDocument::FontIndexOf(const std::string& name)
 {
-    const std::string stored = firstCharacters(name, kFontTableNameLimit);
+    const std::string stored = firstUtf8Characters(name, kFontTableNameLimit);
     for (std::size_t i = 0; i < fonts_.size(); ++i) {
         if (sameNameIgnoringCase(fonts_[i], stored))
             return static_cast<int>(i);
@@ -229,7 +217,7 @@ std::vector<DocumentBlock> SymbolDocument::Blocks() const
     return blocks;
 }
 
-void RebuildOneSymbolDocument(SymbolDocument& document, const SymbolFormat& format, int code,
+void rebuildOneSymbolDocument(SymbolDocument& document, const SymbolFormat& format, int code,
                               bool symbolFont)
 {
     const bool wasReadOnly = document.IsReadOnly();

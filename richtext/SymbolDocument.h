@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "browser/SymbolFormat.h"
+#include "richtext/PageLayout.h"
 
 namespace glyphwell {
 
@@ -44,25 +45,6 @@ struct CharAttr
                size == other.size;
     }
     bool operator!=(const CharAttr& other) const { return !(*this == other); }
-};
-
-// Paper and margins in twips (1/1440 inch). The defaults are what a reset leaves.
-struct PageLayout
-{
-    std::int32_t PaperWidth = 12240;
-    std::int32_t PaperHeight = 15840;
-    std::int32_t MarginLeft = 1880;
-    std::int32_t MarginRight = 1880;
-    std::int32_t MarginTop = 1440;
-    std::int32_t MarginBottom = 1440;
-
-    std::int32_t textWidth() const { return PaperWidth - MarginLeft - MarginRight; }
-    bool operator==(const PageLayout& other) const
-    {
-        return PaperWidth == other.PaperWidth && PaperHeight == other.PaperHeight &&
-               MarginLeft == other.MarginLeft && MarginRight == other.MarginRight &&
-               MarginTop == other.MarginTop && MarginBottom == other.MarginBottom;
-    }
 };
 
 enum class ParagraphAlignment { Left, Center, Right, Justify };
@@ -229,7 +211,7 @@ private:
 // The one-symbol document of the main window, built from scratch for a format and a code
 // (32..255): Arial plus the symbol font, colour 0 the symbol colour, one character. symbolFont
 // tells whether the format's font is a symbol font, as the font system answers it.
-void RebuildOneSymbolDocument(SymbolDocument& document, const SymbolFormat& format, int code,
+void rebuildOneSymbolDocument(SymbolDocument& document, const SymbolFormat& format, int code,
                               bool symbolFont);
 
 } // namespace glyphwell

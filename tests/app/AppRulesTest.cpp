@@ -30,7 +30,7 @@ class CenteringTest : public ::testing::TestWithParam<CenteringCase>
 TEST_P(CenteringTest, PlacesByTheRule)
 {
     const CenteringCase& c = GetParam();
-    const WindowRect main{100, 50, 530, 420};
+    const EdgeRect main{100, 50, 100 + 530, 50 + 420}; // 530 x 420
     const WindowPosition position =
         centeredPosition(c.isMain, c.mainMaximized, 1024, 768, main, c.formWidth, c.formHeight);
     EXPECT_EQ(position.left, c.left);

@@ -11,11 +11,12 @@
 #include "app/Getsym.h"
 #include "app/SettingsLocation.h"
 #include "browser/SymbolListBox.h"
-#include "export/SizeMetafile.h"
-#include "info/ConfigInfo.h"
-#include "info/Splash.h"
+#include "export/PictureSizeDialog.h"
+#include "info/AboutBox.h"
+#include "info/ConfigurationDialog.h"
 #include "platform/DisplayMetrics.h"
-#include "richtext/printss.h"
+#include "richtext/PrintSymbolSetDialog.h"
+#include "tests/Widgets.h"
 
 using namespace glyphwell;
 
@@ -118,16 +119,16 @@ private Q_SLOTS:
     // Every fixed dialog is its design size at the toolkit's DPI.
     void dialogsKeepTheirDesignSize()
     {
-        TSizeMetafile sizeDialog;
+        PictureSizeDialog sizeDialog;
         QCOMPARE(sizeDialog.size(), scaledDesign(338, 372));
-        QCOMPARE(sizeDialog.Image1->size(), QSize(105, 105));
-        TPrintSymbolset printDialog;
+        QCOMPARE(namedChild<StretchedPicture>(sizeDialog, "Image1")->size(), QSize(105, 105));
+        PrintSymbolSetDialog printDialog;
         QCOMPARE(printDialog.size(), scaledDesign(420, 264));
-        QCOMPARE(printDialog.Button1->geometry().topLeft(),
+        QCOMPARE(namedChild<QPushButton>(printDialog, "Button1")->geometry().topLeft(),
                  QPoint(scaledDesign(292, 220).width(), scaledDesign(292, 220).height()));
-        TConfigurationInfo report({QStringLiteral("line")});
+        ConfigurationDialog report({QStringLiteral("line")});
         QCOMPARE(report.size(), scaledDesign(420, 373));
-        TSplashform about;
+        AboutBox about;
         QCOMPARE(about.size(), scaledDesign(434, 236));
     }
 };

@@ -258,7 +258,7 @@ private Q_SLOTS:
         TMainForm form;
         MessageBoxCatcher catcher;
         catcher.arm();
-        ShowInformation(QStringLiteral("Symbol Set Printed"));
+        showInformation(QStringLiteral("Symbol Set Printed"));
         QCOMPARE(catcher.caption, QStringLiteral("Information"));
         QCOMPARE(catcher.icon, QMessageBox::Information);
     }

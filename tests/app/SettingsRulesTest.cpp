@@ -52,10 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SettingsLocation, RunningProgramHasItsOwnFolderAndName)
 {
-    const std::string directory = ProgramDirectory();
+    const std::string directory = programDirectory();
     ASSERT_FALSE(directory.empty());
     EXPECT_EQ(directory.back(), '/');
-    EXPECT_EQ(SettingsFileName(), directory + "settings_rules_test.ini");
+    EXPECT_EQ(settingsFileName(), directory + "settings_rules_test.ini");
 }
 
 TEST(SettingsLocation, WritableProgramFolderKeepsTheFileBesideTheExecutable)

@@ -16,7 +16,7 @@
 #include "app/SettingsLocation.h"
 #include "app/Shell.h"
 #include "browser/SymbolListBox.h"
-#include "info/Splash.h"
+#include "info/AboutBox.h"
 #include "platform/TerminationSignals.h"
 #include "platform/Tray.h"
 #include "tests/TestFiles.h"
@@ -315,7 +315,7 @@ private Q_SLOTS:
     {
         TMainForm form;
         QVERIFY(showWithOption(form, true));
-        TSplashform about(&form);
+        AboutBox about(&form);
         about.setWindowModality(Qt::ApplicationModal);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
@@ -366,7 +366,7 @@ private Q_SLOTS:
             putInTray(form);
         if (boxOpen) {
             QTimer::singleShot(0, [] { std::raise(SIGTERM); });
-            ShowInformation(QStringLiteral("waiting")); // returns once the box is closed
+            showInformation(QStringLiteral("waiting")); // returns once the box is closed
         } else {
             std::raise(SIGTERM);
         }

@@ -19,11 +19,12 @@
 #include "app/Getsym.h"
 #include "app/SettingsLocation.h"
 #include "browser/SymbolListBox.h"
-#include "export/SizeMetafile.h"
+#include "export/PictureSizeDialog.h"
 #include "export/SymbolPicture.h"
-#include "info/ConfigInfo.h"
-#include "info/Splash.h"
-#include "richtext/printss.h"
+#include "info/AboutBox.h"
+#include "info/ConfigurationDialog.h"
+#include "richtext/PrintSymbolSetDialog.h"
+#include "tests/Widgets.h"
 
 using namespace glyphwell;
 
@@ -181,24 +182,25 @@ private Q_SLOTS:
         TMainForm form;
         form.symbolList()->setSelectedIndex(indexOfCode(74));
 
-        TConfigurationInfo report(
+        ConfigurationDialog report(
             {QStringLiteral("[Product]"), QStringLiteral("Program:     \tGlyphwell")});
         checkEveryTextStandsOut(&report);
 
-        TSplashform about;
+        AboutBox about;
         checkEveryTextStandsOut(&about);
 
-        TPrintSymbolset print;
-        print.SymbolFontName = "Wingdings";
-        checkEveryTextStandsOut(&print, [&](QWidget*) { print.FormActivate(); });
+        PrintSymbolSetDialog print;
+        print.setFontName("Wingdings");
+        checkEveryTextStandsOut(&print, [&](QWidget*) { print.refreshOnActivation(); });
 
         // The size dialog: its buttons, and the symbol on the picture's panel.
-        TSizeMetafile size;
+        PictureSizeDialog size;
         const std::unique_ptr<SymbolPicture> picture = form.CreateWMF();
         size.setPicture(*picture);
         checkEveryTextStandsOut(&size);
         const QImage image = size.grab().toImage();
-        const QRect panel(size.Panel1->mapTo(&size, QPoint(0, 0)), size.Panel1->size());
+        const QRect panel(namedChild<QFrame>(size, "Panel1")->mapTo(&size, QPoint(0, 0)),
+                          namedChild<QFrame>(size, "Panel1")->size());
         QVERIFY(inkContrast(image, panel.adjusted(3, 3, -3, -3)) >= 4.5);
     }
 
@@ -249,17 +251,18 @@ private Q_SLOTS:
             ++printDialogs;
             return false; // cancelled: nothing is printed
         });
-        TPrintSymbolset dialog;
+        PrintSymbolSetDialog dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        dialog.Button2->setFocus();
-        QTest::keyClick(dialog.Button2, Qt::Key_Return);
+        namedChild<QPushButton>(dialog, "Button2")->setFocus();
+        QTest::keyClick(namedChild<QPushButton>(dialog, "Button2"), Qt::Key_Return);
         QCOMPARE(printDialogs, 1);
-        QTest::keyClick(dialog.Button2, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(namedChild<QPushButton>(dialog, "Button2"), Qt::Key_Enter,
+                        Qt::KeypadModifier);
         QCOMPARE(printDialogs, 2);
         QVERIFY(dialog.isVisible());
-        dialog.Button1->setFocus();
-        QTest::keyClick(dialog.Button1, Qt::Key_Return);
+        namedChild<QPushButton>(dialog, "Button1")->setFocus();
+        QTest::keyClick(namedChild<QPushButton>(dialog, "Button1"), Qt::Key_Return);
         QVERIFY(!dialog.isVisible());
         overridePrintDialog(previous);
     }
@@ -285,13 +288,13 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&owner));
         std::unique_ptr<FixedDialog> dialog;
         if (caption == "Save As")
-            dialog = std::make_unique<TSizeMetafile>(&owner);
+            dialog = std::make_unique<PictureSizeDialog>(&owner);
         else if (caption == "Print Symbol Set")
-            dialog = std::make_unique<TPrintSymbolset>(&owner);
+            dialog = std::make_unique<PrintSymbolSetDialog>(&owner);
         else if (caption == "Configuration Information")
-            dialog = std::make_unique<TConfigurationInfo>(QStringList{"x"}, &owner);
+            dialog = std::make_unique<ConfigurationDialog>(QStringList{"x"}, &owner);
         else
-            dialog = std::make_unique<TSplashform>(&owner);
+            dialog = std::make_unique<AboutBox>(&owner);
 
         QCOMPARE(dialog->windowTitle(), caption);
         const Qt::WindowFlags flags = dialog->windowFlags();
@@ -327,7 +330,7 @@ private Q_SLOTS:
         owner.show();
         QVERIFY(QTest::qWaitForWindowExposed(&owner));
         owner.setWindowState(Qt::WindowMinimized);
-        TSplashform about(&owner);
+        AboutBox about(&owner);
         about.setWindowModality(Qt::ApplicationModal);
         about.show();
         about.setWindowState(Qt::WindowMinimized);

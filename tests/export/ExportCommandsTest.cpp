@@ -13,14 +13,17 @@
 #include "browser/AutoRepeatButton.h"
 #include "browser/SymbolListBox.h"
 #include "export/PictureFiles.h"
+#include "export/PictureSizeDialog.h"
 #include "export/SaveFileDialog.h"
-#include "export/SizeMetafile.h"
 #include "export/SymbolPicture.h"
 #include "export/SymbolSvg.h"
 #include "platform/Clipboard.h"
 #include "platform/DisplayMetrics.h"
 #include "platform/FontMetrics.h"
+#include "platform/SaveFileChooser.h"
 #include "tests/SmallFileSystem.h"
+#include "tests/TestFiles.h"
+#include "tests/Widgets.h"
 #include "tests/info/ModalCatcher.h"
 
 using namespace glyphwell;
@@ -33,13 +36,13 @@ constexpr int kCheckMark = 0xFC;
 // Acts on the next size dialog once it is shown modally, and counts the dialogs seen.
 struct SizeDialogDriver
 {
-    std::function<void(TSizeMetafile&)> action;
+    std::function<void(PictureSizeDialog&)> action;
     int shown = 0;
     // Owns the pending polls: a driver whose dialog never came (a cancelled save) must not
     // keep polling after it is gone and act on the next test's dialog through a dead object.
     QObject context;
 
-    void arm(std::function<void(TSizeMetafile&)> what)
+    void arm(std::function<void(PictureSizeDialog&)> what)
     {
         action = std::move(what);
         poll();
@@ -47,7 +50,7 @@ struct SizeDialogDriver
     void poll()
     {
         QTimer::singleShot(0, &context, [this] {
-            auto* dialog = qobject_cast<TSizeMetafile*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<PictureSizeDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return poll();
             ++shown;
@@ -56,17 +59,9 @@ struct SizeDialogDriver
     }
 };
 
-void pressOk(TSizeMetafile& dialog)
+void pressOk(PictureSizeDialog& dialog)
 {
-    dialog.BitBtn1->click();
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    namedChild<QPushButton>(dialog, "BitBtn1")->click();
 }
 
 std::string expectedEmf(const SymbolFormat& format)
@@ -87,9 +82,9 @@ private:
 
     void installAsker()
     {
-        overrideSaveFileNameAsker(
-            [this](QWidget*, const QString&, const QString& initial) -> std::optional<QString> {
-                offeredNames << initial;
+        overrideSaveFileChooser(
+            [this](QWidget*, const SaveRequest& request) -> std::optional<QString> {
+                offeredNames << request.fileName;
                 if (answer.isEmpty())
                     return std::nullopt;
                 return answer;
@@ -115,28 +110,34 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        overrideSaveFileNameAsker({});
+        overrideSaveFileChooser({});
         overrideClipboard(nullptr);
         overrideDisplayMetrics(nullptr);
     }
 
     void sizeDialogIsFixedWithoutTitleBarButtons()
     {
-        TSizeMetafile dialog;
+        PictureSizeDialog dialog;
         QCOMPARE(dialog.objectName(), QStringLiteral("SizeMetafile"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Save As"));
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
         QVERIFY(!(dialog.windowFlags() & Qt::WindowSystemMenuHint));
         QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
-        QVERIFY(dialog.BitBtn1->isDefault());
-        QCOMPARE(dialog.BitBtn1->text(), QStringLiteral("Ok"));
-        QCOMPARE(dialog.BitBtn2->text(), QStringLiteral("Cancel"));
-        QCOMPARE(dialog.RptSpeedButton1->text(), QStringLiteral("Smaller"));
-        QCOMPARE(dialog.RptSpeedButton2->text(), QStringLiteral("Larger"));
-        QCOMPARE(dialog.RptSpeedButton1->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(dialog.Image1->parentWidget(), dialog.Panel1);
-        QCOMPARE(dialog.Image1->geometry(), QRect(2, 1, 105, 105));
-        QVERIFY(dialog.RptSpeedButton1->toolTip().isEmpty()); // hints are not shown
+        QVERIFY(namedChild<QPushButton>(dialog, "BitBtn1")->isDefault());
+        QCOMPARE(namedChild<QPushButton>(dialog, "BitBtn1")->text(), QStringLiteral("Ok"));
+        QCOMPARE(namedChild<QPushButton>(dialog, "BitBtn2")->text(), QStringLiteral("Cancel"));
+        QCOMPARE(namedChild<AutoRepeatButton>(dialog, "RptSpeedButton1")->text(),
+                 QStringLiteral("Smaller"));
+        QCOMPARE(namedChild<AutoRepeatButton>(dialog, "RptSpeedButton2")->text(),
+                 QStringLiteral("Larger"));
+        QCOMPARE(namedChild<AutoRepeatButton>(dialog, "RptSpeedButton1")->focusPolicy(),
+                 Qt::NoFocus);
+        QCOMPARE(namedChild<StretchedPicture>(dialog, "Image1")->parentWidget(),
+                 namedChild<QFrame>(dialog, "Panel1"));
+        QCOMPARE(namedChild<StretchedPicture>(dialog, "Image1")->geometry(), QRect(2, 1, 105, 105));
+        QVERIFY(namedChild<AutoRepeatButton>(dialog, "RptSpeedButton1")
+                    ->toolTip()
+                    .isEmpty()); // hints are not shown
     }
 
     void sizeStepsStopAtTheLimits_data()
@@ -156,13 +157,13 @@ private Q_SLOTS:
         QFETCH(int, smaller);
         QFETCH(int, larger);
         QFETCH(int, size);
-        TSizeMetafile dialog;
+        PictureSizeDialog dialog;
         for (int i = 0; i < smaller; ++i)
-            dialog.RptSpeedButton1->click();
+            namedChild<AutoRepeatButton>(dialog, "RptSpeedButton1")->click();
         for (int i = 0; i < larger; ++i)
-            dialog.RptSpeedButton2->click();
-        QCOMPARE(dialog.Image1->size(), QSize(size, size));
-        QCOMPARE(dialog.Image1->pos(), QPoint(2, 1));
+            namedChild<AutoRepeatButton>(dialog, "RptSpeedButton2")->click();
+        QCOMPARE(namedChild<StretchedPicture>(dialog, "Image1")->size(), QSize(size, size));
+        QCOMPARE(namedChild<StretchedPicture>(dialog, "Image1")->pos(), QPoint(2, 1));
     }
 
     void sizeDialogAnswers_data()
@@ -181,15 +182,15 @@ private Q_SLOTS:
         const auto picture =
             buildSymbolPicture(SymbolFormat{}, kCheckMark, kDisplay, freeTypeFontMetrics());
         SizeDialogDriver driver;
-        driver.arm([how](TSizeMetafile& dialog) {
+        driver.arm([how](PictureSizeDialog& dialog) {
             if (how == QLatin1String("ok"))
-                dialog.BitBtn1->click();
+                namedChild<QPushButton>(dialog, "BitBtn1")->click();
             else if (how == QLatin1String("cancel"))
-                dialog.BitBtn2->click();
+                namedChild<QPushButton>(dialog, "BitBtn2")->click();
             else if (how == QLatin1String("esc"))
                 QTest::keyClick(&dialog, Qt::Key_Escape);
             else {
-                dialog.RptSpeedButton2->click();
+                namedChild<AutoRepeatButton>(dialog, "RptSpeedButton2")->click();
                 QTest::keyClick(&dialog, Qt::Key_Return);
             }
         });
@@ -272,10 +273,10 @@ private Q_SLOTS:
         answer = dir.filePath(QStringLiteral("small"));
         auto form = formAtCheckMark();
         SizeDialogDriver driver;
-        driver.arm([](TSizeMetafile& dialog) {
+        driver.arm([](PictureSizeDialog& dialog) {
             for (int i = 0; i < 8; ++i)
-                dialog.RptSpeedButton1->click();
-            dialog.BitBtn1->click();
+                namedChild<AutoRepeatButton>(dialog, "RptSpeedButton1")->click();
+            namedChild<QPushButton>(dialog, "BitBtn1")->click();
         });
         form->SaveSymbolasBMP1->trigger();
         const QByteArray bytes = fileBytes(dir.filePath(QStringLiteral("small.BMP")));
@@ -301,7 +302,8 @@ private Q_SLOTS:
         }
         auto form = formAtCheckMark();
         SizeDialogDriver driver;
-        driver.arm([](TSizeMetafile& dialog) { dialog.BitBtn2->click(); });
+        driver.arm(
+            [](PictureSizeDialog& dialog) { namedChild<QPushButton>(dialog, "BitBtn2")->click(); });
         (bitmap ? form->SaveSymbolasBMP1 : form->SaveSymbolasWMF1)->trigger();
         QCOMPARE(driver.shown, 1);
         QCOMPARE(fileBytes(answer), QByteArray("precious"));
@@ -381,18 +383,18 @@ private Q_SLOTS:
         SizeDialogDriver driver;
         int sizeDialogsBeforeTheFile = -1;
         QString offeredFilter;
-        overrideSaveFileNameAsker(
-            [&](QWidget*, const QString& filter, const QString& initial) -> std::optional<QString> {
+        overrideSaveFileChooser(
+            [&](QWidget*, const SaveRequest& request) -> std::optional<QString> {
                 sizeDialogsBeforeTheFile = driver.shown;
-                offeredFilter = filter;
-                offeredNames << initial;
+                offeredFilter = request.filter;
+                offeredNames << request.fileName;
                 return answer;
             });
         for (int run = 0; run < 2; ++run) {
-            driver.arm([](TSizeMetafile& dialog) {
+            driver.arm([](PictureSizeDialog& dialog) {
                 for (int i = 0; i < 21; ++i)
-                    dialog.RptSpeedButton2->click();
-                dialog.BitBtn1->click();
+                    namedChild<AutoRepeatButton>(dialog, "RptSpeedButton2")->click();
+                namedChild<QPushButton>(dialog, "BitBtn1")->click();
             });
             save->trigger();
         }
@@ -429,8 +431,8 @@ private Q_SLOTS:
         answer = cancelSize ? dir.filePath(QStringLiteral("x")) : QString();
         auto form = formAtCheckMark();
         SizeDialogDriver driver;
-        driver.arm([&](TSizeMetafile& dialog) {
-            (cancelSize ? dialog.BitBtn2 : dialog.BitBtn1)->click();
+        driver.arm([&](PictureSizeDialog& dialog) {
+            namedChild<QPushButton>(dialog, cancelSize ? "BitBtn2" : "BitBtn1")->click();
         });
         (png ? form->SaveSymbolasPNG1 : form->SaveSymbolasSVG1)->trigger();
         QCOMPARE(driver.shown, 1);

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 #include <map>
 
-#include "export/PictureFiles.h"
+#include "export/BmpEncoder.h"
+#include "export/MetafileForm.h"
 #include "export/PicturePlayer.h"
+#include "export/PngEncoder.h"
 #include "export/SymbolPicture.h"
 #include "export/WmfConverter.h"
 #include "platform/FontMetrics.h"
+#include "platform/MulDiv.h"
 #include "platform/UserError.h"
 
 using namespace glyphwell;
@@ -250,29 +253,45 @@ TEST(SymbolPicture, DoesNotDependOnTheDisplaySize)
 TEST(EmfForm, HeaderDescribesFrameAndReferenceDisplay)
 {
     const std::string emf = checkMark()->emfBytes();
-    EXPECT_EQ(u32At(emf, 0), 1u);   // EMR_HEADER
-    EXPECT_EQ(u32At(emf, 4), 108u); // with szlMicrometers
-    // Bounds cover the whole 75-pixel frame, inclusive.
-    EXPECT_EQ(i32At(emf, 8), 0);
-    EXPECT_EQ(i32At(emf, 12), 0);
-    EXPECT_EQ(i32At(emf, 16), 74);
-    EXPECT_EQ(i32At(emf, 20), 74);
-    EXPECT_EQ(i32At(emf, 24), 0);
-    EXPECT_EQ(i32At(emf, 28), 0);
-    EXPECT_EQ(i32At(emf, 32), 2344);
-    EXPECT_EQ(i32At(emf, 36), 2344);
-    EXPECT_EQ(u32At(emf, 40), 0x464D4520u);
-    EXPECT_EQ(u32At(emf, 44), 0x10000u);
-    EXPECT_EQ(u32At(emf, 48), emf.size());
-    EXPECT_EQ(u32At(emf, 52), emfRecordTypes(emf).size());
-    EXPECT_EQ(u16At(emf, 56), 2);  // the metafile and one font
-    EXPECT_EQ(u32At(emf, 60), 0u); // no description
-    EXPECT_EQ(i32At(emf, 72), 1024);
-    EXPECT_EQ(i32At(emf, 76), 768);
-    EXPECT_EQ(i32At(emf, 80), 320);
-    EXPECT_EQ(i32At(emf, 84), 240);
-    EXPECT_EQ(i32At(emf, 100), 320000);
-    EXPECT_EQ(i32At(emf, 104), 240000);
+    enum class Width { U16, U32, I32 };
+    struct Field
+    {
+        std::size_t offset;
+        Width width;
+        std::int64_t value;
+        const char* name;
+    };
+    const Field fields[] = {
+        {0, Width::U32, 1, "iType: EMR_HEADER"},
+        {4, Width::U32, 108, "nSize: with szlMicrometers"},
+        // Bounds cover the whole 75-pixel frame, inclusive.
+        {8, Width::I32, 0, "rclBounds.left"},
+        {12, Width::I32, 0, "rclBounds.top"},
+        {16, Width::I32, 74, "rclBounds.right"},
+        {20, Width::I32, 74, "rclBounds.bottom"},
+        {24, Width::I32, 0, "rclFrame.left"},
+        {28, Width::I32, 0, "rclFrame.top"},
+        {32, Width::I32, 2344, "rclFrame.right"},
+        {36, Width::I32, 2344, "rclFrame.bottom"},
+        {40, Width::U32, 0x464D4520, "dSignature"},
+        {44, Width::U32, 0x10000, "nVersion"},
+        {48, Width::U32, std::int64_t(emf.size()), "nBytes"},
+        {52, Width::U32, std::int64_t(emfRecordTypes(emf).size()), "nRecords"},
+        {56, Width::U16, 2, "nHandles: the metafile and one font"},
+        {60, Width::U32, 0, "nDescription: none"},
+        {72, Width::I32, 1024, "szlDevice.cx"},
+        {76, Width::I32, 768, "szlDevice.cy"},
+        {80, Width::I32, 320, "szlMillimeters.cx"},
+        {84, Width::I32, 240, "szlMillimeters.cy"},
+        {100, Width::I32, 320000, "szlMicrometers.cx"},
+        {104, Width::I32, 240000, "szlMicrometers.cy"},
+    };
+    for (const Field& field : fields) {
+        const std::int64_t actual = field.width == Width::U16   ? u16At(emf, field.offset)
+                                    : field.width == Width::U32 ? u32At(emf, field.offset)
+                                                                : i32At(emf, field.offset);
+        EXPECT_EQ(actual, field.value) << field.offset << " " << field.name;
+    }
 }
 
 TEST(EmfForm, RecordsDrawOneTransparentCharacterAtTheOrigin)

@@ -81,8 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     format.FontName.assign(reinterpret_cast<const char*>(data + 2), size - 2);
 
     SymbolDocument document;
-    RebuildOneSymbolDocument(document, format, code, false);
-    const std::string rtf = WriteRtf(document);
+    rebuildOneSymbolDocument(document, format, code, false);
+    const std::string rtf = writeRtf(document);
 
     // 7-bit text with a single line break, CR LF before the closing brace.
     for (const char c : rtf) {

@@ -10,11 +10,12 @@
 #include "ModalCatcher.h"
 #include "app/Getsym.h"
 #include "browser/SymbolListBox.h"
-#include "info/ConfigInfo.h"
+#include "info/AboutBox.h"
+#include "info/ConfigurationDialog.h"
 #include "info/HelpFile.h"
 #include "info/HelpWindow.h"
-#include "info/Splash.h"
 #include "platform/ShellOpen.h"
+#include "tests/Widgets.h"
 
 using namespace glyphwell;
 
@@ -75,8 +76,8 @@ private Q_SLOTS:
         QVERIFY(helpShown());
         QCOMPARE(HelpWindow::instance()->objectName(), QStringLiteral("HelpWindow"));
         QCOMPARE(HelpWindow::instance()->shownContext(), context);
-        QCOMPARE(HelpWindow::instance()->helpFile(), HelpFilePath());
-        QVERIFY(QFileInfo(HelpFilePath()).isFile());
+        QCOMPARE(HelpWindow::instance()->helpFile(), helpFilePath());
+        QVERIFY(QFileInfo(helpFilePath()).isFile());
         QVERIFY(helpText().startsWith(heading));
         QVERIFY(form.isVisible());
     }
@@ -160,12 +161,12 @@ private Q_SLOTS:
         std::unique_ptr<QDialog> dialog;
         QWidget* focus = nullptr;
         if (about) {
-            auto* box = new TSplashform(&form);
-            focus = box->OKButton;
+            auto* box = new AboutBox(&form);
+            focus = namedChild<QPushButton>(*box, "OKButton");
             dialog.reset(box);
         } else {
-            auto* report = new TConfigurationInfo({QStringLiteral("[Product]")}, &form);
-            focus = report->Memo1;
+            auto* report = new ConfigurationDialog({QStringLiteral("[Product]")}, &form);
+            focus = namedChild<QPlainTextEdit>(*report, "Memo1");
             dialog.reset(report);
         }
         dialog->open();
@@ -207,11 +208,11 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QStringList lines;
         ModalCatcher catcher([&](QWidget* window) {
-            auto* dialog = qobject_cast<TConfigurationInfo*>(window);
+            auto* dialog = qobject_cast<ConfigurationDialog*>(window);
             if (!dialog)
                 return;
             lines = dialog->currentLines();
-            dialog->Button2->click();
+            namedChild<QPushButton>(*dialog, "Button2")->click();
         });
         form.ConfigurationInformation1->trigger();
         QCOMPARE(catcher.windowNames, QStringList{QStringLiteral("ConfigurationInfo")});
@@ -223,7 +224,7 @@ private Q_SLOTS:
         QVERIFY(lines[7].startsWith(QStringLiteral("System:      \t")));
         QVERIFY(lines[8].startsWith(QStringLiteral("CPU:         \tProcessor:  ")));
         QCOMPARE(lines.last(), QString());
-        QVERIFY(!form.findChild<TConfigurationInfo*>());
+        QVERIFY(!form.findChild<ConfigurationDialog*>());
     }
 };
 

@@ -6,17 +6,13 @@
 
 #include "info/ConfigurationReport.h"
 #include "platform/UserError.h"
+#include "tests/TestText.h"
 
 using namespace glyphwell;
 
 namespace {
 
 const ProductInfo kProduct{"Glyphwell", "2.23"};
-
-QString q(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QStringList list(std::initializer_list<const char*> lines)
 {
@@ -382,7 +378,7 @@ class FormatCountRule : public ::testing::TestWithParam<CountCase>
 
 TEST_P(FormatCountRule, GroupsDigitsByThree)
 {
-    EXPECT_EQ(FormatCount(GetParam().count, q(GetParam().separator)).toStdString(),
+    EXPECT_EQ(formatCount(GetParam().count, q(GetParam().separator)).toStdString(),
               GetParam().expected);
 }
 

@@ -7,17 +7,9 @@
 #include "info/ConfigurationReport.h"
 #include "info/PrivateProfile.h"
 #include "platform/SystemProbes.h"
+#include "tests/TestText.h"
 
 using namespace glyphwell;
-
-namespace {
-
-QString q(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 struct OsReleaseCase
 {
@@ -79,13 +71,13 @@ TEST(MemoryProbe, CountsBytesInSixtyFourBits)
                               "HugePages_Total:       0\n");
     MemoryCounts counts;
     ASSERT_TRUE(memoryCountsFromMeminfo(meminfo, counts));
-    EXPECT_EQ(counts.dwTotalPhys, 16318140LL * 1024); // well past what 32 bits hold
-    EXPECT_EQ(counts.dwAvailPhys, 4079535LL * 1024);
-    EXPECT_EQ(counts.dwTotalPageFile, 2097148LL * 1024);
-    EXPECT_EQ(counts.dwAvailPageFile, 2097000LL * 1024);
-    EXPECT_EQ(counts.dwTotalVirtual, 10256216LL * 1024);
-    EXPECT_EQ(counts.dwAvailVirtual, (10256216LL - 8000000LL) * 1024);
-    EXPECT_EQ(counts.dwMemoryLoad, 75u);
+    EXPECT_EQ(counts.totalPhysical, 16318140LL * 1024); // well past what 32 bits hold
+    EXPECT_EQ(counts.availablePhysical, 4079535LL * 1024);
+    EXPECT_EQ(counts.totalPageFile, 2097148LL * 1024);
+    EXPECT_EQ(counts.availablePageFile, 2097000LL * 1024);
+    EXPECT_EQ(counts.totalVirtual, 10256216LL * 1024);
+    EXPECT_EQ(counts.availableVirtual, (10256216LL - 8000000LL) * 1024);
+    EXPECT_EQ(counts.loadPercent, 75u);
 }
 
 TEST(MemoryProbe, OlderKernelsAndOvercommit)
@@ -95,15 +87,15 @@ TEST(MemoryProbe, OlderKernelsAndOvercommit)
                               "CommitLimit: 500 kB\nCommitted_AS: 900 kB\n");
     MemoryCounts counts;
     ASSERT_TRUE(memoryCountsFromMeminfo(meminfo, counts));
-    EXPECT_EQ(counts.dwAvailPhys, 250 * 1024);
-    EXPECT_EQ(counts.dwMemoryLoad, 75u);
-    EXPECT_EQ(counts.dwTotalPageFile, 0);
-    EXPECT_EQ(counts.dwAvailVirtual, 0);
+    EXPECT_EQ(counts.availablePhysical, 250 * 1024);
+    EXPECT_EQ(counts.loadPercent, 75u);
+    EXPECT_EQ(counts.totalPageFile, 0);
+    EXPECT_EQ(counts.availableVirtual, 0);
 
     MemoryCounts untouched;
-    untouched.dwTotalPhys = 7;
+    untouched.totalPhysical = 7;
     EXPECT_FALSE(memoryCountsFromMeminfo(q("garbage\n"), untouched));
-    EXPECT_EQ(untouched.dwTotalPhys, 7);
+    EXPECT_EQ(untouched.totalPhysical, 7);
 }
 
 struct LocaleCase
@@ -180,10 +172,10 @@ TEST(SystemProbes, ThisMachineTakesTheNTPathWithRealFigures)
     ASSERT_EQ(sysinfo(&info), 0);
     const std::int64_t total = std::int64_t(info.totalram) * info.mem_unit;
     // /proc/meminfo and sysinfo() count the same RAM (to the kB).
-    EXPECT_NEAR(double(probes.memory.dwTotalPhys), double(total), 1024.0);
-    EXPECT_GT(probes.memory.dwAvailPhys, 0);
-    EXPECT_LE(probes.memory.dwAvailPhys, probes.memory.dwTotalPhys);
-    EXPECT_LE(probes.memory.dwMemoryLoad, 100u);
+    EXPECT_NEAR(double(probes.memory.totalPhysical), double(total), 1024.0);
+    EXPECT_GT(probes.memory.availablePhysical, 0);
+    EXPECT_LE(probes.memory.availablePhysical, probes.memory.totalPhysical);
+    EXPECT_LE(probes.memory.loadPercent, 100u);
 
     const QStringList report = composeConfigurationReport(probes, productInfo());
     EXPECT_TRUE(report[7].startsWith(q("System:      \t")));

@@ -11,15 +11,11 @@
 #include "tests/AsNobody.h"
 #include "tests/SmallFileSystem.h"
 #include "tests/TestFiles.h"
+#include "tests/TestText.h"
 
 using namespace glyphwell;
 
 namespace {
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // The message writeFileAtomically raised, or "no error".
 std::string outcome(const std::string& path, const std::string& bytes)

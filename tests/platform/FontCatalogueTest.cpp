@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/FontCatalogue.h"
+#include "platform/FontMetrics.h"
 
 using namespace glyphwell;
 
@@ -145,6 +146,24 @@ TEST(InstalledFonts, TellTheWindowsSymbolFontsFromTheTextFonts)
         EXPECT_TRUE(family->TrueType) << name;
         EXPECT_FALSE(family->Symbol) << name;
     }
+}
+
+// The font list, the grid and the picture once asked three different sources and disagreed
+// about fonts such as Symbol (a Unicode cmap, but the symbol code page).
+TEST(InstalledFonts, GiveOneAnswerToWhetherAFamilyIsASymbolFont)
+{
+    const FontFamilyList families = readFontconfigCatalogue();
+    for (const char* name : {"Wingdings", "Webdings", "Marlett", "Symbol", "Liberation Sans",
+                             "Liberation Serif", "Tahoma"}) {
+        const FontFamilyInfo* family = findFamily(families, name);
+        ASSERT_NE(family, nullptr) << name;
+        EXPECT_EQ(isSymbolFont(name), family->Symbol) << name;
+        const CharacterMetrics measured =
+            freeTypeFontMetrics().measure(FontRequest{name, 40, 400, false}, 'A');
+        EXPECT_EQ(measured.symbolFont, family->Symbol) << name;
+        EXPECT_GT(measured.advance, 0) << name;
+    }
+    EXPECT_FALSE(isSymbolFont("No Such Family Anywhere"));
 }
 
 TEST(InstalledFonts, NameEachFamilyOnce)

@@ -83,13 +83,13 @@ class FontNameEscape : public ::testing::TestWithParam<NameCase>
 TEST_P(FontNameEscape, IsWrittenReversiblyInAWellFormedDocument)
 {
     const NameCase& c = GetParam();
-    EXPECT_EQ(EscapeRtfFontName(c.name), c.written);
+    EXPECT_EQ(escapeRtfFontName(c.name), c.written);
 
     SymbolFormat format;
     format.FontName = c.name;
     SymbolDocument document;
-    RebuildOneSymbolDocument(document, format, 74, false);
-    const std::string rtf = WriteRtf(document);
+    rebuildOneSymbolDocument(document, format, 74, false);
+    const std::string rtf = writeRtf(document);
     EXPECT_TRUE(bracesBalance(rtf)) << rtf;
     const std::string entry = "{\\f1\\fnil\\charset0 ";
     std::size_t at = rtf.find(entry);

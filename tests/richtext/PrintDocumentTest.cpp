@@ -50,7 +50,7 @@ QString printToPdf(const QTemporaryDir& dir, const SymbolDocument& document,
     QPdfWriter writer(path);
     writer.setResolution(options.resolution);
     writer.setPageMargins(options.marginsMm, QPageLayout::Millimeter);
-    EXPECT_EQ(PrintDocument(document, writer), 1);
+    EXPECT_EQ(printDocument(document, writer), 1);
     return path;
 }
 
@@ -113,7 +113,7 @@ TEST_P(PageGeometryAt, MeasuresMarginsFromTheSheetEdge)
 {
     const GeometryCase& c = GetParam();
     const PageGeometry page =
-        pageGeometry(paperOf(SymbolChart("Wingdings").Layout()), c.dpi, c.dpi, c.offset);
+        pageGeometry(symbolChart("Wingdings").Layout(), c.dpi, c.dpi, c.offset);
     EXPECT_EQ(page.left, c.expected.left);
     EXPECT_EQ(page.top, c.expected.top);
     EXPECT_EQ(page.width, c.expected.width);
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(SymbolFonts, ChartPdfText,
 TEST_P(ChartPdfText, IsOnePageWithEveryCodeInFifteenColumns)
 {
     QTemporaryDir dir;
-    const QString pdf = printToPdf(dir, SymbolChart(GetParam().font));
+    const QString pdf = printToPdf(dir, symbolChart(GetParam().font));
     EXPECT_EQ(pageCount(pdf), 1);
 
     // The code rows are the lines made of numbers only; they sit in the same 15 columns.
@@ -187,7 +187,7 @@ TEST_P(ChartPdfText, IsOnePageWithEveryCodeInFifteenColumns)
 TEST_P(ChartPdf, EmbedsTheSymbolFontAndTheTimesStandInOnly)
 {
     QTemporaryDir dir;
-    const QString pdf = printToPdf(dir, SymbolChart(GetParam().font));
+    const QString pdf = printToPdf(dir, symbolChart(GetParam().font));
     std::set<std::string> faces;
     const QStringList rows = runTool("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts);
     for (int i = 2; i < rows.size(); ++i) {
@@ -211,9 +211,8 @@ TEST(PrintDocument, ChartOfEveryInstalledFamilyIsOnePage)
         QPdfWriter writer(&pdf);
         writer.setResolution(600);
         const SymbolDocument chart =
-            SymbolChart(fontNameOfEntry(QString::fromStdString(family.Name)));
-        EXPECT_EQ(pagesOfLines(printLinesOf(chart), paperOf(chart.Layout()), writer), 1)
-            << family.Name;
+            symbolChart(fontNameOfEntry(QString::fromStdString(family.Name)));
+        EXPECT_EQ(pagesOfLines(printLinesOf(chart), chart.Layout(), writer), 1) << family.Name;
     }
 }
 
@@ -221,7 +220,7 @@ TEST(PrintDocument, ChartOfEveryInstalledFamilyIsOnePage)
 // one that does not stands closer by an even pitch, down to the bottom margin.
 TEST(PrintDocument, RowsStandCloserOnlyWhenTheyWouldNotFit)
 {
-    const PaperTwips letter{12240, 15840, 1440, 1440, 1440, 1440}; // 9 inches of room
+    const PageLayout letter{12240, 15840, 1440, 1440, 1440, 1440}; // 9 inches of room
     const auto pitches = [&](int count) {
         std::vector<PrintLine> lines;
         for (int i = 0; i < count; ++i) {
@@ -258,7 +257,7 @@ TEST(PrintDocument, RowsStandCloserOnlyWhenTheyWouldNotFit)
 TEST(PrintDocument, PlacesTextAtTheSameSpotWhateverThePrintableArea)
 {
     QTemporaryDir dir;
-    const SymbolDocument chart = SymbolChart("Wingdings");
+    const SymbolDocument chart = symbolChart("Wingdings");
     const std::vector<Word> full = wordsOf(printToPdf(dir, chart, {600, {}}, "full.pdf"));
     const std::vector<Word> inset =
         wordsOf(printToPdf(dir, chart, {600, {12.7, 6.35, 5, 10}}, "inset.pdf"));
@@ -282,7 +281,7 @@ TEST(PrintDocument, DrawsRulesOneDevicePixelThickAcrossTheTextWidth)
 {
     QTemporaryDir dir;
     constexpr int dpi = 150;
-    const QString pdf = printToPdf(dir, SymbolChart("Wingdings"), {dpi, {}});
+    const QString pdf = printToPdf(dir, symbolChart("Wingdings"), {dpi, {}});
     runTool("pdftoppm", {"-png", "-r", QString::number(dpi), "-aa", "no", "-aaVector", "no", pdf,
                          dir.filePath("page")});
     QImage page(dir.filePath("page-1.png"));
@@ -322,7 +321,7 @@ TEST(PrintDocument, StartsANewPageOnlyWhenTheNextLineDoesNotFit)
     {
         QPdfWriter writer(path);
         writer.setResolution(600);
-        pages = PrintDocument(document, writer);
+        pages = printDocument(document, writer);
     }
     EXPECT_EQ(pageCount(path), pages);
     ASSERT_GE(pages, 2);
@@ -346,5 +345,5 @@ TEST(PrintDocument, ReportsADeviceThatCannotPrint)
 {
     QTemporaryDir dir;
     QPdfWriter writer(dir.filePath("missing/folder/out.pdf"));
-    EXPECT_THROW(PrintDocument(SymbolChart("Wingdings"), writer), UserError);
+    EXPECT_THROW(printDocument(symbolChart("Wingdings"), writer), UserError);
 }

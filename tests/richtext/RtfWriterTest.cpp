@@ -35,7 +35,7 @@ SymbolFormat format(std::string font, int size = 14, Rgb color = 0, bool bold = 
 SymbolDocument built(const SymbolFormat& f, int code, bool symbolFont = true)
 {
     SymbolDocument document;
-    RebuildOneSymbolDocument(document, f, code, symbolFont);
+    rebuildOneSymbolDocument(document, f, code, symbolFont);
     return document;
 }
 
@@ -74,10 +74,10 @@ const std::string kWorkedExample =
 TEST(RtfWriter, WorkedExampleByteForByte)
 {
     const SymbolDocument document = built(format("Wingdings"), 74);
-    const std::string rtf = WriteRtf(document);
+    const std::string rtf = writeRtf(document);
     EXPECT_EQ(rtf, kWorkedExample);
     EXPECT_EQ(rtf.size(), 528u + std::string("\\fcharset2").size());
-    EXPECT_EQ(WritePlainText(document), std::string("J\0", 2));
+    EXPECT_EQ(writePlainText(document), std::string("J\0", 2));
 }
 
 // A font that is no symbol font keeps the entry without a character set word: the same
@@ -86,7 +86,7 @@ TEST(RtfWriter, OtherFontsEntriesStayByteForByte)
 {
     std::string expected = kWorkedExample;
     expected.erase(expected.find("\\fcharset2"), std::string("\\fcharset2").size());
-    const std::string rtf = WriteRtf(built(format("Wingdings"), 74, false));
+    const std::string rtf = writeRtf(built(format("Wingdings"), 74, false));
     EXPECT_EQ(rtf, expected);
     EXPECT_EQ(rtf.size(), 528u);
 
@@ -94,7 +94,7 @@ TEST(RtfWriter, OtherFontsEntriesStayByteForByte)
     chart.FontIndexOf("Times New Roman");
     chart.SetSymbolFont(chart.FontIndexOf("Webdings"), true);
     chart.FontIndexOf("Liberation Sans");
-    EXPECT_NE(WriteRtf(chart).find("{\\fonttbl{\\f0\\fnil\\charset0 Arial;}{\\f1\\fnil\\charset0 "
+    EXPECT_NE(writeRtf(chart).find("{\\fonttbl{\\f0\\fnil\\charset0 Arial;}{\\f1\\fnil\\charset0 "
                                    "Times New Roman;}{\\f2\\fnil\\charset0\\fcharset2 Webdings;}"
                                    "{\\f3\\fnil\\charset0 Liberation Sans;}}"),
               std::string::npos);
@@ -105,7 +105,7 @@ TEST(RtfWriter, OtherFontsEntriesStayByteForByte)
 
 TEST(RtfWriter, RedBoldItalicCode181)
 {
-    const std::string rtf = WriteRtf(built(format("Wingdings", 14, 0xFF0000, true, true), 181));
+    const std::string rtf = writeRtf(built(format("Wingdings", 14, 0xFF0000, true, true), 181));
     EXPECT_EQ(rtf.find("{\\colortbl\\red255\\green0\\blue0;\\red255\\green0\\blue0;"),
               rtf.find("{\\colortbl"));
     EXPECT_EQ(body(rtf), "{\\plain\\f1\\fs28\\cf0\\b\\i \\'b5}\r\n}");
@@ -130,11 +130,11 @@ TEST_P(RtfEdgeCase, WritesTheRunAndFontTable)
 {
     const EdgeCase& c = GetParam();
     const SymbolDocument document = built(c.format, c.code, c.symbol);
-    const std::string rtf = WriteRtf(document);
+    const std::string rtf = writeRtf(document);
     EXPECT_EQ(rtf.substr(0, 27), "{\\rtf1\\ansi\\deff0\\deftab720");
     EXPECT_NE(rtf.find(c.fonts + "{\\colortbl"), std::string::npos) << rtf;
     EXPECT_EQ(body(rtf), c.body);
-    EXPECT_EQ(WritePlainText(document), c.plain);
+    EXPECT_EQ(writePlainText(document), c.plain);
     // The only line break is the CR LF before the last brace.
     EXPECT_EQ(std::count(rtf.begin(), rtf.end(), '\n'), 1);
     EXPECT_EQ(std::count(rtf.begin(), rtf.end(), '\r'), 1);
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RtfWriter, WhiteSymbolWritesEntryZeroEqualToTwelve)
 {
-    const std::string rtf = WriteRtf(built(format("Wingdings", 14, 0xFFFFFF), 74));
+    const std::string rtf = writeRtf(built(format("Wingdings", 14, 0xFFFFFF), 74));
     const std::string white = "\\red255\\green255\\blue255;";
     EXPECT_EQ(rtf.find("{\\colortbl" + white + "\\red255\\green0\\blue0;"),
               rtf.find("{\\colortbl"));
@@ -206,28 +206,28 @@ TEST(RtfWriter, WhiteSymbolWritesEntryZeroEqualToTwelve)
 TEST(RtfWriter, ResetDocumentWritesEmptyParagraphAndZeroByte)
 {
     SymbolDocument document;
-    EXPECT_EQ(WriteRtf(document), "{\\rtf1\\ansi\\deff0\\deftab720" + fontTable("") +
+    EXPECT_EQ(writeRtf(document), "{\\rtf1\\ansi\\deff0\\deftab720" + fontTable("") +
                                       kDefaultColorTable + kPage + "{}\r\n}");
-    EXPECT_EQ(WritePlainText(document), std::string("\0", 1));
+    EXPECT_EQ(writePlainText(document), std::string("\0", 1));
 }
 
 TEST(RtfWriter, RebuildsStartFromScratch)
 {
     SymbolDocument document;
-    RebuildOneSymbolDocument(document, format("Wingdings", 14, 0x000000, true, true), 74, true);
-    const std::string before = WriteRtf(document);
-    RebuildOneSymbolDocument(document, format("Webdings"), 74, true);
-    const std::string rtf = WriteRtf(document);
+    rebuildOneSymbolDocument(document, format("Wingdings", 14, 0x000000, true, true), 74, true);
+    const std::string before = writeRtf(document);
+    rebuildOneSymbolDocument(document, format("Webdings"), 74, true);
+    const std::string rtf = writeRtf(document);
     EXPECT_NE(rtf.find(fontTable("Webdings")), std::string::npos);
     EXPECT_EQ(rtf.find("Wingdings"), std::string::npos);
     EXPECT_EQ(body(rtf), "{\\plain\\f1\\fs28\\cf0 J}\r\n}");
 
     // A colour change alone changes the first colour triple and nothing else.
-    RebuildOneSymbolDocument(document, format("Wingdings", 14, 0x123456, true, true), 74, true);
+    rebuildOneSymbolDocument(document, format("Wingdings", 14, 0x123456, true, true), 74, true);
     std::string expected = before;
     const std::string black = "{\\colortbl\\red0\\green0\\blue0;";
     expected.replace(expected.find(black), black.size(), "{\\colortbl\\red18\\green52\\blue86;");
-    EXPECT_EQ(WriteRtf(document), expected);
+    EXPECT_EQ(writeRtf(document), expected);
 }
 
 TEST(RtfWriter, PutOnClipboardPlacesRtfUnderThreeTypesAndUtf8Text)
@@ -235,10 +235,10 @@ TEST(RtfWriter, PutOnClipboardPlacesRtfUnderThreeTypesAndUtf8Text)
     MemoryClipboard clipboard;
     overrideClipboard(&clipboard);
     const SymbolDocument document = built(format("Wingdings"), 0xE9);
-    PutOnClipboard(document);
+    putOnClipboard(document);
     overrideClipboard(nullptr);
 
-    const std::string rtf = WriteRtf(document);
+    const std::string rtf = writeRtf(document);
     ASSERT_EQ(clipboard.content.size(), 4u);
     EXPECT_EQ(clipboard.content[0].mimeType, "text/rtf"); // the rich form first
     for (const char* type : {"text/rtf", "text/richtext", "application/rtf"}) {
@@ -253,7 +253,7 @@ TEST(RtfWriter, PutOnClipboardOfEmptyDocumentPlacesEmptyText)
 {
     MemoryClipboard clipboard;
     overrideClipboard(&clipboard);
-    PutOnClipboard(SymbolDocument{});
+    putOnClipboard(SymbolDocument{});
     overrideClipboard(nullptr);
     ASSERT_NE(clipboard.find("text/plain"), nullptr);
     EXPECT_EQ(clipboard.find("text/plain")->bytes, "");

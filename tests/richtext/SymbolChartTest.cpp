@@ -31,7 +31,7 @@ CharAttr attr(int font, int size, std::uint32_t style = 0)
 
 TEST(SymbolChart, IsTitleRuleFortyEightRowsOfFifteenCellsAndClosingRule)
 {
-    const SymbolDocument chart = SymbolChart("Wingdings");
+    const SymbolDocument chart = symbolChart("Wingdings");
     const std::vector<DocumentBlock> blocks = chart.Blocks();
     ASSERT_EQ(blocks.size(), kHeadParagraphs + kRows + 1);
     for (std::size_t i = 0; i < blocks.size(); ++i) {
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(ChartCell, HoldsItsCodeInItsFace)
 {
     const CellCase& c = GetParam();
-    const SymbolDocument chart = SymbolChart("Wingdings");
+    const SymbolDocument chart = symbolChart("Wingdings");
     const Paragraph& cell = cellOf(chart, c.group * 3 + c.kind, c.column);
     EXPECT_EQ(cell.Text, c.text);
     EXPECT_EQ(cell.Attr, c.attr);
@@ -111,7 +111,7 @@ TEST_P(ChartCell, HoldsItsCodeInItsFace)
 
 TEST(SymbolChart, EveryCodeStandsOnceAboveItsNumberAndGroup15IsEmpty)
 {
-    const SymbolDocument chart = SymbolChart("Wingdings");
+    const SymbolDocument chart = symbolChart("Wingdings");
     int next = 32;
     for (int group = 0; group < kChartGroups; ++group)
         for (int column = 0; column < kChartRowCells; ++column) {
@@ -159,10 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(ChartFontTable, NamesEachFaceOnce)
 {
     const FontCase& c = GetParam();
-    const SymbolDocument chart = SymbolChart(c.symbolFont);
+    const SymbolDocument chart = symbolChart(c.symbolFont);
     EXPECT_EQ(chart.Fonts(), c.fonts);
 
-    const SymbolDocument wingdings = SymbolChart("Wingdings");
+    const SymbolDocument wingdings = symbolChart("Wingdings");
     ASSERT_EQ(chart.Paragraphs().size(), wingdings.Paragraphs().size());
     EXPECT_EQ(chart.Paragraphs()[0].Text, c.symbolFont);
     for (std::size_t i = 1; i < chart.Paragraphs().size(); ++i) {
@@ -181,11 +181,11 @@ TEST_P(ChartFontTable, NamesEachFaceOnce)
 TEST(SymbolChart, ComposingAgainStartsFromAReset)
 {
     SymbolDocument chart;
-    ComposeSymbolChart(chart, "Webdings");
+    composeSymbolChart(chart, "Webdings");
     chart.CurrentAttr.color = 3;
     chart.CurrentAttr.style = kStyleBold | kStyleItalic;
-    ComposeSymbolChart(chart, "Wingdings");
-    const SymbolDocument fresh = SymbolChart("Wingdings");
+    composeSymbolChart(chart, "Wingdings");
+    const SymbolDocument fresh = symbolChart("Wingdings");
     EXPECT_EQ(chart.Fonts(), fresh.Fonts());
     ASSERT_EQ(chart.Paragraphs().size(), fresh.Paragraphs().size());
     for (std::size_t i = 0; i < chart.Paragraphs().size(); ++i) {

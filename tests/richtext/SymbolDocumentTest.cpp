@@ -174,7 +174,7 @@ TEST(SymbolDocument, RebuildKeepsTheReadOnlyLockAndSetsTheAttribute)
     format.Size = 300; // wraps to 44
     format.Color = 0x00FF00;
     format.Bold = true;
-    RebuildOneSymbolDocument(document, format, 74, true);
+    rebuildOneSymbolDocument(document, format, 74, true);
     EXPECT_TRUE(document.IsReadOnly());
     ASSERT_EQ(document.Paragraphs().size(), 1u);
     const Paragraph& paragraph = document.Paragraphs()[0];

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/FixedDialog.h"
 #include "richtext/SymbolDocument.h"
@@ -21,34 +22,37 @@ using PrintDialogRunner = std::function<bool(QPrinter& printer, QWidget* parent)
 PrintDialogRunner overridePrintDialog(PrintDialogRunner runner);
 
 // The dialog that prints a chart of every character of one font.
-class TPrintSymbolset : public FixedDialog
+class PrintSymbolSetDialog : public FixedDialog
 {
     Q_OBJECT
 
 public:
-    explicit TPrintSymbolset(QWidget* parent = nullptr);
-    ~TPrintSymbolset() override;
+    explicit PrintSymbolSetDialog(QWidget* parent = nullptr);
+    ~PrintSymbolSetDialog() override;
 
-    std::string SymbolFontName;
+    // The font to chart; the dialog shows its name from the next activation on.
+    void setFontName(std::string name) { fontName_ = std::move(name); }
+    const std::string& fontName() const { return fontName_; }
     // The chart of the last print, composed afresh for each one.
-    SymbolDocument SymbolChart;
+    const SymbolDocument& chart() const { return chart_; }
 
-    void FormActivate() override;
-    void Button1Click();
-    void Button2Click();
-
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button1 = nullptr;
+    void refreshOnActivation() override;
 
     // The three paragraphs of the warning, separated by two CR characters each.
-    static const char* const WarningText;
+    static const char* const kWarningText;
 
 private:
+    void print();
+
+    std::string fontName_;
+    SymbolDocument chart_;
+    QLabel* fontNameLabel_ = nullptr;
+    QLabel* warningLabel_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
     // Kept for the dialog's life, so a second print starts from the printer chosen for the
     // first.
-    std::unique_ptr<QPrinter> PrintDialog1Printer;
+    std::unique_ptr<QPrinter> printer_;
 };
 
 } // namespace glyphwell

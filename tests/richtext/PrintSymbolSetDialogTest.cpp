@@ -14,8 +14,9 @@
 
 #include "app/Getsym.h"
 #include "browser/SymbolListBox.h"
+#include "richtext/PrintSymbolSetDialog.h"
 #include "richtext/SymbolChart.h"
-#include "richtext/printss.h"
+#include "tests/Widgets.h"
 
 using namespace glyphwell;
 
@@ -98,14 +99,14 @@ QByteArray printedPage(const QString& pdf)
 
 } // namespace
 
-class PrintSymbolsetTest : public QObject
+class PrintSymbolSetDialogTest : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void layoutFollowsTheDesign()
+    void controlsSitWhereTheyBelong()
     {
-        TPrintSymbolset dialog;
+        PrintSymbolSetDialog dialog;
         QCOMPARE(dialog.objectName(), QStringLiteral("PrintSymbolset"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Print Symbol Set"));
         QCOMPARE(dialog.size(), QSize(420, 264));
@@ -127,7 +128,7 @@ private Q_SLOTS:
         QVERIFY(label2);
         QCOMPARE(label2->geometry(), QRect(20, 52, 338, 130));
         QVERIFY(label2->wordWrap());
-        const QString warning = QString::fromLatin1(TPrintSymbolset::WarningText);
+        const QString warning = QString::fromLatin1(PrintSymbolSetDialog::kWarningText);
         QCOMPARE(warning.count(QStringLiteral("\r\r")), 2);
         QVERIFY(!warning.contains('\n'));
         QVERIFY(warning.endsWith(QStringLiteral(
@@ -146,30 +147,32 @@ private Q_SLOTS:
             QVERIFY(!button->isDefault());
             QVERIFY(!button->autoDefault());
         }
-        QCOMPARE(dialog.Button2->nextInFocusChain(), dialog.Button1);
+        QCOMPARE(namedChild<QPushButton>(dialog, "Button2")->nextInFocusChain(),
+                 namedChild<QPushButton>(dialog, "Button1"));
     }
 
     void everyActivationShowsTheFontName()
     {
-        TPrintSymbolset dialog;
-        dialog.SymbolFontName = "Wingdings";
+        PrintSymbolSetDialog dialog;
+        dialog.setFontName("Wingdings");
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(&dialog, &activate);
-        QCOMPARE(dialog.Label1->text(), QStringLiteral("Wingdings"));
-        QCOMPARE(dialog.Label1->size(), dialog.Label1->sizeHint());
-        dialog.SymbolFontName = "Webdings";
+        QCOMPARE(namedChild<QLabel>(dialog, "Label1")->text(), QStringLiteral("Wingdings"));
+        QCOMPARE(namedChild<QLabel>(dialog, "Label1")->size(),
+                 namedChild<QLabel>(dialog, "Label1")->sizeHint());
+        dialog.setFontName("Webdings");
         QApplication::sendEvent(&dialog, &activate);
-        QCOMPARE(dialog.Label1->text(), QStringLiteral("Webdings"));
+        QCOMPARE(namedChild<QLabel>(dialog, "Label1")->text(), QStringLiteral("Webdings"));
     }
 
     void escapeDoesNotEndTheDialog()
     {
-        TPrintSymbolset dialog;
+        PrintSymbolSetDialog dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(dialog.isVisible());
-        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(dialog, "Button1"), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
@@ -180,15 +183,15 @@ private Q_SLOTS:
         printDialog.accept = false;
         MessageBoxes boxes;
         boxes.arm();
-        TPrintSymbolset dialog;
-        dialog.SymbolFontName = "Wingdings";
-        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+        PrintSymbolSetDialog dialog;
+        dialog.setFontName("Wingdings");
+        QTest::mouseClick(namedChild<QPushButton>(dialog, "Button2"), Qt::LeftButton);
         QTest::qWait(50);
         boxes.disarm();
         QCOMPARE(printDialog.printers.size(), 1);
         QVERIFY(boxes.seen.isEmpty());
         QVERIFY(!QGuiApplication::overrideCursor());
-        QCOMPARE(dialog.SymbolChart.Paragraphs().size(), 1u); // never composed
+        QCOMPARE(dialog.chart().Paragraphs().size(), 1u); // never composed
     }
 
     void twoPrintsGiveTwoIdenticalOnePageJobs()
@@ -196,10 +199,10 @@ private Q_SLOTS:
         PdfPrintDialog printDialog;
         MessageBoxes boxes;
         boxes.arm();
-        TPrintSymbolset dialog;
-        dialog.SymbolFontName = "Wingdings";
-        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
-        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+        PrintSymbolSetDialog dialog;
+        dialog.setFontName("Wingdings");
+        QTest::mouseClick(namedChild<QPushButton>(dialog, "Button2"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(dialog, "Button2"), Qt::LeftButton);
         boxes.disarm();
 
         QCOMPARE(printDialog.files.size(), 2);
@@ -227,8 +230,7 @@ private Q_SLOTS:
             toolOutput("pdftotext", {"-layout", printDialog.files[0], "-"});
         QVERIFY(firstText.contains("255"));
         QCOMPARE(toolOutput("pdftotext", {"-layout", printDialog.files[1], "-"}), firstText);
-        QCOMPARE(dialog.SymbolChart.Paragraphs().size(),
-                 SymbolChart("Wingdings").Paragraphs().size());
+        QCOMPARE(dialog.chart().Paragraphs().size(), symbolChart("Wingdings").Paragraphs().size());
     }
 
     void aFailedPrintShowsTheErrorAndRestoresTheCursor()
@@ -237,9 +239,9 @@ private Q_SLOTS:
         printDialog.forcedPath = printDialog.dir.filePath("no/such/folder/chart.pdf");
         MessageBoxes boxes;
         boxes.arm();
-        TPrintSymbolset dialog;
-        dialog.SymbolFontName = "Wingdings";
-        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+        PrintSymbolSetDialog dialog;
+        dialog.setFontName("Wingdings");
+        QTest::mouseClick(namedChild<QPushButton>(dialog, "Button2"), Qt::LeftButton);
         boxes.disarm();
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].caption, QStringLiteral("Glyphwell"));
@@ -260,9 +262,9 @@ private Q_SLOTS:
         PdfPrintDialog printDialog;
         MessageBoxes boxes;
         boxes.arm();
-        TPrintSymbolset dialog;
-        dialog.SymbolFontName = "Wingdings";
-        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+        PrintSymbolSetDialog dialog;
+        dialog.setFontName("Wingdings");
+        QTest::mouseClick(namedChild<QPushButton>(dialog, "Button2"), Qt::LeftButton);
         boxes.disarm();
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text, QStringLiteral("Symbol Set Printed"));
@@ -278,14 +280,16 @@ private Q_SLOTS:
         QString labelText;
         bool modal = false;
         QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<TPrintSymbolset*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<PrintSymbolSetDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
-            shownName = QString::fromStdString(dialog->SymbolFontName);
-            (void)QTest::qWaitFor([dialog] { return !dialog->Label1->text().isEmpty(); }, 2000);
-            labelText = dialog->Label1->text();
+            shownName = QString::fromStdString(dialog->fontName());
+            (void)QTest::qWaitFor(
+                [dialog] { return !namedChild<QLabel>(*dialog, "Label1")->text().isEmpty(); },
+                2000);
+            labelText = namedChild<QLabel>(*dialog, "Label1")->text();
             modal = dialog->isModal();
-            QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+            QTest::mouseClick(namedChild<QPushButton>(*dialog, "Button1"), Qt::LeftButton);
         });
         form.PrintSymbolSet1->trigger();
         QCOMPARE(shownName, QStringLiteral("Webdings"));
@@ -293,9 +297,9 @@ private Q_SLOTS:
         QVERIFY(modal);
         QVERIFY(QApplication::topLevelWidgets().size() > 0);
         for (QWidget* widget : QApplication::topLevelWidgets())
-            QVERIFY(!qobject_cast<TPrintSymbolset*>(widget));
+            QVERIFY(!qobject_cast<PrintSymbolSetDialog*>(widget));
     }
 };
 
-QTEST_MAIN(PrintSymbolsetTest)
-#include "PrintSymbolsetTest.moc"
+QTEST_MAIN(PrintSymbolSetDialogTest)
+#include "PrintSymbolSetDialogTest.moc"

@@ -1,13 +1,11 @@
-#include "export/PictureFiles.h"
+#include "export/BmpEncoder.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
 #include "export/ByteWriter.h"
 #include "export/PicturePlayer.h"
 #include "export/SymbolPicture.h"
-#include "export/WmfConverter.h"
 #include "platform/UserError.h"
 
 namespace glyphwell {
@@ -77,27 +75,6 @@ std::string bitmapFile(const QImage& image, bool monochrome)
 
 } // namespace
 
-bool hasWmfExtension(const QString& fileName)
-{
-    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0)
-        return false;
-    const QString extension = fileName.mid(dot);
-    if (extension.contains(QLatin1Char('\\')) || extension.contains(QLatin1Char(':')) ||
-        extension.contains(QLatin1Char('/')))
-        return false;
-    return extension.compare(QLatin1String(".wmf"), Qt::CaseInsensitive) == 0;
-}
-
-std::string metafileFormBytes(const SymbolPicture& picture, const QString& fileName)
-{
-    if (hasWmfExtension(fileName))
-        return placeableWmf(picture);
-    if (picture.emfBytes().empty())
-        throw UserError("Out of system resources");
-    return picture.emfBytes();
-}
-
 std::string bitmapFormBytes(const SymbolPicture& picture, Rgb color)
 {
     const int width = picture.pixelWidth();
@@ -116,17 +93,6 @@ std::string bitmapFormBytes(const SymbolPicture& picture, Rgb color)
                     monochrome ? Smoothing::Aliased : Smoothing::Antialiased);
     }
     return bitmapFile(image, monochrome);
-}
-
-std::string pngBytes(const SymbolPicture& picture)
-{
-    const QImage image = renderPicture(picture);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-        throw UserError("Out of system resources");
-    return bytes.toStdString();
 }
 
 } // namespace glyphwell

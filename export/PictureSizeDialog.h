@@ -31,7 +31,7 @@ private:
 
 // The size dialog of the picture saves: a square size from 25 to 315 pixels in steps of
 // 10, starting at 105. It only reports the size; it never changes the picture.
-class TSizeMetafile : public FixedDialog
+class PictureSizeDialog : public FixedDialog
 {
     Q_OBJECT
 
@@ -40,20 +40,24 @@ public:
     static constexpr int kStep = 10;
     static constexpr int kSmallest = 25;
 
-    explicit TSizeMetafile(QWidget* owner = nullptr);
+    explicit PictureSizeDialog(QWidget* owner = nullptr);
 
     // The preview becomes a further holder of the picture's recording.
     void setPicture(const SymbolPicture& picture);
 
-    void RptSpeedButton1Click();
-    void RptSpeedButton2Click();
+    // The size the preview has now: the size to save at.
+    QSize chosenSize() const;
 
-    QFrame* Panel1 = nullptr;
-    StretchedPicture* Image1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
-    AutoRepeatButton* RptSpeedButton1 = nullptr;
-    AutoRepeatButton* RptSpeedButton2 = nullptr;
+private:
+    void makeSmaller();
+    void makeLarger();
+
+    QFrame* pictureFrame_ = nullptr;
+    StretchedPicture* preview_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    AutoRepeatButton* smallerButton_ = nullptr;
+    AutoRepeatButton* largerButton_ = nullptr;
 };
 
 // Shows the dialog over the main window for the picture: the chosen size on Ok, nothing

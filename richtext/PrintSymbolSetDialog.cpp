@@ -1,4 +1,4 @@
-#include "richtext/printss.h"
+#include "richtext/PrintSymbolSetDialog.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -63,7 +63,7 @@ PrintDialogRunner overridePrintDialog(PrintDialogRunner runner)
     return previous;
 }
 
-const char* const TPrintSymbolset::WarningText =
+const char* const PrintSymbolSetDialog::kWarningText =
     "This will print a single page showing all of the symbols in the above font.\r\r"
     "Please note: we've found that some printers just will not print the symbol fonts "
     "reliably. If your printout contains what appears to be MS Sans Serif rather than the "
@@ -71,83 +71,77 @@ const char* const TPrintSymbolset::WarningText =
     "(sometimes changing the printer driver's font settings to \"Print Truetype as Graphics\" "
     "will resolve this issue)";
 
-TPrintSymbolset::TPrintSymbolset(QWidget* parent)
+PrintSymbolSetDialog::PrintSymbolSetDialog(QWidget* parent)
     : FixedDialog(parent, QStringLiteral("PrintSymbolset"), QStringLiteral("Print Symbol Set"),
                   QSize(420, 264), EscapeKey::DoesNothing) // "Close" alone ends the dialog
 {
     setFont(pixelFont("MS Sans Serif", designScaled(11), false));
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(pixelFont("MS Sans Serif", designScaled(16), true));
+    fontNameLabel_ = new QLabel(this);
+    fontNameLabel_->setObjectName(QStringLiteral("Label1"));
+    fontNameLabel_->setFont(pixelFont("MS Sans Serif", designScaled(16), true));
     // Black on a background of its own, whatever the desktop's colours.
-    QPalette black = Label1->palette();
+    QPalette black = fontNameLabel_->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     black.setColor(QPalette::Window, Qt::white);
-    Label1->setPalette(black);
-    Label1->setAutoFillBackground(true);
-    Label1->setGeometry(designRect(20, 15, 55, 20));
+    fontNameLabel_->setPalette(black);
+    fontNameLabel_->setAutoFillBackground(true);
+    fontNameLabel_->setGeometry(designRect(20, 15, 55, 20));
 
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(designRect(20, 52, 338, 130));
-    Label2->setWordWrap(true);
-    Label2->setTextFormat(Qt::PlainText);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    warningLabel_ = new QLabel(this);
+    warningLabel_->setObjectName(QStringLiteral("Label2"));
+    warningLabel_->setGeometry(designRect(20, 52, 338, 130));
+    warningLabel_->setWordWrap(true);
+    warningLabel_->setTextFormat(Qt::PlainText);
+    warningLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The label breaks its line at a CR, as the paragraphs expect; the toolkit's label only
     // breaks at a line feed.
-    Label2->setText(QString::fromLatin1(WarningText).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    warningLabel_->setText(
+        QString::fromLatin1(kWarningText).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 
-    Button2 = new QPushButton(QStringLiteral("Print"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(designRect(34, 220, 86, 28));
-    Button1 = new QPushButton(QStringLiteral("Close"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(designRect(292, 220, 86, 28));
+    printButton_ = new QPushButton(QStringLiteral("Print"), this);
+    printButton_->setObjectName(QStringLiteral("Button2"));
+    printButton_->setGeometry(designRect(34, 220, 86, 28));
+    closeButton_ = new QPushButton(QStringLiteral("Close"), this);
+    closeButton_->setObjectName(QStringLiteral("Button1"));
+    closeButton_->setGeometry(designRect(292, 220, 86, 28));
     // Neither is the default button; Enter presses the one that has the focus.
-    for (QPushButton* button : {Button2, Button1}) {
+    for (QPushButton* button : {printButton_, closeButton_}) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    setTabOrder(Button2, Button1);
+    setTabOrder(printButton_, closeButton_);
 
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { runGuarded([this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this,
-            [this] { runGuarded([this] { Button2Click(); }); });
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(printButton_, &QPushButton::clicked, this, [this] { runGuarded([this] { print(); }); });
 }
 
-TPrintSymbolset::~TPrintSymbolset() = default;
+PrintSymbolSetDialog::~PrintSymbolSetDialog() = default;
 
-void TPrintSymbolset::FormActivate()
+void PrintSymbolSetDialog::refreshOnActivation()
 {
-    Label1->setText(QString::fromStdString(SymbolFontName));
-    Label1->adjustSize();
+    fontNameLabel_->setText(QString::fromStdString(fontName_));
+    fontNameLabel_->adjustSize();
 }
 
-void TPrintSymbolset::Button1Click()
+void PrintSymbolSetDialog::print()
 {
-    accept();
-}
-
-void TPrintSymbolset::Button2Click()
-{
-    if (!PrintDialog1Printer)
-        PrintDialog1Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrinter& printer = *PrintDialog1Printer;
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrinter& printer = *printer_;
     if (!printDialogRunner()(printer, this))
         return;
 
     WaitCursor wait;
-    ComposeSymbolChart(SymbolChart, SymbolFontName);
+    composeSymbolChart(chart_, fontName_);
     printer.setDocName(QString());
-    PrintDocument(SymbolChart, printer);
+    printDocument(chart_, printer);
     // A system queue takes the job only now; printing to a file has no queue to ask.
     if (printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty())
         requireLastPrintJobAccepted();
     QCoreApplication::processEvents();
     wait.restore();
-    ShowInformation(QStringLiteral("Symbol Set Printed"));
+    showInformation(QStringLiteral("Symbol Set Printed"));
 }
 
 } // namespace glyphwell

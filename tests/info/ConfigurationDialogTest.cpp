@@ -8,12 +8,16 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QtTest>
+#include <optional>
 
 #include "ModalCatcher.h"
-#include "info/ConfigInfo.h"
+#include "info/ConfigurationDialog.h"
 #include "info/ConfigurationReport.h"
 #include "platform/Clipboard.h"
+#include "platform/FileNames.h"
 #include "tests/SmallFileSystem.h"
+#include "tests/TestFiles.h"
+#include "tests/Widgets.h"
 
 using namespace glyphwell;
 
@@ -61,12 +65,6 @@ struct FakeClipboard
     }
 };
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 // Puts text at the start of the report, as a user typing would.
 void typeAtStart(QPlainTextEdit* memo, const QString& text)
 {
@@ -86,19 +84,19 @@ void typeAtStart(QPlainTextEdit* memo, const QString& text)
 
 } // namespace
 
-class ConfigInfoTest : public QObject
+class ConfigurationDialogTest : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void dialogFollowsTheDesign()
+    void reportAndButtonsSitWhereTheyBelong()
     {
-        TConfigurationInfo dialog(kReport);
+        ConfigurationDialog dialog(kReport);
         QCOMPARE(dialog.objectName(), QStringLiteral("ConfigurationInfo"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Configuration Information"));
         QCOMPARE(dialog.size(), QSize(420, 373));
         QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
-        QCOMPARE(dialog.Label1->text(),
+        QCOMPARE(namedChild<QLabel>(dialog, "Label1")->text(),
                  QStringLiteral("If you are sending a message to Tarnwick Technical Support, the "
                                 "following \n"
                                 "information can be very helpful.\n"
@@ -108,27 +106,28 @@ private Q_SLOTS:
                                 "Windows clipboard.  You may then use the Paste command  (or "
                                 "CTRL+V) to \n"
                                 "paste the information into your email program.\n"));
-        QCOMPARE(dialog.Memo1->geometry(), QRect(8, 96, 397, 221));
-        QVERIFY(!dialog.Memo1->isReadOnly());
-        QVERIFY(QFontInfo(dialog.Memo1->font()).fixedPitch());
-        QCOMPARE(dialog.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(namedChild<QPlainTextEdit>(dialog, "Memo1")->geometry(), QRect(8, 96, 397, 221));
+        QVERIFY(!namedChild<QPlainTextEdit>(dialog, "Memo1")->isReadOnly());
+        QVERIFY(QFontInfo(namedChild<QPlainTextEdit>(dialog, "Memo1")->font()).fixedPitch());
+        QCOMPARE(namedChild<QPlainTextEdit>(dialog, "Memo1")->lineWrapMode(),
+                 QPlainTextEdit::NoWrap);
         const QList<std::pair<QPushButton*, QString>> buttons = {
-            {dialog.Button2, QStringLiteral("OK")},
-            {dialog.Button1, QStringLiteral("Copy to Clipboard")},
-            {dialog.Button3, QStringLiteral("Save As...")}};
+            {namedChild<QPushButton>(dialog, "Button2"), QStringLiteral("OK")},
+            {namedChild<QPushButton>(dialog, "Button1"), QStringLiteral("Copy to Clipboard")},
+            {namedChild<QPushButton>(dialog, "Button3"), QStringLiteral("Save As...")}};
         for (const auto& [button, caption] : buttons)
             QCOMPARE(button->text(), caption);
-        QCOMPARE(dialog.Button3->geometry(), QRect(316, 7, 89, 25));
-        QCOMPARE(dialog.Panel2->geometry(), QRect(0, 332, 420, 41));
+        QCOMPARE(namedChild<QPushButton>(dialog, "Button3")->geometry(), QRect(316, 7, 89, 25));
+        QCOMPARE(namedChild<QWidget>(dialog, "Panel2")->geometry(), QRect(0, 332, 420, 41));
         QCOMPARE(dialog.currentLines(), kReport);
     }
 
     void valuesLineUpAfterTheirLabels()
     {
-        TConfigurationInfo dialog(kReport);
+        ConfigurationDialog dialog(kReport);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QPlainTextEdit* memo = dialog.Memo1;
+        QPlainTextEdit* memo = namedChild<QPlainTextEdit>(dialog, "Memo1");
         QList<int> valueColumns;
         for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
             const int tab = block.text().indexOf(QLatin1Char('\t'));
@@ -149,50 +148,51 @@ private Q_SLOTS:
 
     void tabIsTypedIntoTheReport()
     {
-        TConfigurationInfo dialog(kReport);
+        ConfigurationDialog dialog(kReport);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QCOMPARE(QApplication::focusWidget(), dialog.Memo1);
-        QTest::keyClick(dialog.Memo1, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), dialog.Memo1);
+        QCOMPARE(QApplication::focusWidget(), namedChild<QPlainTextEdit>(dialog, "Memo1"));
+        QTest::keyClick(namedChild<QPlainTextEdit>(dialog, "Memo1"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), namedChild<QPlainTextEdit>(dialog, "Memo1"));
         QCOMPARE(dialog.currentLines().front(), QStringLiteral("\tFriday, December 18, 2026"));
     }
 
     void caretGoesToTheStartOnActivation()
     {
-        TConfigurationInfo dialog(kReport);
-        QTextCursor cursor = dialog.Memo1->textCursor();
+        ConfigurationDialog dialog(kReport);
+        QTextCursor cursor = namedChild<QPlainTextEdit>(dialog, "Memo1")->textCursor();
         cursor.movePosition(QTextCursor::End);
-        dialog.Memo1->setTextCursor(cursor);
+        namedChild<QPlainTextEdit>(dialog, "Memo1")->setTextCursor(cursor);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QCOMPARE(dialog.Memo1->textCursor().position(), 0);
-        QCOMPARE(dialog.Memo1->verticalScrollBar()->value(), 0);
+        QCOMPARE(namedChild<QPlainTextEdit>(dialog, "Memo1")->textCursor().position(), 0);
+        QCOMPARE(namedChild<QPlainTextEdit>(dialog, "Memo1")->verticalScrollBar()->value(), 0);
     }
 
     void escapeDoesNotCloseOkDoes()
     {
-        TConfigurationInfo dialog(kReport);
+        ConfigurationDialog dialog(kReport);
         dialog.open();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QTest::keyClick(dialog.Memo1, Qt::Key_Escape);
+        QTest::keyClick(namedChild<QPlainTextEdit>(dialog, "Memo1"), Qt::Key_Escape);
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(dialog.isVisible());
-        dialog.Button2->click();
+        namedChild<QPushButton>(dialog, "Button2")->click();
         QVERIFY(!dialog.isVisible());
     }
 
     void copyTakesTheEditedTextWithCRLF()
     {
         FakeClipboard clipboard;
-        TConfigurationInfo dialog(kReport);
+        ConfigurationDialog dialog(kReport);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        typeAtStart(dialog.Memo1, QStringLiteral("Printer jams since May\n"));
-        const int caret = dialog.Memo1->textCursor().position();
+        typeAtStart(namedChild<QPlainTextEdit>(dialog, "Memo1"),
+                    QStringLiteral("Printer jams since May\n"));
+        const int caret = namedChild<QPlainTextEdit>(dialog, "Memo1")->textCursor().position();
 
         ModalCatcher catcher;
-        dialog.Button1->click();
+        namedChild<QPushButton>(dialog, "Button1")->click();
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes[0].caption, QStringLiteral("Configuration Information"));
         QCOMPARE(catcher.boxes[0].text, QStringLiteral("Information copied to Windows clipboard"));
@@ -202,8 +202,8 @@ private Q_SLOTS:
         expected.prepend(QStringLiteral("Printer jams since May"));
         QCOMPARE(clipboard.text(), textWithLineEnds(expected).toUtf8());
         QVERIFY(clipboard.text().endsWith("Memory Load: \t43\r\n\r\n"));
-        QCOMPARE(dialog.Memo1->textCursor().position(), caret);
-        QVERIFY(!dialog.Memo1->textCursor().hasSelection());
+        QCOMPARE(namedChild<QPlainTextEdit>(dialog, "Memo1")->textCursor().position(), caret);
+        QVERIFY(!namedChild<QPlainTextEdit>(dialog, "Memo1")->textCursor().hasSelection());
     }
 
     void saveAsWritesTheEditedTextAndAddsTheExtension()
@@ -211,13 +211,14 @@ private Q_SLOTS:
         QTemporaryDir dir;
         FakeSaveDialog save;
         save.answer = dir.filePath(QStringLiteral("for-support"));
-        TConfigurationInfo dialog(kReport);
+        ConfigurationDialog dialog(kReport);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        typeAtStart(dialog.Memo1, QStringLiteral("M\u00E4rz \u5E74: "));
+        typeAtStart(namedChild<QPlainTextEdit>(dialog, "Memo1"),
+                    QStringLiteral("M\u00E4rz \u5E74: "));
 
         ModalCatcher catcher;
-        dialog.Button3->click();
+        namedChild<QPushButton>(dialog, "Button3")->click();
         const QString saved = dir.filePath(QStringLiteral("for-support.TXT"));
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes[0].caption, QStringLiteral("Configuration Information"));
@@ -237,93 +238,97 @@ private Q_SLOTS:
                  QDir(QCoreApplication::applicationDirPath()));
 
         // A second Save As proposes the last choice.
-        dialog.Button3->click();
+        namedChild<QPushButton>(dialog, "Button3")->click();
         QCOMPARE(save.requests.size(), 2);
         QCOMPARE(save.requests[1].fileName, QStringLiteral("for-support.TXT"));
         QCOMPARE(QDir(save.requests[1].initialDirectory), QDir(dir.path()));
     }
 
-    void saveReplacesAnExistingFileWithoutAsking()
+    // How a save ends in each kind of place: the one box it shows, and the file it leaves.
+    void saveEndsAsThePlaceAllows_data()
     {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text"); // %1 is the path; empty: no box at all
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QByteArray>("fileAfter");      // empty: no file to look at
+        QTest::addColumn<QStringList>("filesInFolder"); // empty: not looked at
+        const QByteArray report = QByteArray::fromStdString(reportBytes(kReport));
+        // An existing file is replaced without asking; the box is only the confirmation.
+        QTest::newRow("existing file") << "existing file"
+                                       << "Configuration Information"
+                                       << "Information was saved as: %1"
+                                       << int(QMessageBox::Information) << report << QStringList();
+        // The error, and no word of success; the old file stays as it was.
+        QTest::newRow("full disk") << "full disk"
+                                   << "Glyphwell"
+                                   << "Stream write error." << int(QMessageBox::Critical)
+                                   << QByteArray("last week's report") << QStringList();
+        QTest::newRow("folder that cannot be made")
+            << "file as folder"
+            << "Glyphwell"
+            << "Cannot create file %1." << int(QMessageBox::Critical) << QByteArray()
+            << QStringList{QStringLiteral("plain")};
+        QTest::newRow("cancel writes nothing and says nothing")
+            << "cancel" << QString() << QString() << 0 << QByteArray() << QStringList();
+    }
+
+    void saveEndsAsThePlaceAllows()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        QFETCH(int, icon);
+        QFETCH(QByteArray, fileAfter);
+        QFETCH(QStringList, filesInFolder);
+
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("ConfigInfo.txt"));
-        {
+        std::optional<SmallFileSystem> disk;
+        QString path = dir.filePath(QStringLiteral("ConfigInfo.txt"));
+        if (place == QLatin1String("existing file")) {
             QFile old(path);
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write(QByteArray(10000, 'o'));
-        }
-        FakeSaveDialog save;
-        save.answer = path;
-        TConfigurationInfo dialog(kReport);
-        dialog.show();
-        ModalCatcher catcher;
-        dialog.Button3->click();
-        QCOMPARE(catcher.boxes.size(), 1); // only the confirmation
-        QCOMPARE(catcher.boxes[0].text, QStringLiteral("Information was saved as: ") + path);
-        QCOMPARE(fileBytes(path), QByteArray::fromStdString(reportBytes(kReport)));
-    }
-
-    void saveOnAFullDiskKeepsTheOldFileAndSaysSo()
-    {
-        QTemporaryDir dir;
-        const SmallFileSystem disk(dir.filePath(QStringLiteral("disk")).toStdString());
-        if (!disk.mounted())
-            QSKIP("cannot mount a small file system here (needs root)");
-        const QString path = QString::fromStdString(disk.path("ConfigInfo.txt"));
-        {
+        } else if (place == QLatin1String("full disk")) {
+            disk.emplace(dir.filePath(QStringLiteral("disk")).toStdString());
+            if (!disk->mounted())
+                QSKIP("cannot mount a small file system here (needs root)");
+            path = QString::fromStdString(disk->path("ConfigInfo.txt"));
             QFile old(path);
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("last week's report");
-        }
-        disk.fill();
-        FakeSaveDialog save;
-        save.answer = path;
-        TConfigurationInfo dialog(kReport);
-        dialog.show();
-        ModalCatcher catcher;
-        dialog.Button3->click();
-        QCOMPARE(catcher.boxes.size(), 1); // the error, and no word of success
-        QCOMPARE(catcher.boxes[0].text, QStringLiteral("Stream write error."));
-        QCOMPARE(catcher.boxes[0].icon, QMessageBox::Critical);
-        QVERIFY(dialog.isVisible());
-        QCOMPARE(fileBytes(path), QByteArray("last week's report"));
-    }
-
-    void saveIntoAnUncreatableFolderReportsTheError()
-    {
-        QTemporaryDir dir;
-        const QString plainFile = dir.filePath(QStringLiteral("plain"));
-        {
+            old.close();
+            disk->fill();
+        } else if (place == QLatin1String("file as folder")) {
+            const QString plainFile = dir.filePath(QStringLiteral("plain"));
             QFile file(plainFile);
             QVERIFY(file.open(QIODevice::WriteOnly));
+            path = plainFile + QStringLiteral("/ConfigInfo.txt");
         }
-        const QString path = plainFile + QStringLiteral("/ConfigInfo.txt");
         FakeSaveDialog save;
-        save.answer = path;
-        TConfigurationInfo dialog(kReport);
+        if (place != QLatin1String("cancel"))
+            save.answer = path;
+        ConfigurationDialog dialog(kReport);
         dialog.show();
         ModalCatcher catcher;
-        dialog.Button3->click();
-        QCOMPARE(catcher.boxes.size(), 1);
-        QCOMPARE(catcher.boxes[0].caption, QStringLiteral("Glyphwell"));
-        QCOMPARE(catcher.boxes[0].text, QStringLiteral("Cannot create file ") + path + '.');
-        QCOMPARE(catcher.boxes[0].icon, QMessageBox::Critical);
-        QVERIFY(dialog.isVisible());
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("plain")});
-    }
-
-    void cancelWritesNothingAndSaysNothing()
-    {
-        QTemporaryDir dir;
-        FakeSaveDialog save; // answers Cancel
-        TConfigurationInfo dialog(kReport);
-        dialog.show();
-        ModalCatcher catcher;
-        dialog.Button3->click();
+        namedChild<QPushButton>(dialog, "Button3")->click();
         QTest::qWait(30);
+
         QCOMPARE(save.requests.size(), 1);
-        QVERIFY(catcher.boxes.isEmpty());
+        if (text.isEmpty()) {
+            QVERIFY(catcher.boxes.isEmpty());
+        } else {
+            QCOMPARE(catcher.boxes.size(), 1);
+            QCOMPARE(catcher.boxes[0].caption, caption);
+            QCOMPARE(catcher.boxes[0].text,
+                     text.contains(QLatin1String("%1")) ? text.arg(path) : text);
+            QCOMPARE(int(catcher.boxes[0].icon), icon);
+        }
         QVERIFY(dialog.isVisible());
+        if (!fileAfter.isEmpty())
+            QCOMPARE(fileBytes(path), fileAfter);
+        if (!filesInFolder.isEmpty())
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files), filesInFolder);
     }
 
     void bareNamesGetTheDefaultExtension_data()
@@ -348,5 +353,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ConfigInfoTest)
-#include "ConfigInfoTest.moc"
+QTEST_MAIN(ConfigurationDialogTest)
+#include "ConfigurationDialogTest.moc"

@@ -9,10 +9,11 @@
 #include "BuildConfig.h"
 #include "ModalCatcher.h"
 #include "app/Getsym.h"
-#include "info/Splash.h"
+#include "info/AboutBox.h"
 #include "info/UrlLabel.h"
 #include "platform/Clipboard.h"
 #include "platform/ShellOpen.h"
+#include "tests/Widgets.h"
 
 using namespace glyphwell;
 
@@ -27,28 +28,31 @@ QColor textColour(const QWidget* widget)
 
 } // namespace
 
-class SplashTest : public QObject
+class AboutBoxTest : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void showsVersionWordSizeAndStoreLink()
     {
-        TSplashform about;
+        AboutBox about;
         QCOMPARE(about.objectName(), QStringLiteral("Splashform"));
         QCOMPARE(about.windowTitle(), QStringLiteral("About Visual Glyphwell"));
         QVERIFY(about.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(!(about.windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(about.size(), QSize(434, 236));
-        QCOMPARE(about.VersionLabel->text(), QStringLiteral("Version 2.23"));
-        QCOMPARE(about.Label3216->text(), sizeof(void*) == 8 ? QStringLiteral("64-bit version")
-                                                             : QStringLiteral("32-bit version"));
-        QCOMPARE(about.Label2->text(), QStringLiteral("Visit our online store:"));
-        QCOMPARE(about.UrlLabel1->text(), QStringLiteral(GLYPHWELL_STORE_URL));
-        QVERIFY(!about.URLPanel->isHidden());
-        QCOMPARE(about.OKButton->text(), QStringLiteral("Ok"));
-        QVERIFY(!about.OKButton->icon().isNull());
-        QCOMPARE(about.Image1->geometry(), QRect(15, 14, 161, 42));
+        QCOMPARE(namedChild<QLabel>(about, "VersionLabel")->text(), QStringLiteral("Version 2.23"));
+        QCOMPARE(namedChild<QLabel>(about, "Label3216")->text(),
+                 sizeof(void*) == 8 ? QStringLiteral("64-bit version")
+                                    : QStringLiteral("32-bit version"));
+        QCOMPARE(namedChild<QLabel>(about, "Label2")->text(),
+                 QStringLiteral("Visit our online store:"));
+        QCOMPARE(namedChild<UrlLabel>(about, "UrlLabel1")->text(),
+                 QStringLiteral(GLYPHWELL_STORE_URL));
+        QVERIFY(!namedChild<QWidget>(about, "URLPanel")->isHidden());
+        QCOMPARE(namedChild<QPushButton>(about, "OKButton")->text(), QStringLiteral("Ok"));
+        QVERIFY(!namedChild<QPushButton>(about, "OKButton")->icon().isNull());
+        QCOMPARE(namedChild<QLabel>(about, "Image1")->geometry(), QRect(15, 14, 161, 42));
     }
 
     void logoIsSixteenColours()
@@ -67,27 +71,27 @@ private Q_SLOTS:
 
     void linkLooksLikeALink()
     {
-        TSplashform about;
-        const UrlLabel* link = about.UrlLabel1;
+        AboutBox about;
+        const UrlLabel* link = namedChild<UrlLabel>(about, "UrlLabel1");
         QCOMPARE(textColour(link), QColor(0, 0, 255));
         QVERIFY(link->font().underline());
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         // The whole address shows, and the Ok button does not cover it.
         QVERIFY(link->width() >= link->sizeHint().width());
         const QRect linkArea(link->mapTo(&about, QPoint(0, 0)), link->size());
-        QVERIFY(!linkArea.intersects(about.OKButton->geometry()));
+        QVERIFY(!linkArea.intersects(namedChild<QPushButton>(about, "OKButton")->geometry()));
         QVERIFY(about.rect().contains(linkArea));
     }
 
     void okHasTheFocusEnterClosesEscapeDoesNot()
     {
-        TSplashform about;
+        AboutBox about;
         about.open();
         QVERIFY(QTest::qWaitForWindowActive(&about));
-        QCOMPARE(QApplication::focusWidget(), about.OKButton);
-        QTest::keyClick(about.OKButton, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), namedChild<QPushButton>(about, "OKButton"));
+        QTest::keyClick(namedChild<QPushButton>(about, "OKButton"), Qt::Key_Escape);
         QVERIFY(about.isVisible());
-        QTest::keyClick(about.OKButton, Qt::Key_Return);
+        QTest::keyClick(namedChild<QPushButton>(about, "OKButton"), Qt::Key_Return);
         QVERIFY(!about.isVisible());
         QCOMPARE(about.result(), int(QDialog::Accepted));
     }
@@ -95,10 +99,10 @@ private Q_SLOTS:
     void clickOpensTheStoreAndLeavesTheBoxOpen()
     {
         FakeShell shell;
-        TSplashform about;
+        AboutBox about;
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
-        UrlLabel* link = about.UrlLabel1;
+        UrlLabel* link = namedChild<UrlLabel>(about, "UrlLabel1");
         const QPoint inside = link->rect().center();
 
         QTest::mousePress(link, Qt::LeftButton, {}, inside);
@@ -133,7 +137,7 @@ private Q_SLOTS:
     {
         MemoryClipboard clipboard;
         overrideClipboard(&clipboard);
-        TSplashform about;
+        AboutBox about;
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         QStringList items;
@@ -146,10 +150,10 @@ private Q_SLOTS:
             menu->setActiveAction(menu->actions().front());
             QTest::keyClick(menu, Qt::Key_Return);
         });
-        const QPoint where = about.UrlLabel1->rect().center();
+        const QPoint where = namedChild<UrlLabel>(about, "UrlLabel1")->rect().center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, where,
-                                about.UrlLabel1->mapToGlobal(where));
-        QApplication::sendEvent(about.UrlLabel1, &event);
+                                namedChild<UrlLabel>(about, "UrlLabel1")->mapToGlobal(where));
+        QApplication::sendEvent(namedChild<UrlLabel>(about, "UrlLabel1"), &event);
         overrideClipboard(nullptr);
         QCOMPARE(items, QStringList{QStringLiteral("Copy")});
         const ClipboardItem* text = clipboard.find("text/plain");
@@ -166,21 +170,21 @@ private Q_SLOTS:
         QString version;
         bool modal = false;
         ModalCatcher catcher([&](QWidget* window) {
-            auto* about = qobject_cast<TSplashform*>(window);
+            auto* about = qobject_cast<AboutBox*>(window);
             if (!about)
                 return;
-            version = about->VersionLabel->text();
+            version = namedChild<QLabel>(*about, "VersionLabel")->text();
             modal = about->isModal();
-            about->OKButton->click();
+            namedChild<QPushButton>(*about, "OKButton")->click();
         });
         QVERIFY(form.About1->isEnabled());
         form.About1->trigger();
         QCOMPARE(catcher.windowNames, QStringList{QStringLiteral("Splashform")});
         QCOMPARE(version, QStringLiteral("Version 2.23"));
         QVERIFY(modal);
-        QVERIFY(!form.findChild<TSplashform*>()); // destroyed when it closed
+        QVERIFY(!form.findChild<AboutBox*>()); // destroyed when it closed
     }
 };
 
-QTEST_MAIN(SplashTest)
-#include "SplashTest.moc"
+QTEST_MAIN(AboutBoxTest)
+#include "AboutBoxTest.moc"

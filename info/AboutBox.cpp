@@ -1,4 +1,4 @@
-#include "info/Splash.h"
+#include "info/AboutBox.h"
 
 #include "app/Shell.h"
 
@@ -98,7 +98,7 @@ QString wordSizeText()
     return sizeof(void*) == 8 ? QStringLiteral("64-bit version") : QStringLiteral("32-bit version");
 }
 
-TSplashform::TSplashform(QWidget* parent)
+AboutBox::AboutBox(QWidget* parent)
     : FixedDialog(parent, QStringLiteral("Splashform"), QStringLiteral("About Visual Glyphwell"),
                   QSize(434, 236), EscapeKey::DoesNothing, // only the Ok button closes it
                   Qt::WindowStaysOnTopHint)
@@ -115,73 +115,68 @@ TSplashform::TSplashform(QWidget* parent)
     setPalette(blackText);
     setAutoFillBackground(true);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    logo_ = new QLabel(this);
+    logo_->setObjectName(QStringLiteral("Image1"));
     const QPixmap logo = QPixmap::fromImage(productLogo());
-    Image1->setPixmap(logo);
-    Image1->setGeometry(QRect(QPoint(designScaled(15), designScaled(14)), logo.size()));
+    logo_->setPixmap(logo);
+    logo_->setGeometry(QRect(QPoint(designScaled(15), designScaled(14)), logo.size()));
 
-    VersionLabel = new QLabel(this);
-    VersionLabel->setObjectName(QStringLiteral("VersionLabel"));
-    VersionLabel->setPalette(blackText);
-    VersionLabel->move(designScaled(199), designScaled(22));
-    Label3216 = new QLabel(this);
-    Label3216->setObjectName(QStringLiteral("Label3216"));
-    Label3216->setPalette(blackText);
-    Label3216->move(designScaled(199), designScaled(42));
+    versionLabel_ = new QLabel(this);
+    versionLabel_->setObjectName(QStringLiteral("VersionLabel"));
+    versionLabel_->setPalette(blackText);
+    versionLabel_->move(designScaled(199), designScaled(22));
+    wordSizeLabel_ = new QLabel(this);
+    wordSizeLabel_->setObjectName(QStringLiteral("Label3216"));
+    wordSizeLabel_->setPalette(blackText);
+    wordSizeLabel_->move(designScaled(199), designScaled(42));
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameShape(QFrame::HLine);
-    Bevel1->setFrameShadow(QFrame::Sunken);
-    Bevel1->setGeometry(designScaled(199), designScaled(83), designScaled(203), 2);
+    separator_ = new QFrame(this);
+    separator_->setObjectName(QStringLiteral("Bevel1"));
+    separator_->setFrameShape(QFrame::HLine);
+    separator_->setFrameShadow(QFrame::Sunken);
+    separator_->setGeometry(designScaled(199), designScaled(83), designScaled(203), 2);
 
-    URLPanel = new QWidget(this);
-    URLPanel->setObjectName(QStringLiteral("URLPanel"));
-    URLPanel->setGeometry(designRect(122, 174, 199, 52));
-    URLPanel->hide();
-    Label2 = new QLabel(QStringLiteral("Visit our online store:"), URLPanel);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(arialPixels(designScaled(13)));
-    Label2->setPalette(blackText);
-    Label2->move(designScaled(9), designScaled(8));
-    Label2->adjustSize();
-    UrlLabel1 = new UrlLabel(QStringLiteral(GLYPHWELL_STORE_URL), URLPanel);
-    UrlLabel1->setObjectName(QStringLiteral("UrlLabel1"));
-    UrlLabel1->setGeometry(designRect(10, 27, 160, 16));
+    storePanel_ = new QWidget(this);
+    storePanel_->setObjectName(QStringLiteral("URLPanel"));
+    storePanel_->setGeometry(designRect(122, 174, 199, 52));
+    storePanel_->hide();
+    storeCaption_ = new QLabel(QStringLiteral("Visit our online store:"), storePanel_);
+    storeCaption_->setObjectName(QStringLiteral("Label2"));
+    storeCaption_->setFont(arialPixels(designScaled(13)));
+    storeCaption_->setPalette(blackText);
+    storeCaption_->move(designScaled(9), designScaled(8));
+    storeCaption_->adjustSize();
+    storeLink_ = new UrlLabel(QStringLiteral(GLYPHWELL_STORE_URL), storePanel_);
+    storeLink_->setObjectName(QStringLiteral("UrlLabel1"));
+    storeLink_->setGeometry(designRect(10, 27, 160, 16));
     // A long address is shown whole: the panel grows to the left, clear of the Ok button.
-    UrlLabel1->resize(std::max(UrlLabel1->width(), UrlLabel1->sizeHint().width()),
-                      UrlLabel1->height());
-    const int panelWidth = std::max(URLPanel->width(), UrlLabel1->geometry().right() + 1);
-    const int panelRight = std::min(URLPanel->geometry().right() + 1, designScaled(321));
-    URLPanel->setGeometry(std::max(0, std::min(URLPanel->x(), panelRight - panelWidth)),
-                          URLPanel->y(), panelWidth, URLPanel->height());
+    storeLink_->resize(std::max(storeLink_->width(), storeLink_->sizeHint().width()),
+                       storeLink_->height());
+    const int panelWidth = std::max(storePanel_->width(), storeLink_->geometry().right() + 1);
+    const int panelRight = std::min(storePanel_->geometry().right() + 1, designScaled(321));
+    storePanel_->setGeometry(std::max(0, std::min(storePanel_->x(), panelRight - panelWidth)),
+                             storePanel_->y(), panelWidth, storePanel_->height());
 
-    OKButton = new QPushButton(checkMark(), QStringLiteral("Ok"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setIconSize(QSize(16, 16));
-    OKButton->setPalette(blackText);
-    OKButton->setGeometry(designRect(329, 182, 76, 35));
-    OKButton->setDefault(true);
-    OKButton->setFocus();
-    connect(OKButton, &QPushButton::clicked, this, &TSplashform::OKbuttonClick);
+    okButton_ = new QPushButton(checkMark(), QStringLiteral("Ok"), this);
+    okButton_->setObjectName(QStringLiteral("OKButton"));
+    okButton_->setIconSize(QSize(16, 16));
+    okButton_->setPalette(blackText);
+    okButton_->setGeometry(designRect(329, 182, 76, 35));
+    okButton_->setDefault(true);
+    okButton_->setFocus();
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
-    FormCreate();
+    showVersionTexts();
 }
 
-void TSplashform::FormCreate()
+void AboutBox::showVersionTexts()
 {
-    Label3216->setText(wordSizeText());
-    Label3216->adjustSize();
-    URLPanel->show();
-    VersionLabel->setText(QStringLiteral("Version ") +
-                          QString::fromStdString(productInfo().Version));
-    VersionLabel->adjustSize();
-}
-
-void TSplashform::OKbuttonClick()
-{
-    accept();
+    wordSizeLabel_->setText(wordSizeText());
+    wordSizeLabel_->adjustSize();
+    storePanel_->show();
+    versionLabel_->setText(QStringLiteral("Version ") +
+                           QString::fromStdString(productInfo().Version));
+    versionLabel_->adjustSize();
 }
 
 } // namespace glyphwell

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace glyphwell {
+
+class SymbolPicture;
+
+// Whether a file name asks for the placeable Windows metafile: its extension (from the last
+// dot on, with no folder separator or drive colon after it) is ".wmf" in any letter case.
+bool hasWmfExtension(const QString& fileName);
+
+// The bytes the metafile save writes for a name: a placeable WMF for ".wmf", otherwise the
+// enhanced metafile as recorded (its 75-pixel frame; the chosen size does not enter it).
+std::string metafileFormBytes(const SymbolPicture& picture, const QString& fileName);
+
+} // namespace glyphwell
