@@ -74,6 +74,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     connectExportCommands();
     connectInfoCommands();
     connectTrayCommands();
+    connectUnicodeCommands();
     connectFindCommands();
     guarded(&TMainForm::FormCreate);
 }
@@ -110,6 +111,7 @@ void TMainForm::createControls()
     SymbolList = new SymbolListBox(client);
     SymbolList->setFormat(SymbolFormat{});
     SymbolList->setColumnCount(21);
+    createUnicodeStatusLine();
 
     connect(SymbolList, &SymbolListBox::userSelected, this,
             [this] { guarded(&TMainForm::SymbolListClick); });
@@ -363,6 +365,7 @@ void TMainForm::SymbolListClick()
 {
     RebuildSymbolDocument();
     showPreviewAndKeystroke();
+    showUnicodeStatus();
     SaveRememberedSettings();
 }
 

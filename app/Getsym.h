@@ -9,6 +9,7 @@
 
 #include "app/RememberedSettings.h"
 #include "browser/SymbolFormat.h"
+#include "browser/UnicodeStatus.h"
 #include "export/SaveFileDialog.h"
 #include "richtext/SymbolDocument.h"
 
@@ -31,6 +32,7 @@ class SymbolListBox;
 class Tray;
 class TrayClickRule;
 class SymbolPicture;
+class UnicodeStatusLine;
 class FindSymbolWindow;
 struct SymbolSearchResult;
 
@@ -94,6 +96,10 @@ public:
     void SymbolListDblClick();
     void PrintSymbolSet1Click();
 
+    // --- Unicode equivalent (GetsymUnicode.cpp)
+    void showUnicodeStatus();
+    void CopyUnicodeTextClick();
+
     // --- picture export (GetsymExport.cpp)
     std::unique_ptr<SymbolPicture> CreateWMF();
     // A new picture at the size chosen in the size dialog, or none when it was cancelled.
@@ -155,6 +161,8 @@ private:
     void connectAsCodeCommands();
     void connectInfoCommands();
     void connectTrayCommands();
+    void connectUnicodeCommands();
+    void createUnicodeStatusLine();
     void connectFindCommands();
 
     // Runs a handler through the standard error box.
@@ -184,6 +192,7 @@ public:
     QPushButton* Button1 = nullptr;
     QPushButton* Minimizebutton = nullptr;
     SymbolListBox* SymbolList = nullptr;
+    UnicodeStatusLine* StatusLine = nullptr;
 
     QMenu* File1 = nullptr;
     QMenu* Copy1 = nullptr;
@@ -196,6 +205,7 @@ public:
     QAction* Exit1 = nullptr;
     QAction* ToClipboardasRTFText1 = nullptr;
     QAction* ToClipboardasWMF1 = nullptr;
+    QAction* ToClipboardasUnicodeText1 = nullptr;
     QMenu* AsCode1 = nullptr;
     QAction* Contents1 = nullptr;
     QAction* About1 = nullptr;
@@ -231,6 +241,10 @@ private:
     // --- rich text state
     // The one-symbol document: never shown, read-only except while it is rebuilt.
     SymbolDocument WPRichText1;
+
+    // --- Unicode equivalent state: what the last refresh showed, which the copy writes
+    UnicodeStatus LastUnicodeStatus;
+    SymbolFormat LastUnicodeFormat;
 
     // --- picture export state
     SaveFileDialog SaveWMFDialog{

@@ -1,13 +1,18 @@
 #include "browser/SymbolListBox.h"
 
+#include <QAccessible>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
 #include "browser/ColumnLayout.h"
+#include "browser/SymbolListAccessible.h"
 #include "browser/SymbolText.h"
+#include "browser/UnicodeStatus.h"
 #include "platform/DisplayMetrics.h"
 #include "platform/Windows1252.h"
 
@@ -27,6 +32,11 @@ SymbolListBox::SymbolListBox(QWidget* parent) : QAbstractScrollArea(parent)
     viewport()->setPalette(ground);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
+    static const bool accessibleFactoryInstalled = [] {
+        QAccessible::installFactory(symbolListAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessibleFactoryInstalled);
     realiseFont();
 }
 
@@ -89,6 +99,39 @@ void SymbolListBox::setSelectedIndex(int index)
     if (index >= 0)
         ensureVisible(index);
     viewport()->update();
+    announceSelection();
+}
+
+void SymbolListBox::announceSelection()
+{
+    if (selected_ < 0 || !QAccessible::isActive())
+        return;
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(selected_);
+    QAccessible::updateAccessibility(&selection);
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(selected_);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+bool SymbolListBox::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QAbstractScrollArea::viewportEvent(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const int index = indexAt(help->pos());
+    if (index < 0) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(
+        help->globalPos(),
+        cellToolTip(QString::fromStdString(format_.FontName), codeOfIndex(index), symbolFont_),
+        viewport(), itemRect(index));
+    return true;
 }
 
 QString SymbolListBox::itemText(int index) const

@@ -59,6 +59,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent* event) override; // a cell's tooltip
     QSize sizeHint() const override;
 
 private:
@@ -68,6 +69,7 @@ private:
     int visibleColumns() const;
     int firstVisibleIndex() const;
     void selectByUser(int index);
+    void announceSelection(); // to assistive technology
     int typeAheadMatch(const QString& typed) const;
 
     SymbolFormat format_;

@@ -74,7 +74,7 @@ SymbolTextConversion convertSymbolText(const QString& family, bool symbolFont, c
 
 } // namespace glyphwell
 
-// Callers outside the project's namespace (tools, other helpers' code) name these unqualified.
+// Callers outside the project's namespace (the benchmarks, the tests) name these unqualified.
 using glyphwell::codePointLabel;
 using glyphwell::prefersEmojiPresentation;
 using glyphwell::unicodeEquivalent;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdio>
+#include <regex>
 #include <unistd.h>
 
 #include "platform/FileWriter.h"
@@ -94,6 +95,17 @@ CommandRegistration::CommandRegistration(const std::string& name, CommandFunctio
 const std::map<std::string, CommandFunction>& registeredCommands()
 {
     return commands();
+}
+
+Rgb colorOption(const Options& options)
+{
+    const std::optional<std::string> text = options.value("--color");
+    if (!text)
+        return 0x000000;
+    static const std::regex pattern("[0-9A-Fa-f]{6}");
+    if (!std::regex_match(*text, pattern))
+        throw UsageError("option --color takes RRGGBB in hexadecimal, for example 0000FF");
+    return Rgb(std::stoul(*text, nullptr, 16));
 }
 
 } // namespace glyphwell::cli

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "browser/SymbolFormat.h"
+
 namespace glyphwell::cli {
 
 // A usage mistake: one line on stderr and exit status 2.
@@ -34,6 +36,9 @@ private:
     std::map<std::string, std::string> values_;
     std::set<std::string> flags_;
 };
+
+// The --color option, RRGGBB in hexadecimal; black without it.
+Rgb colorOption(const Options& options);
 
 // Writes the bytes to the file given with -o (atomically), or to stdout without one.
 void writeOutput(const Options& options, const std::string& bytes);

@@ -49,17 +49,6 @@ void requirePictureFits(const DisplayMetrics& display, int pixels)
             "options --pixels and --display give a picture more than 655 mm wide or high");
 }
 
-Rgb colorOption(const Options& options)
-{
-    const std::optional<std::string> text = options.value("--color");
-    if (!text)
-        return 0x000000;
-    static const std::regex pattern("[0-9A-Fa-f]{6}");
-    if (!std::regex_match(*text, pattern))
-        throw UsageError("option --color takes RRGGBB in hexadecimal, for example 0000FF");
-    return Rgb(std::stoul(*text, nullptr, 16));
-}
-
 int pixelsOption(const Options& options)
 {
     return options.integer("--pixels", 1, 1000).value_or(kDefaultPixels);

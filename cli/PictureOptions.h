@@ -14,8 +14,6 @@ DisplayMetrics displayOption(const Options& options);
 // The metafile's box holds the picture's size in hundredths of a millimetre in 16 bits; a
 // display of very large pixels would carry it beyond that (and beyond the toolkit's integers).
 void requirePictureFits(const DisplayMetrics& display, int pixels);
-// --color RRGGBB, black without it.
-Rgb colorOption(const Options& options);
 // --pixels S: the size dialog offers 25 to 315; anything that keeps the metafile's 16-bit
 // box works.
 int pixelsOption(const Options& options);

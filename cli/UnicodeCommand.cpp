@@ -6,6 +6,8 @@
 #include "browser/SymbolText.h"
 #include "browser/UnicodeEquivalent.h"
 #include "cli/Command.h"
+#include "platform/FontCoverage.h"
+#include "richtext/UnicodeCopy.h"
 
 namespace glyphwell::cli {
 namespace {
@@ -15,7 +17,32 @@ bool isSymbolFont(const QString& family)
     return !hasUnicodeTable(family) && isSymbolFamily(family);
 }
 
-int printEquivalent(const QString& family, int code)
+// What "To Clipboard as Unicode Text" places under one of its formats.
+std::string copiedFormat(const std::string& kind, char32_t codePoint, const SymbolFormat& format)
+{
+    const UnicodeCopy copy =
+        composeUnicodeCopy(codePoint, format, familyCoveringCharacter(codePoint));
+    if (kind == "plain")
+        return copy.plainText;
+    if (kind == "html")
+        return copy.html;
+    if (kind == "rtf")
+        return copy.rtf;
+    throw UsageError("option --copy takes plain, html or rtf");
+}
+
+SymbolFormat copyFormat(const Options& options, const QString& family)
+{
+    SymbolFormat format;
+    format.FontName = family.toStdString();
+    format.Size = options.integer("--size", 0, 255).value_or(kDefaultSize);
+    format.Color = colorOption(options);
+    format.Bold = options.flag("--bold");
+    format.Italic = options.flag("--italic");
+    return format;
+}
+
+int printEquivalent(const Options& options, const QString& family, int code)
 {
     const std::optional<char32_t> codePoint = unicodeEquivalent(family, code);
     if (!codePoint) {
@@ -23,6 +50,10 @@ int printEquivalent(const QString& family, int code)
                   << noUnicodeEquivalentReason(family, code, isSymbolFont(family)).toStdString()
                   << '\n';
         return 2;
+    }
+    if (const std::optional<std::string> kind = options.value("--copy")) {
+        writeOutput(options, copiedFormat(*kind, *codePoint, copyFormat(options, family)));
+        return 0;
     }
     QString line = codePointLabel(*codePoint);
     const QString name = unicodeName(*codePoint);
@@ -58,10 +89,13 @@ int convertText(const Options& options, const QString& family, const QString& te
     return conversion.unconverted.empty() ? 0 : 1;
 }
 
-// One code's equivalent and name, or a whole run of text in the font converted to UTF-8.
+// One code's equivalent and name (or what the Unicode copy places for it), or a whole run of
+// text in the font converted to UTF-8.
 int runUnicode(const std::vector<std::string>& arguments)
 {
-    const Options options(arguments, {"--font", "--code", "--text", "-o"}, {"--text-presentation"});
+    const Options options(arguments,
+                          {"--font", "--code", "--text", "--copy", "--size", "--color", "-o"},
+                          {"--text-presentation", "--bold", "--italic"});
     const QString family = QString::fromStdString(options.required("--font"));
     if (family.isEmpty())
         throw UsageError("option --font needs a font name");
@@ -69,11 +103,19 @@ int runUnicode(const std::vector<std::string>& arguments)
     const std::optional<std::string> text = options.value("--text");
     if (code && text)
         throw UsageError("give either --code or --text, not both");
+    const bool copyOptions = options.value("--size") || options.value("--color") ||
+                             options.flag("--bold") || options.flag("--italic");
     if (code) {
-        if (options.value("-o") || options.flag("--text-presentation"))
-            throw UsageError("-o and --text-presentation go with --text or standard input");
-        return printEquivalent(family, *code);
+        if (options.flag("--text-presentation"))
+            throw UsageError("--text-presentation goes with --text or standard input");
+        if (!options.value("--copy") && copyOptions)
+            throw UsageError("--size, --color, --bold and --italic go with --copy");
+        if (!options.value("--copy") && options.value("-o"))
+            throw UsageError("-o goes with --copy or --text");
+        return printEquivalent(options, family, *code);
     }
+    if (options.value("--copy") || copyOptions)
+        throw UsageError("--copy and its format options go with --code");
     return convertText(options, family, text ? QString::fromStdString(*text) : readStandardInput());
 }
 

@@ -162,6 +162,7 @@ private Q_SLOTS:
                                       "To Clipboard as RTF Text",
                                       "To Clipboard as WMF",
                                       "As Code",
+                                      "To Clipboard as Unicode Text",
                                       "",
                                       "Recent",
                                       "Contents",

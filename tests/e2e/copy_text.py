@@ -4,7 +4,6 @@ in the word processor."""
 
 import os
 import re
-import time
 
 import e2e
 
@@ -29,21 +28,9 @@ def test(s):
     app = s.start_app()
     app.wait_window()
     app.activate()
-    app.click("SymbolList", dx=5, dy=5)
-    # Type-ahead ignores case and searches on from the selection: from the first cell, "l"
-    # finds "L" (76), a second "l" then finds "l".
-    app.key("Home")
-    app.type("ll")
-    # Two sizes larger, a colour from the palette (the swatch beside the current one, by the
-    # keyboard), bold.
-    app.click("RptSpeedButton2")
-    app.click("RptSpeedButton2")
-    app.click("DFSColorButton1")
-    time.sleep(0.5)
-    app.key("Right", "Return")
-    time.sleep(0.3)
-    app.click("BoldButton")
-    time.sleep(0.3)
+    # From the first cell, "l" finds "L" (76), a second "l" then finds "l".
+    app.select_by_typing("ll")
+    app.choose_format("BoldButton")
     app.click("CopyCharButton")
 
     targets = e2e.wait_for("the RTF on the clipboard",

@@ -50,9 +50,11 @@ def wait_for(what, predicate, timeout=10.0, interval=0.05):
 
 
 # The main window's design, in pixels at 96 DPI (the X server reports no other setting). The
-# client area sits under the menu bar, so its top is the window's height less the client height.
+# client area sits between the menu bar and the status line, so its top is the window's height
+# less the client's and the status line's heights.
 CLIENT_WIDTH = 510
 CLIENT_HEIGHT = 366
+STATUS_LINE = 22
 TOP_STRIP = 56
 MARGIN = 7
 RIGHT_COLUMN = 110
@@ -433,7 +435,30 @@ class App:
         return None
 
     def client_top(self):
-        return self.geometry()[3] - CLIENT_HEIGHT
+        return self.geometry()[3] - CLIENT_HEIGHT - STATUS_LINE
+
+    def select_by_typing(self, typed):
+        """Gives the grid the focus and selects by type-ahead from the first cell; type-ahead
+        ignores case and searches on from the selection."""
+        self.click("SymbolList", dx=5, dy=5)
+        self.key("Home")
+        self.type(typed)
+
+    def choose_format(self, style_button):
+        """Two sizes larger, the palette's swatch beside the current colour (by the keyboard),
+        and the style button given."""
+        self.click("RptSpeedButton2")
+        self.click("RptSpeedButton2")
+        self.click("DFSColorButton1")
+        time.sleep(0.5)
+        self.key("Right", "Return")
+        time.sleep(0.3)
+        self.click(style_button)
+        time.sleep(0.3)
+
+    def screenshot_to(self, path):
+        """Saves a PNG of the window for a person to look at."""
+        self.session.run(["import", "-window", str(self.window), path], timeout=20)
 
     def activate(self):
         s = self.session

@@ -10,6 +10,7 @@
 #include "platform/Windows1252.h"
 #include "richtext/RtfWriter.h"
 #include "richtext/SymbolDocument.h"
+#include "tests/fuzz/RtfGroups.h"
 
 using namespace glyphwell;
 
@@ -95,19 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (rtf.find_first_of("\r\n") != crlf || rtf.find('\0') != std::string::npos)
         fault("another line break or a zero byte in the RTF", rtf);
 
-    // Groups balance outside escapes.
-    int depth = 0;
-    for (std::size_t i = 0; i < rtf.size(); ++i) {
-        if (rtf[i] == '\\') {
-            ++i;
-            continue;
-        }
-        depth += rtf[i] == '{' ? 1 : rtf[i] == '}' ? -1 : 0;
-        if (depth < 0 || (depth == 0 && i + 1 < rtf.size()))
-            fault("unbalanced braces", rtf);
-    }
-    if (depth != 0)
-        fault("unbalanced braces at the end", rtf);
+    if (!rtfGroupsBalance(rtf))
+        fault("unbalanced braces", rtf);
 
     // Every name of the font table reads back as the document holds it.
     std::size_t at = rtf.find("{\\fonttbl");
