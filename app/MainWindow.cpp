@@ -236,6 +236,8 @@ void MainWindow::createMenus()
     fileMenu = named(menuBar()->addMenu(QStringLiteral("File")), "File1");
     saveWmfAction = item(fileMenu, "SaveSymbolasWMF1", "Save Symbol as WMF");
     saveBmpAction = item(fileMenu, "SaveSymbolasBMP1", "Save Symbol as BMP");
+    saveSvgAction = item(fileMenu, "SaveSymbolasSVG1", "Save Symbol as SVG...");
+    savePngAction = item(fileMenu, "SaveSymbolasPNG1", "Save Symbol as PNG...");
     fileMenu->addSeparator();
     printAction = item(fileMenu, "PrintSymbolSet1", "Print Symbol Set");
     fileMenu->addSeparator();
@@ -245,6 +247,7 @@ void MainWindow::createMenus()
     copyMenu = named(menuBar()->addMenu(QStringLiteral("Copy")), "Copy1");
     copyTextAction = item(copyMenu, "ToClipboardasRTFText1", "To Clipboard as RTF Text");
     copyPictureAction = item(copyMenu, "ToClipboardasWMF1", "To Clipboard as WMF");
+    asCodeMenu = named(copyMenu->addMenu(QStringLiteral("As Code")), "AsCode1");
 
     helpMenu = named(menuBar()->addMenu(QStringLiteral("Help")), "Help1");
     contentsAction = item(helpMenu, "Contents1", "Contents");

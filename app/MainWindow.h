@@ -106,6 +106,11 @@ public:
     void copyAsPicture();
     void saveAsWmf();
     void saveAsBmp();
+    void saveAsSvg();
+    void saveAsPng();
+    // "Copy" > "As Code": the selected symbol as text for web pages, programs and LaTeX.
+    void fillAsCodeMenu();
+    void copySymbolAsCode(QAction* item);
 
     // --- information and help (MainWindowInfo.cpp)
     void showConfiguration();
@@ -155,6 +160,7 @@ private:
     void connectRichTextCommands();
     void connectPrintCommands();
     void connectExportCommands();
+    void connectAsCodeCommands();
     void connectInfoCommands();
     void connectTrayCommands();
     void connectUnicodeCommands();
@@ -195,11 +201,14 @@ private:
     QMenu* helpMenu = nullptr;
     QAction* saveWmfAction = nullptr;
     QAction* saveBmpAction = nullptr;
+    QAction* saveSvgAction = nullptr;
+    QAction* savePngAction = nullptr;
     QAction* printAction = nullptr;
     QAction* exitAction = nullptr;
     QAction* copyTextAction = nullptr;
     QAction* copyPictureAction = nullptr;
     QAction* copyUnicodeAction = nullptr;
+    QMenu* asCodeMenu = nullptr;
     QAction* contentsAction = nullptr;
     QAction* aboutAction = nullptr;
     QAction* supportAction = nullptr;
@@ -243,6 +252,13 @@ private:
         QStringLiteral("Windows Metafile (*.WMF)"), QStringLiteral("WMF"), {}};
     SaveFileDialog saveBmpDialog{
         QStringLiteral("Windows Bitmap (*.BMP)"), QStringLiteral("BMP"), {}};
+    SaveFileDialog saveSvgDialog{
+        QStringLiteral("Scalable Vector Graphics (*.svg)"), QStringLiteral("svg"), {}};
+    SaveFileDialog savePngDialog{
+        QStringLiteral("Portable Network Graphics (*.png)"), QStringLiteral("png"), {}};
+    // The size dialog first, then the file: the picture at the chosen size, or none.
+    void savePictureAtChosenSize(SaveFileDialog& dialog,
+                                 std::string (*bytes)(const SymbolPicture& picture));
 
     // --- information and help state
 

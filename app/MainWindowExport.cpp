@@ -6,6 +6,7 @@
 #include "export/PictureFiles.h"
 #include "export/PictureSizeDialog.h"
 #include "export/SymbolPicture.h"
+#include "export/SymbolSvg.h"
 #include "platform/Clipboard.h"
 #include "platform/DisplayMetrics.h"
 #include "platform/FileWriter.h"
@@ -22,6 +23,9 @@ void MainWindow::connectExportCommands()
     wire(copyPictureAction, &MainWindow::copyAsPicture);
     wire(saveWmfAction, &MainWindow::saveAsWmf);
     wire(saveBmpAction, &MainWindow::saveAsBmp);
+    wire(saveSvgAction, &MainWindow::saveAsSvg);
+    wire(savePngAction, &MainWindow::saveAsPng);
+    connectAsCodeCommands();
 }
 
 std::unique_ptr<SymbolPicture> MainWindow::createPicture()
@@ -39,12 +43,13 @@ void MainWindow::copyAsPicture()
     const std::string& emf = picture->emfBytes();
     // This desktop's clipboard has no enhanced-metafile format of its own: the metafile goes
     // under the names programs paste one from, and a PNG of the 75-pixel frame stands in
-    // for programs that read no metafile.
+    // for programs that read no metafile; the SVG for those that take vectors but no EMF.
     systemClipboard().replaceContent({
         {"image/emf", emf},
         {"image/x-emf", emf},
         {"application/x-openoffice-emf;windows_formatname=\"Image EMF\"", emf},
         {"image/png", pngBytes(*picture)},
+        {"image/svg+xml", svgBytes(*picture, freeTypeFontMetrics())},
     });
     rememberCopiedSymbol();
 }
@@ -81,6 +86,27 @@ void MainWindow::saveAsBmp()
         return;
     const std::string bytes = bitmapFormBytes(*picture, symbolFormat().Color);
     writeFileAtomically(saveBmpDialog.FileName, bytes);
+}
+
+void MainWindow::savePictureAtChosenSize(SaveFileDialog& dialog,
+                                         std::string (*bytes)(const SymbolPicture& picture))
+{
+    const std::unique_ptr<SymbolPicture> picture = pictureAtChosenSize();
+    if (!picture || !dialog.Execute(this))
+        return;
+    writeFileAtomically(dialog.FileName, bytes(*picture));
+}
+
+void MainWindow::saveAsSvg()
+{
+    savePictureAtChosenSize(saveSvgDialog, [](const SymbolPicture& picture) {
+        return svgBytes(picture, freeTypeFontMetrics());
+    });
+}
+
+void MainWindow::saveAsPng()
+{
+    savePictureAtChosenSize(savePngDialog, pngBytes);
 }
 
 } // namespace glyphwell

@@ -1,12 +1,15 @@
 // The writers, each from the data it is given to the finished bytes in memory.
 #include <QBuffer>
 #include <QPdfWriter>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include "export/BmpEncoder.h"
 #include "export/MetafileForm.h"
 #include "export/PngEncoder.h"
 #include "export/SymbolPicture.h"
+#include "export/SymbolSheet.h"
+#include "export/SymbolSvg.h"
 #include "platform/DisplayMetrics.h"
 #include "platform/FontMetrics.h"
 #include "richtext/PrintDocument.h"
@@ -63,6 +66,59 @@ void BmpFile315(benchmark::State& state)
         benchmark::DoNotOptimize(bitmapFormBytes(*picture, color));
 }
 BENCHMARK(BmpFile315)->Arg(0x000000)->Arg(0x7F0000)->Unit(benchmark::kMillisecond);
+
+// One symbol as SVG at the largest size, from the picture command's start: the font fit,
+// the recording and the outline.
+void SvgFile315(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto picture =
+            buildSymbolPicture(SymbolFormat{}, kCode, DisplayMetrics{}, freeTypeFontMetrics());
+        picture->setPixelWidth(315);
+        picture->setPixelHeight(315);
+        benchmark::DoNotOptimize(svgBytes(*picture, freeTypeFontMetrics()));
+    }
+}
+BENCHMARK(SvgFile315)->Unit(benchmark::kMicrosecond);
+
+void PngFile315(benchmark::State& state)
+{
+    auto picture =
+        buildSymbolPicture(SymbolFormat{}, kCode, DisplayMetrics{}, freeTypeFontMetrics());
+    picture->setPixelWidth(315);
+    picture->setPixelHeight(315);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pngBytes(*picture));
+}
+BENCHMARK(PngFile315)->Unit(benchmark::kMillisecond);
+
+// A sheet of all 224 codes of a text font as SVG, in memory and then written as files.
+void SheetOf224Svgs(benchmark::State& state)
+{
+    SymbolFormat format;
+    format.FontName = "Liberation Sans";
+    for (auto _ : state) {
+        for (int code = kFirstCode; code <= kLastCode; ++code) {
+            auto picture =
+                buildSymbolPicture(format, code, DisplayMetrics{}, freeTypeFontMetrics());
+            benchmark::DoNotOptimize(svgBytes(*picture, freeTypeFontMetrics()));
+        }
+    }
+}
+BENCHMARK(SheetOf224Svgs)->Unit(benchmark::kMillisecond);
+
+void SheetOfSvgFiles(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    SheetRequest request;
+    request.format.FontName = "Liberation Sans";
+    request.folder = dir.path();
+    int files = 0;
+    for (auto _ : state)
+        files = writeSymbolSheet(request, freeTypeFontMetrics());
+    state.counters["files"] = files;
+}
+BENCHMARK(SheetOfSvgFiles)->Unit(benchmark::kMillisecond);
 
 void ChartToPdf(benchmark::State& state)
 {

@@ -1,60 +1,75 @@
 #include "export/PicturePlayer.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <cmath>
-#include <map>
 
-#include "browser/SymbolText.h"
-#include "export/EmfWriter.h"
 #include "export/SymbolPicture.h"
+#include "platform/FontMetrics.h"
 
 namespace glyphwell {
 namespace {
 
-// Fonts are realised this many times larger than the logical size and drawn scaled down,
-// so that fractional em sizes keep their precision.
-constexpr int kFontOversampling = 16;
-
-struct PlayState
+QPainterPath outlinePath(const GlyphOutline& outline)
 {
-    int bkMode = record::kOpaque;
-    QColor textColor = Qt::black;
-    std::map<std::uint32_t, const record::CreateFont*> objects;
-    const record::CreateFont* font = nullptr;
-};
+    QPainterPath path;
+    path.setFillRule(outline.evenOddFill ? Qt::OddEvenFill : Qt::WindingFill);
+    std::size_t next = 0;
+    auto point = [&] {
+        const GlyphOutline::Point p =
+            next < outline.points.size() ? outline.points[next] : GlyphOutline::Point{};
+        ++next;
+        return QPointF(p.x, p.y);
+    };
+    for (const GlyphOutline::Verb verb : outline.verbs) {
+        switch (verb) {
+        case GlyphOutline::Verb::MoveTo:
+            path.moveTo(point());
+            break;
+        case GlyphOutline::Verb::LineTo:
+            path.lineTo(point());
+            break;
+        case GlyphOutline::Verb::QuadTo: {
+            const QPointF control = point();
+            path.quadTo(control, point());
+            break;
+        }
+        case GlyphOutline::Verb::CubicTo: {
+            const QPointF control1 = point();
+            const QPointF control2 = point();
+            path.cubicTo(control1, control2, point());
+            break;
+        }
+        case GlyphOutline::Verb::Close:
+            path.closeSubpath();
+            break;
+        }
+    }
+    return path;
+}
 
-void drawText(QPainter& painter, const PlayState& state, const record::TextOut& text,
-              Smoothing smoothing)
+// The character is filled from its outline, the same outline the SVG form carries, so that
+// every picture form shows the same glyph: the rasteriser's own text drawing would drop the
+// emboldening of a family without a bold face at large sizes.
+void drawText(QPainter& painter, const RecordedText& recorded, const FontMetricsSource& fonts)
 {
-    if (!state.font)
-        return;
-    const LogicalFont& logical = state.font->font;
-    const CharacterMetrics& realised = state.font->realised;
-    SymbolFormat format;
-    format.FontName = logical.faceName;
-    format.Bold = logical.weight >= 600;
-    format.Italic = logical.italic;
-    QFont font = symbolFontWithPixelHeight(
-        format, std::max(1, int(std::lround(realised.emPixels * kFontOversampling))));
-    if (smoothing == Smoothing::Aliased)
-        font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoAntialias));
-
+    const CharacterMetrics& realised = recorded.font.realised;
+    const record::TextOut& text = recorded.text;
     painter.save();
     painter.translate(text.x, text.y);
-    if (state.bkMode == record::kOpaque)
+    if (recorded.bkMode == record::kOpaque)
         painter.fillRect(QRect(0, 0, text.advance, realised.cellHeight), Qt::white);
-    painter.scale(1.0 / kFontOversampling, 1.0 / kFontOversampling);
-    painter.setFont(font);
-    painter.setPen(state.textColor);
-    const QChar character(wideCharacter(text.code, realised.symbolFont));
-    painter.drawText(QPointF(0, realised.ascent * kFontOversampling), QString(character));
+    const GlyphOutline outline =
+        fonts.outline(recordedFontRequest(recorded.font.font), text.code, realised.emPixels);
+    painter.translate(0, realised.ascent);
+    painter.fillPath(outlinePath(outline), QColor::fromRgb(recorded.color));
     painter.restore();
 }
 
 } // namespace
 
 void drawPicture(QPainter& painter, const SymbolPicture& picture, int left, int top, int right,
-                 int bottom, Smoothing smoothing)
+                 int bottom, Smoothing smoothing, const FontMetricsSource& fonts)
 {
     const SymbolRecording* recording = picture.recording();
     if (!recording)
@@ -71,26 +86,8 @@ void drawPicture(QPainter& painter, const SymbolPicture& picture, int left, int 
     painter.translate(left, top);
     painter.scale(double(right - left) / frameWidth, double(bottom - top) / frameHeight);
 
-    PlayState state;
-    for (const PictureRecord& any : recording->records) {
-        if (const auto* r = std::get_if<record::SetBkMode>(&any)) {
-            state.bkMode = r->mode;
-        } else if (const auto* r = std::get_if<record::CreateFont>(&any)) {
-            state.objects[r->handle] = r;
-        } else if (const auto* r = std::get_if<record::SelectObject>(&any)) {
-            const auto found = state.objects.find(r->handle);
-            if (found != state.objects.end())
-                state.font = found->second;
-        } else if (const auto* r = std::get_if<record::SetTextColor>(&any)) {
-            state.textColor = QColor::fromRgb(r->color);
-        } else if (const auto* r = std::get_if<record::TextOut>(&any)) {
-            drawText(painter, state, *r, smoothing);
-        } else if (const auto* r = std::get_if<record::DeleteObject>(&any)) {
-            if (state.font && state.font->handle == r->handle)
-                state.font = nullptr;
-            state.objects.erase(r->handle);
-        }
-    }
+    forEachRecordedText(*recording,
+                        [&](const RecordedText& recorded) { drawText(painter, recorded, fonts); });
     painter.restore();
 }
 

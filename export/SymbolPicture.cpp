@@ -1,6 +1,7 @@
 #include "export/SymbolPicture.h"
 
 #include <cstdint>
+#include <map>
 
 #include "export/EmfWriter.h"
 #include "platform/MulDiv.h"
@@ -69,6 +70,40 @@ const std::string& SymbolPicture::emfBytes() const
 {
     static const std::string none;
     return recording_ ? recording_->emf : none;
+}
+
+void forEachRecordedText(const SymbolRecording& recording,
+                         const std::function<void(const RecordedText&)>& draw)
+{
+    int bkMode = record::kOpaque;
+    Rgb color = 0x000000;
+    std::map<std::uint32_t, const record::CreateFont*> objects;
+    const record::CreateFont* font = nullptr;
+    for (const PictureRecord& any : recording.records) {
+        if (const auto* r = std::get_if<record::SetBkMode>(&any)) {
+            bkMode = r->mode;
+        } else if (const auto* r = std::get_if<record::CreateFont>(&any)) {
+            objects[r->handle] = r;
+        } else if (const auto* r = std::get_if<record::SelectObject>(&any)) {
+            const auto found = objects.find(r->handle);
+            if (found != objects.end())
+                font = found->second;
+        } else if (const auto* r = std::get_if<record::SetTextColor>(&any)) {
+            color = r->color;
+        } else if (const auto* r = std::get_if<record::TextOut>(&any)) {
+            if (font)
+                draw(RecordedText{*r, *font, color, bkMode});
+        } else if (const auto* r = std::get_if<record::DeleteObject>(&any)) {
+            if (font && font->handle == r->handle)
+                font = nullptr;
+            objects.erase(r->handle);
+        }
+    }
+}
+
+FontRequest recordedFontRequest(const LogicalFont& font)
+{
+    return {font.faceName, font.height, font.weight, font.italic};
 }
 
 FontRequest fitSymbolFont(const FontMetricsSource& metrics, FontRequest request, int code)

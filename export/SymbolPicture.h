@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -85,6 +86,22 @@ struct SymbolRecording
     int frameWidthPixels() const;
     int frameHeightPixels() const;
 };
+
+// One text output of a recording with the state it is drawn in.
+struct RecordedText
+{
+    const record::TextOut& text;
+    const record::CreateFont& font; // the selected font
+    Rgb color;
+    int bkMode;
+};
+
+// Plays the recording's state records and hands over each text output that has a font.
+void forEachRecordedText(const SymbolRecording& recording,
+                         const std::function<void(const RecordedText&)>& draw);
+
+// The font request a recorded font stands for.
+FontRequest recordedFontRequest(const LogicalFont& font);
 
 // An enhanced-metafile picture with its stated extent in hundredths of a millimetre.
 // Copies are further holders of the same recording with extents of their own.

@@ -3,10 +3,13 @@
 #include <cmath>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <tuple>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
 
 #include "platform/FontCatalogue.h"
@@ -60,6 +63,9 @@ struct LoadedFace
     bool symbolCharmap = false; // where its glyphs are found
     int ascender = 0;           // font units
     int descender = 0;
+    // The request asks for a style the face lacks: the rasteriser synthesises it.
+    bool syntheticBold = false;
+    bool syntheticItalic = false;
     ~LoadedFace()
     {
         if (face)
@@ -97,7 +103,86 @@ public:
         return metrics;
     }
 
+    GlyphOutline outline(const FontRequest& request, int code, double emPixels) const override
+    {
+        GlyphOutline outline;
+        LoadedFace* loaded = face(request);
+        if (!loaded || !(emPixels > 0) || emPixels > kLargestOutlineEm)
+            return outline;
+        FT_Face face = loaded->face;
+        // Loaded larger than asked and scaled down, so that the 26.6 fixed point of the
+        // outline keeps a precision far below a pixel.
+        if (FT_Set_Char_Size(face, 0,
+                             static_cast<FT_F26Dot6>(std::lround(emPixels * kOutlineScale)), 72,
+                             72) != 0 ||
+            FT_Load_Glyph(face, glyphIndex(*loaded, code),
+                          FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+            face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+            return outline;
+        if (loaded->syntheticBold)
+            FT_GlyphSlot_Embolden(face->glyph);
+        if (loaded->syntheticItalic)
+            FT_GlyphSlot_Oblique(face->glyph);
+        decompose(face->glyph->outline, outline);
+        return outline;
+    }
+
+    bool hasGlyph(const FontRequest& request, int code) const override
+    {
+        const LoadedFace* loaded = face(request);
+        return loaded && glyphIndex(*loaded, code) != 0;
+    }
+
 private:
+    static constexpr double kOutlineScale = 64.0 * 16; // 26.6 units per pixel, oversampled
+    // FreeType keeps the pixels per em, here 16 times the em, in 16 bits.
+    static constexpr double kLargestOutlineEm = 4000;
+
+    static void decompose(const FT_Outline& source, GlyphOutline& outline)
+    {
+        using Verb = GlyphOutline::Verb;
+        struct Sink
+        {
+            GlyphOutline& outline;
+            void add(Verb verb, std::initializer_list<const FT_Vector*> points)
+            {
+                outline.verbs.push_back(verb);
+                for (const FT_Vector* point : points)
+                    outline.points.push_back({point->x / kOutlineScale, -point->y / kOutlineScale});
+            }
+        };
+        FT_Outline_Funcs funcs{};
+        funcs.move_to = [](const FT_Vector* to, void* user) {
+            Sink& sink = *static_cast<Sink*>(user);
+            if (!sink.outline.verbs.empty())
+                sink.outline.verbs.push_back(Verb::Close);
+            sink.add(Verb::MoveTo, {to});
+            return 0;
+        };
+        funcs.line_to = [](const FT_Vector* to, void* user) {
+            static_cast<Sink*>(user)->add(Verb::LineTo, {to});
+            return 0;
+        };
+        funcs.conic_to = [](const FT_Vector* control, const FT_Vector* to, void* user) {
+            static_cast<Sink*>(user)->add(Verb::QuadTo, {control, to});
+            return 0;
+        };
+        funcs.cubic_to = [](const FT_Vector* control1, const FT_Vector* control2,
+                            const FT_Vector* to, void* user) {
+            static_cast<Sink*>(user)->add(Verb::CubicTo, {control1, control2, to});
+            return 0;
+        };
+        Sink sink{outline};
+        FT_Outline outlineCopy = source; // the decomposer takes a non-const outline
+        if (FT_Outline_Decompose(&outlineCopy, &funcs, &sink) != 0) {
+            outline = GlyphOutline{};
+            return;
+        }
+        if (!outline.verbs.empty())
+            outline.verbs.push_back(Verb::Close);
+        outline.evenOddFill = (source.flags & FT_OUTLINE_EVEN_ODD_FILL) != 0;
+    }
+
     static FT_UInt glyphIndex(const LoadedFace& loaded, int code)
     {
         const auto byte = static_cast<unsigned char>(code);
@@ -132,6 +217,9 @@ private:
                     loaded->symbolCharmap = true;
             }
             loaded->symbolFont = isSymbolFont(file.family);
+            loaded->syntheticBold =
+                request.weight >= 600 && !(face->style_flags & FT_STYLE_FLAG_BOLD);
+            loaded->syntheticItalic = request.italic && !(face->style_flags & FT_STYLE_FLAG_ITALIC);
             const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
             if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
                 loaded->ascender = os2->usWinAscent;

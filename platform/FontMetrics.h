@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace glyphwell {
 
@@ -30,12 +32,41 @@ struct CharacterMetrics
     bool symbolFont = false; // the face's family uses the symbol character set
 };
 
+// A glyph's outline in pixels: x to the right of the pen position, y down from the baseline.
+struct GlyphOutline
+{
+    enum class Verb : std::uint8_t { MoveTo, LineTo, QuadTo, CubicTo, Close };
+    struct Point
+    {
+        double x = 0;
+        double y = 0;
+    };
+    std::vector<Verb> verbs;
+    std::vector<Point> points; // one for MoveTo and LineTo, two for QuadTo, three for CubicTo
+    bool evenOddFill = false;  // otherwise nonzero winding, the rule of TrueType outlines
+
+    bool empty() const { return verbs.empty(); }
+};
+
 // The font rasteriser as the picture builder measures with it; tests inject known values.
 class FontMetricsSource
 {
 public:
     virtual ~FontMetricsSource() = default;
     virtual CharacterMetrics measure(const FontRequest& request, int code) const = 0;
+    // The glyph's outline at an em size, from the face the request realises: the family's
+    // own bold and italic faces, or the face emboldened and slanted where it has none.
+    virtual GlyphOutline outline(const FontRequest& request, int code, double emPixels) const
+    {
+        (void)request, (void)code, (void)emPixels;
+        return {};
+    }
+    // Whether the face maps the code to a glyph of its own rather than the missing-glyph box.
+    virtual bool hasGlyph(const FontRequest& request, int code) const
+    {
+        (void)request, (void)code;
+        return false;
+    }
 };
 
 // Measures real fonts: the file comes from fontconfig, the numbers from FreeType.

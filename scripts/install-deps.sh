@@ -28,31 +28,50 @@ test_packages=(
     desktop-file-utils
     weston wl-clipboard
     libreoffice-writer-nogui python3-uno libwmf-bin imagemagick poppler-utils
+    librsvg2-bin inkscape
     cups cups-bsd cups-filters printer-driver-cups-pdf
     # the installed tree and the package: metainfo, manual pages, lintian
     appstream man-db lintian
+    # readers of "As Code": JavaScript and JSON (C, C++ and Python come with the build tools)
+    nodejs
 )
 
+# LaTeX for the "As Code" checks, without the recommended extras (documentation, every font
+# and language): about 140 MB to fetch instead of 240.
+lean_test_packages=(texlive-latex-base texlive-xetex texlive-luatex texlive-fonts-recommended)
+
 packages=("${run_packages[@]}")
+lean_packages=()
 if [[ "${1:-}" == "--test" ]]; then
     packages+=("${test_packages[@]}")
+    lean_packages+=("${lean_test_packages[@]}")
 fi
 
-missing=()
-for p in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$p")
-done
+missing_of() {
+    local p status
+    for p in "$@"; do
+        status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+        [[ "$status" == "install ok installed" ]] || echo "$p"
+    done
+}
+mapfile -t missing < <(missing_of "${packages[@]}")
+mapfile -t missing_lean < <(missing_of "${lean_packages[@]}")
 
-if ((${#missing[@]} == 0)); then
+if ((${#missing[@]} + ${#missing_lean[@]} == 0)); then
     exit 0
 fi
 
-echo "Installing missing packages: ${missing[*]}"
+echo "Installing missing packages: ${missing[*]} ${missing_lean[*]}"
 sudo_cmd=()
 if ((EUID != 0)); then
     sudo_cmd=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq -o DPkg::Lock::Timeout=900 "${missing[@]}"
+if ((${#missing[@]} > 0)); then
+    "${sudo_cmd[@]}" apt-get install -y -qq -o DPkg::Lock::Timeout=900 "${missing[@]}"
+fi
+if ((${#missing_lean[@]} > 0)); then
+    "${sudo_cmd[@]}" apt-get install -y -qq -o DPkg::Lock::Timeout=900 --no-install-recommends \
+        "${missing_lean[@]}"
+fi

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 #include "export/PictureSizeDialog.h"
 #include "export/SaveFileDialog.h"
 #include "export/SymbolPicture.h"
+#include "export/SymbolSvg.h"
 #include "platform/Clipboard.h"
 #include "platform/DisplayMetrics.h"
 #include "platform/FontMetrics.h"
@@ -201,7 +203,7 @@ private Q_SLOTS:
         QCOMPARE(picture->pixelWidth(), 75); // the dialog never changes the picture
     }
 
-    void copyPlacesTheMetafileAndAPngOnly()
+    void copyPlacesTheMetafilePngAndSvgOnly()
     {
         auto form = formAtCheckMark();
         clipboard.content = {{"text/plain", "old"}};
@@ -216,7 +218,13 @@ private Q_SLOTS:
         const ClipboardItem* png = clipboard.find("image/png");
         QVERIFY(png);
         QCOMPARE(QImage::fromData(QByteArray::fromStdString(png->bytes)).size(), QSize(75, 75));
-        QCOMPARE(clipboard.content.size(), std::size_t(4));
+        const ClipboardItem* svg = clipboard.find("image/svg+xml");
+        QVERIFY(svg);
+        QVERIFY(svg->bytes == svgBytes(*buildSymbolPicture(SymbolFormat{}, kCheckMark, kDisplay,
+                                                           freeTypeFontMetrics()),
+                                       freeTypeFontMetrics()));
+        QVERIFY(svg->bytes.find("width=\"75\" height=\"75\"") != std::string::npos);
+        QCOMPARE(clipboard.content.size(), std::size_t(5));
 
         clipboard.content.clear();
         namedChild<QAction>(*form, "ToClipboardasWMF1")->trigger();
@@ -343,6 +351,135 @@ private Q_SLOTS:
         ModalCatcher boxes;
         namedChild<QAction>(*form, "SaveSymbolasWMF1")->trigger();
         QCOMPARE(boxes.texts().value(0), QStringLiteral("Cannot create file %1.").arg(answer));
+    }
+
+    void svgAndPngAskTheSizeThenTheFile_data()
+    {
+        QTest::addColumn<bool>("png");
+        QTest::newRow("SVG") << false;
+        QTest::newRow("PNG") << true;
+    }
+    void svgAndPngAskTheSizeThenTheFile()
+    {
+        QFETCH(bool, png);
+        QTemporaryDir dir;
+        answer = dir.filePath(QStringLiteral("bare"));
+        auto form = formAtCheckMark();
+        QAction* save = png ? namedChild<QAction>(*form, "SaveSymbolasPNG1")
+                            : namedChild<QAction>(*form, "SaveSymbolasSVG1");
+        QCOMPARE(save->text(), png ? QStringLiteral("Save Symbol as PNG...")
+                                   : QStringLiteral("Save Symbol as SVG..."));
+        const QList<QAction*> items = namedChild<QMenu>(*form, "File1")->actions();
+        QCOMPARE(items.indexOf(namedChild<QAction>(*form, "SaveSymbolasSVG1")),
+                 items.indexOf(namedChild<QAction>(*form, "SaveSymbolasBMP1")) + 1);
+        QCOMPARE(items.indexOf(namedChild<QAction>(*form, "SaveSymbolasPNG1")),
+                 items.indexOf(namedChild<QAction>(*form, "SaveSymbolasBMP1")) + 2);
+
+        SizeDialogDriver driver;
+        int sizeDialogsBeforeTheFile = -1;
+        QString offeredFilter;
+        overrideSaveFileChooser(
+            [&](QWidget*, const SaveRequest& request) -> std::optional<QString> {
+                sizeDialogsBeforeTheFile = driver.shown;
+                offeredFilter = request.filter;
+                offeredNames << request.fileName;
+                return answer;
+            });
+        for (int run = 0; run < 2; ++run) {
+            driver.arm([](PictureSizeDialog& dialog) {
+                for (int i = 0; i < 21; ++i)
+                    namedChild<AutoRepeatButton>(dialog, "RptSpeedButton2")->click();
+                namedChild<QPushButton>(dialog, "BitBtn1")->click();
+            });
+            save->trigger();
+        }
+        QCOMPARE(sizeDialogsBeforeTheFile, 2);
+        QCOMPARE(offeredFilter, png ? QStringLiteral("Portable Network Graphics (*.png)")
+                                    : QStringLiteral("Scalable Vector Graphics (*.svg)"));
+        const QString written =
+            dir.filePath(png ? QStringLiteral("bare.png") : QStringLiteral("bare.svg"));
+        QCOMPARE(offeredNames, QStringList({QString(), written}));
+
+        auto picture =
+            buildSymbolPicture(SymbolFormat{}, kCheckMark, kDisplay, freeTypeFontMetrics());
+        picture->setPixelWidth(315);
+        picture->setPixelHeight(315);
+        const std::string expected =
+            png ? pngBytes(*picture) : svgBytes(*picture, freeTypeFontMetrics());
+        QVERIFY(fileBytes(written).toStdString() == expected);
+    }
+
+    void svgAndPngCancelledWriteNothing_data()
+    {
+        QTest::addColumn<bool>("png");
+        QTest::addColumn<bool>("cancelSize");
+        QTest::newRow("SVG, size dialog") << false << true;
+        QTest::newRow("SVG, file dialog") << false << false;
+        QTest::newRow("PNG, size dialog") << true << true;
+        QTest::newRow("PNG, file dialog") << true << false;
+    }
+    void svgAndPngCancelledWriteNothing()
+    {
+        QFETCH(bool, png);
+        QFETCH(bool, cancelSize);
+        QTemporaryDir dir;
+        answer = cancelSize ? dir.filePath(QStringLiteral("x")) : QString();
+        auto form = formAtCheckMark();
+        SizeDialogDriver driver;
+        driver.arm([&](PictureSizeDialog& dialog) {
+            namedChild<QPushButton>(dialog, cancelSize ? "BitBtn2" : "BitBtn1")->click();
+        });
+        (png ? namedChild<QAction>(*form, "SaveSymbolasPNG1")
+             : namedChild<QAction>(*form, "SaveSymbolasSVG1"))
+            ->trigger();
+        QCOMPARE(driver.shown, 1);
+        QCOMPARE(offeredNames.size(), cancelSize ? 0 : 1);
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    void asCodeItemsCopyTheSymbolOrSayWhyNot()
+    {
+        auto form = formAtCheckMark();
+        const QList<QAction*> copyItems = namedChild<QMenu>(*form, "Copy1")->actions();
+        QCOMPARE(copyItems.indexOf(namedChild<QMenu>(*form, "AsCode1")->menuAction()),
+                 copyItems.indexOf(namedChild<QAction>(*form, "ToClipboardasWMF1")) + 1);
+        Q_EMIT namedChild<QMenu>(*form, "AsCode1")->aboutToShow();
+        QStringList names;
+        for (QAction* item : namedChild<QMenu>(*form, "AsCode1")->actions())
+            names << item->objectName();
+        QCOMPARE(names, QStringList({"AsCodePoint1", "AsHtml1", "AsCCppPython1", "AsJavaJson1",
+                                     "AsLatexPifont1", "AsLatexFontspec1"}));
+        auto* html = form->findChild<QAction*>(QStringLiteral("AsHtml1"));
+        QVERIFY(html->isEnabled());
+        QCOMPARE(html->text(), QStringLiteral("HTML\t&&#x2713;"));
+        html->trigger();
+        QCOMPARE(clipboard.content.size(), std::size_t(1));
+        QCOMPARE(clipboard.content[0].mimeType, std::string("text/plain"));
+        QCOMPARE(clipboard.content[0].bytes, std::string("&#x2713;"));
+
+        auto* pifont = form->findChild<QAction*>(QStringLiteral("AsLatexPifont1"));
+        QVERIFY(!pifont->isEnabled());
+        QCOMPARE(pifont->toolTip(), QStringLiteral("pifont has the characters of Symbol only"));
+        pifont->trigger(); // a disabled item does nothing, the clipboard stays
+        QCOMPARE(clipboard.content[0].bytes, std::string("&#x2713;"));
+
+        // Another cell, and the items follow it when the menu opens again: Webdings 33 is
+        // beyond the Basic Multilingual Plane.
+        SymbolFormat webdings = form->symbolFormat();
+        webdings.FontName = "Webdings";
+        form->symbolList()->setFormat(webdings);
+        form->symbolList()->setSelectedIndex(indexOfCode(33));
+        Q_EMIT namedChild<QMenu>(*form, "AsCode1")->aboutToShow();
+        auto* java = form->findChild<QAction*>(QStringLiteral("AsJavaJson1"));
+        QCOMPARE(java->toolTip(), QStringLiteral("\\uD83D\\uDD77"));
+        java->trigger();
+        QCOMPARE(clipboard.content[0].bytes, std::string("\\uD83D\\uDD77"));
+        // A symbol font's own characters reach LuaLaTeX only, and the item says so.
+        auto* fontspec = form->findChild<QAction*>(QStringLiteral("AsLatexFontspec1"));
+        QVERIFY(fontspec->isEnabled());
+        QCOMPARE(
+            fontspec->text(),
+            QStringLiteral("LaTeX, fontspec (LuaLaTeX)\t{\\fontspec{Webdings}\\symbol{\"F021}}"));
     }
 
     // A save that cannot store its bytes says so and leaves the target as it was: a full disk

@@ -1,0 +1,65 @@
+// sheet: a file of every symbol of a font in one form, into a folder.
+#include <QString>
+#include <cstdio>
+#include <stdexcept>
+#include <unistd.h>
+
+#include "cli/Command.h"
+#include "cli/PictureOptions.h"
+#include "export/SymbolPicture.h"
+#include "export/SymbolSheet.h"
+#include "platform/FontMetrics.h"
+
+namespace glyphwell::cli {
+namespace {
+
+int runSheet(const std::vector<std::string>& arguments)
+{
+    const Options options(arguments,
+                          {"--font", "--format", "--pixels", "--display", "--color", "-o"},
+                          {"--bold", "--italic"});
+    SheetRequest request;
+    request.format = formatOptions(options);
+    const std::optional<PictureForm> form = pictureFormNamed(options.required("--format"));
+    if (!form)
+        throw UsageError("option --format takes svg, png, emf, wmf or bmp");
+    request.form = *form;
+    request.pixels = pixelsOption(options);
+    request.display = displayOption(options);
+    requirePictureFits(request.display,
+                       request.form == PictureForm::Emf ? kPictureFramePixels : request.pixels);
+    request.folder = QString::fromStdString(options.required("-o"));
+    if (request.folder.isEmpty())
+        throw UsageError("option -o needs a folder");
+
+    // A progress line only where somebody watches it; a log gets the error alone.
+    const bool terminal = isatty(STDERR_FILENO) == 1;
+    int written = 0;
+    const SheetProgress progress = [&](int done, int total, const QString& path) {
+        written = done;
+        if (!terminal)
+            return;
+        std::fprintf(stderr, "\r\033[K%d/%d %s", done, total,
+                     path.section(QLatin1Char('/'), -1).toLocal8Bit().constData());
+        std::fflush(stderr);
+    };
+    try {
+        writeSymbolSheet(request, freeTypeFontMetrics(), progress);
+    } catch (const std::exception& error) {
+        if (terminal)
+            std::fputs("\n", stderr);
+        if (written == 0)
+            throw;
+        throw std::runtime_error(std::string(error.what()) + " (" + std::to_string(written) +
+                                 " files written before it)");
+    }
+    if (terminal)
+        std::fprintf(stderr, "\n%d files written to %s\n", written,
+                     request.folder.toLocal8Bit().constData());
+    return 0;
+}
+
+const CommandRegistration registration("sheet", runSheet);
+
+} // namespace
+} // namespace glyphwell::cli
