@@ -10,11 +10,11 @@
 #include <QtTest>
 #include <optional>
 
-#include "tests/ModalCatcher.h"
 #include "info/ConfigurationDialog.h"
 #include "info/ConfigurationReport.h"
 #include "platform/Clipboard.h"
 #include "platform/FileNames.h"
+#include "tests/ModalCatcher.h"
 #include "tests/SmallFileSystem.h"
 #include "tests/TestFiles.h"
 #include "tests/Widgets.h"
