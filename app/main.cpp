@@ -23,8 +23,7 @@ int main(int argc, char* argv[])
 
     // Closing the main window ends the program. Qt's own rule (the last *visible* window
     // closes) would not do: a window hidden in the tray is not visible, so "E&xit" from the
-    // tray menu or a termination signal would leave a process without any window, and closing
-    // the help window while the main one is in the tray would end the program.
+    // tray menu or a termination signal would leave a process without any window.
     QApplication::setQuitOnLastWindowClosed(false);
     glyphwell::MainWindow mainForm;
     QObject::connect(&mainForm, &glyphwell::MainWindow::closed, &application,
