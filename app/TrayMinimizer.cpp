@@ -121,6 +121,8 @@ void TrayMinimizer::restoreWindow()
         window.setWindowState(restored);
         dropNativeWindow(); // the next show creates the native window afresh
         hiddenToTray = false;
+        if (placeBeforeTray.isValid() && !(restored & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            window.setGeometry(placeBeforeTray);
     }
     window.setWindowState(restored);
     window.show();
@@ -159,6 +161,7 @@ void TrayMinimizer::hideTaskbarEntry()
     if (!window.isMinimized() || !iconActive() || QApplication::activeModalWidget())
         return;
     hiddenToTray = true;
+    placeBeforeTray = window.geometry();
     window.hide();
 }
 

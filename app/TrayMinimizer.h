@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <functional>
 #include <memory>
 
@@ -64,6 +65,10 @@ private:
     std::unique_ptr<TrayClickRule> trayClicks;
     bool optionOn = false;
     bool hiddenToTray = false; // minimised with the taskbar entry taken away
+    // Where the window was when it went to the tray. Withdrawing it hands the window back to
+    // the root at its frame's corner, and the toolkit may or may not have heard of that by
+    // the time the window comes back; the window comes back here in either case.
+    QRect placeBeforeTray;
     QPointer<QWidget> focusBeforeMinimize;
 };
 
