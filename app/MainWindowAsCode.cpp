@@ -99,6 +99,7 @@ void MainWindow::copySymbolAsCode(QAction* item)
     if (!text)
         return;
     systemClipboard().replaceContent({{"text/plain", text->toUtf8().toStdString()}});
+    rememberCopiedSymbol();
 }
 
 } // namespace glyphwell

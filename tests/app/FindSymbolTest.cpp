@@ -159,6 +159,38 @@ private Q_SLOTS:
         find->close();
     }
 
+    void everyCopyCommandRemembersTheSymbol_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Copy as Text") << "CopyCharButton";
+        QTest::newRow("Copy as WMF") << "CopyWMFButton";
+        QTest::newRow("Unicode text") << "ToClipboardasUnicodeText1";
+        QTest::newRow("as code") << "AsCodePoint1";
+    }
+
+    void everyCopyCommandRemembersTheSymbol()
+    {
+        QFETCH(QString, command);
+        MainWindow form;
+        form.loadFontList(false);
+        select(form, 74);
+        if (auto* button = form.findChild<QPushButton*>(command)) {
+            button->click();
+        } else {
+            if (auto* asCode = form.findChild<QMenu*>(QStringLiteral("AsCode1")))
+                Q_EMIT asCode->aboutToShow();
+            auto* action = form.findChild<QAction*>(command);
+            QVERIFY2(action && action->isEnabled(), qPrintable(command));
+            action->trigger();
+        }
+        QVERIFY(!clipboard.content.empty());
+        const std::vector<RecentSymbol> recent =
+            loadRecentSymbols(ProfileFile(SettingsLocation::path()));
+        QCOMPARE(recent.size(), std::size_t{1});
+        QCOMPARE(recent[0].code, 74);
+        QCOMPARE(recent[0].format.FontName, std::string("Wingdings"));
+    }
+
     void aRecentItemCopiesItsOwnFormatAndLeavesTheWindowAlone()
     {
         {
