@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <algorithm>
+#include <optional>
 
 #include "app/RecentSymbols.h"
 #include "app/SettingsLocation.h"
@@ -142,11 +143,14 @@ void MainWindow::findSymbol()
     if (!findWindow) {
         findWindow = new FindSymbolWindow(this);
         findWindow->setAttribute(Qt::WA_DeleteOnClose, false);
-        findWindow->setIndexBuilder([this] {
+        // The index follows the current font only for a text font's own codes; which fonts of
+        // the table are installed is read from the catalogue once for the window.
+        findWindow->setIndexBuilder([this, tableFamilies = std::optional<QStringList>()]() mutable {
+            if (!tableFamilies)
+                tableFamilies = installedTableFamilies(installedFamilyNames());
             const QString current = QString::fromStdString(symbolFormat().FontName);
             const bool textFont = !hasUnicodeTable(current) && !symbolGrid->isSymbolFont();
-            return SymbolSearchIndex::build(installedTableFamilies(installedFamilyNames()),
-                                            textFont ? current : QString());
+            return SymbolSearchIndex::build(*tableFamilies, textFont ? current : QString());
         });
         connect(findWindow, &FindSymbolWindow::symbolChosen, this,
                 [this](const QString& family, int code) {
