@@ -17,6 +17,7 @@
 #include "richtext/PrintSymbolSetDialog.h"
 #include "richtext/SymbolChart.h"
 #include "tests/ModalCatcher.h"
+#include "tests/PrintDialogOverride.h"
 #include "tests/Widgets.h"
 
 using namespace glyphwell;
