@@ -514,6 +514,24 @@ def program_modules(program):
             if name.startswith("glyphwell-") and name.endswith(".so")]
 
 
+def cmake_cache(build):
+    """The build's CMake cache entries, by name."""
+    entries = {}
+    with open(os.path.join(build, "CMakeCache.txt")) as f:
+        for line in f:
+            head, equals, value = line.rstrip("\n").partition("=")
+            if equals and ":" in head and not head.startswith(("#", "//")):
+                entries[head.split(":", 1)[0]] = value
+    return entries
+
+
+def installed_module_folder(build, prefix=None):
+    """Where the build installs the printing module, under prefix (the configured one unless
+    given)."""
+    cache = cmake_cache(build)
+    return os.path.join(prefix or cache["CMAKE_INSTALL_PREFIX"], cache["GLYPHWELL_INSTALL_MODULEDIR"])
+
+
 def start_and_select(session, keys, **start_x):
     """Starts the X server and the program, waits for its window and selects a cell by typing
     keys from the first cell (the grid's type-ahead). Returns the App."""
