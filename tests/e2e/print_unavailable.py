@@ -7,7 +7,7 @@ import os
 import time
 
 import e2e
-from print_chart import close_and_exit, open_print_symbol_set, press_print, start_cups
+from print_chart import close_and_exit, open_print_symbol_set, print_the_one_job, start_cups
 
 MODULE = "glyphwell-printing.so"
 
@@ -54,13 +54,7 @@ def test(s):
 
     os.remove(module)
     e2e.place_file(os.path.join(os.path.dirname(s.args.app), MODULE), module)
-    press_print(s, app, dialog)
-    e2e.dialog_window(s, "Information", timeout=60)
-    time.sleep(0.3)
-    app.key("Return")
-    e2e.wait_for("the printed PDF", lambda: os.path.exists(out) and os.path.getsize(out) > 0, 60)
-    jobs = s.run(["lpstat", "-W", "all", "-o", "glyphwell-pdf"]).stdout.decode()
-    e2e.check(len(jobs.strip().splitlines()) == 1, "the queue received: %r" % jobs)
+    print_the_one_job(s, app, dialog, out)
 
     close_and_exit(s, app, dialog)
 
