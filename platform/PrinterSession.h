@@ -31,10 +31,16 @@ public:
     virtual const char* lastJobRefusal() const noexcept = 0;
 };
 
+} // namespace glyphwell
+
 // The printing module's one entry point: a new session that the caller owns, or null when
 // none can be made. Its name carries the version of this interface, so a module built against
-// another one is refused rather than called.
-using PrinterSessionEntry = PrinterSession* (*)();
+// another one is refused rather than called. The program finds it by name (below), never links it.
+extern "C" glyphwell::PrinterSession* glyphwell_printer_session_v1();
+
+namespace glyphwell {
+
+using PrinterSessionEntry = decltype(&glyphwell_printer_session_v1);
 inline constexpr const char* kPrinterSessionEntry = "glyphwell_printer_session_v1";
 
 } // namespace glyphwell
