@@ -1,6 +1,5 @@
 #include "app/AppIcon.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QPixmap>
 
@@ -32,12 +31,11 @@ QPixmap drawnIcon(int size)
 // the themed icon from the desktop entry anyway.
 QIcon loadApplicationIcon()
 {
-    QIcon icon(QStringLiteral(":/icons/" GLYPHWELL_APP_ID ".svg"));
-    if (!icon.pixmap(16, 16).isNull())
-        return icon;
-    icon = QIcon();
-    for (int size : {16, 32, 48, 64})
-        icon.addPixmap(drawnIcon(size));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64}) {
+        const QPixmap rendered(QStringLiteral(":/icons/%1x%1/" GLYPHWELL_APP_ID ".png").arg(size));
+        icon.addPixmap(rendered.isNull() ? drawnIcon(size) : rendered);
+    }
     return icon;
 }
 
