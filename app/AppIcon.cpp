@@ -33,7 +33,9 @@ QIcon loadApplicationIcon()
 {
     QIcon icon;
     for (int size : {16, 32, 48, 64}) {
-        const QPixmap rendered(QStringLiteral(":/icons/%1x%1/" GLYPHWELL_APP_ID ".png").arg(size));
+        // Named as PNG: a reader left to guess the format loads every image plugin to ask it.
+        const QPixmap rendered(QStringLiteral(":/icons/%1x%1/" GLYPHWELL_APP_ID ".png").arg(size),
+                               "PNG");
         icon.addPixmap(rendered.isNull() ? drawnIcon(size) : rendered);
     }
     return icon;
