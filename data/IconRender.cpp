@@ -43,7 +43,7 @@ int main(int argc, char* argv[])
     }
     const QString target = QString::fromLocal8Bit(argv[3]);
     if (!(target.endsWith(QLatin1String(".rgba")) ? savePixels(image, target)
-                                                   : image.save(target, "PNG"))) {
+                                                  : image.save(target, "PNG"))) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[3]);
         return 1;
     }
