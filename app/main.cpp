@@ -2,6 +2,7 @@
 
 #include "BuildConfig.h"
 #include "app/AppIcon.h"
+#include "app/AppStyle.h"
 #include "app/MainWindow.h"
 #include "app/ProductInfo.h"
 #include "app/StartupShowState.h"
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    QApplication::setStyle(new glyphwell::AppStyle);
     const glyphwell::ProductInfo& product = glyphwell::productInfo();
     // The application title. No display name is set: the toolkit would append it to the
     // caption of every dialog and box ("Information — Glyphwell").

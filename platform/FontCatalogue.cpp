@@ -129,7 +129,12 @@ SymbolFlagCache& symbolFlagCache()
     return *cache;
 }
 
-bool cachedSymbolCodePage(const std::string& path, int faceIndex)
+// A reading of every installed family keeps each answer for the cache that the reading's end
+// writes, so that faces of removed fonts drop out; a reading of one family adds its answers
+// to the cache as it is, and may run while a whole reading is under way on another thread.
+enum class ReadingScope { WholeCatalogue, OneFamily };
+
+bool cachedSymbolCodePage(const std::string& path, int faceIndex, ReadingScope scope)
 {
     struct stat status;
     if (::stat(path.c_str(), &status) != 0)
@@ -141,7 +146,10 @@ bool cachedSymbolCodePage(const std::string& path, int faceIndex)
     SymbolFlagCache& cache = symbolFlagCache();
     const std::optional<bool> known = cache.lookup(face, stamp);
     const bool symbol = known ? *known : sfntHasSymbolCodePage(path, faceIndex);
-    cache.keep(face, stamp, symbol);
+    if (scope == ReadingScope::WholeCatalogue)
+        cache.keep(face, stamp, symbol);
+    else
+        cache.remember(face, stamp, symbol);
     return symbol;
 }
 
@@ -191,7 +199,7 @@ bool sfntHasSymbolCodePage(const std::string& path, int faceIndex)
 namespace {
 
 // The families of the faces that match the pattern, read as the catalogue reads them.
-FontFamilyList familiesMatching(FcPattern* pattern)
+FontFamilyList familiesMatching(FcPattern* pattern, ReadingScope scope)
 {
     const fontconfig::ObjectSet objects(FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, FC_OUTLINE,
                                                          FC_SYMBOL, FC_FILE, FC_INDEX, FC_WEIGHT,
@@ -241,13 +249,14 @@ FontFamilyList familiesMatching(FcPattern* pattern)
             if (FcPatternGetString(build.representative, FC_FILE, 0, &file) == FcResultMatch) {
                 FcPatternGetInteger(build.representative, FC_INDEX, 0, &index);
                 // Variable-font instances carry their instance number above the face index.
-                build.info.Symbol =
-                    cachedSymbolCodePage(reinterpret_cast<const char*>(file), index & 0xFFFF);
+                build.info.Symbol = cachedSymbolCodePage(reinterpret_cast<const char*>(file),
+                                                         index & 0xFFFF, scope);
             }
         }
         result.push_back(std::move(build.info));
     }
-    symbolFlagCache().finishReading();
+    if (scope == ReadingScope::WholeCatalogue)
+        symbolFlagCache().finishReading();
     return result;
 }
 
@@ -256,7 +265,7 @@ FontFamilyList familiesMatching(FcPattern* pattern)
 FontFamilyList readFontconfigCatalogue()
 {
     const fontconfig::Pattern pattern(FcPatternCreate());
-    return familiesMatching(pattern.get());
+    return familiesMatching(pattern.get(), ReadingScope::WholeCatalogue);
 }
 
 bool isSymbolFont(const std::string& family)
@@ -276,7 +285,7 @@ bool isSymbolFont(const std::string& family)
     if (!pattern)
         return false;
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    const FontFamilyList matching = familiesMatching(pattern.get());
+    const FontFamilyList matching = familiesMatching(pattern.get(), ReadingScope::OneFamily);
     // A family found by another of its names (a localised one) is listed under its first.
     const FontFamilyInfo* found = matching.empty() ? nullptr : &matching.front();
     for (const FontFamilyInfo& info : matching)
