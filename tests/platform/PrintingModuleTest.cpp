@@ -83,7 +83,8 @@ private Q_SLOTS:
         else if (what == "text")
             writeFile(path, "not a library\n");
         else if (what == "truncated")
-            writeFile(path, fileBytes(kBuiltModule).left(8448)); // within its loaded parts
+            // Its first page only: what the loader maps of a module runs past it.
+            writeFile(path, fileBytes(kBuiltModule).left(4096));
         else if (what == "headers")
             writeFile(path, fileBytes(kBuiltModule).left(100));
         else if (what != "nothing")
