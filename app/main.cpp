@@ -6,11 +6,14 @@
 #include "app/MainWindow.h"
 #include "app/ProductInfo.h"
 #include "app/StartupShowState.h"
+#include "platform/FontconfigPreload.h"
 #include "platform/TerminationSignals.h"
 
 int main(int argc, char* argv[])
 {
+    glyphwell::FontconfigPreload fontconfig;
     QApplication application(argc, argv);
+    fontconfig.wait();
     QApplication::setStyle(new glyphwell::AppStyle);
     const glyphwell::ProductInfo& product = glyphwell::productInfo();
     // The application title. No display name is set: the toolkit would append it to the
