@@ -198,23 +198,17 @@ bool sfntHasSymbolCodePage(const std::string& path, int faceIndex)
 
 namespace {
 
-// The families of the faces that match the pattern, read as the catalogue reads them.
-FontFamilyList familiesMatching(FcPattern* pattern, ReadingScope scope)
+// The families of the faces in the sets, read as the catalogue reads them.
+FontFamilyList familiesOfFaces(const std::vector<const FcFontSet*>& sets, ReadingScope scope)
 {
-    const fontconfig::ObjectSet objects(FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, FC_OUTLINE,
-                                                         FC_SYMBOL, FC_FILE, FC_INDEX, FC_WEIGHT,
-                                                         FC_SLANT, nullptr));
-    if (!pattern || !objects)
-        return {};
-    const fontconfig::FontSet faces(FcFontList(nullptr, pattern, objects.get()));
-    if (!faces)
-        return {};
+    std::vector<FcPattern*> faces;
+    for (const FcFontSet* set : sets)
+        faces.insert(faces.end(), set->fonts, set->fonts + set->nfont);
 
     std::vector<FamilyBuild> families;
     std::unordered_map<std::string, std::size_t> byName;
-    families.reserve(static_cast<std::size_t>(faces->nfont));
-    for (int i = 0; i < faces->nfont; ++i) {
-        FcPattern* face = faces->fonts[i];
+    families.reserve(faces.size());
+    for (FcPattern* face : faces) {
         FcChar8* family = nullptr;
         if (FcPatternGetString(face, FC_FAMILY, 0, &family) != FcResultMatch || !family[0])
             continue;
@@ -260,12 +254,38 @@ FontFamilyList familiesMatching(FcPattern* pattern, ReadingScope scope)
     return result;
 }
 
+// One family's faces: a small listing.
+FontFamilyList familiesNamed(const std::string& family)
+{
+    const fontconfig::Pattern pattern(FcPatternCreate());
+    const fontconfig::ObjectSet objects(FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, FC_OUTLINE,
+                                                         FC_SYMBOL, FC_FILE, FC_INDEX, FC_WEIGHT,
+                                                         FC_SLANT, nullptr));
+    if (!pattern || !objects)
+        return {};
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    const fontconfig::FontSet faces(FcFontList(nullptr, pattern.get(), objects.get()));
+    if (!faces)
+        return {};
+    return familiesOfFaces({faces.get()}, ReadingScope::OneFamily);
+}
+
 } // namespace
 
 FontFamilyList readFontconfigCatalogue()
 {
-    const fontconfig::Pattern pattern(FcPatternCreate());
-    return familiesMatching(pattern.get(), ReadingScope::WholeCatalogue);
+    // Every face is read where fontconfig keeps it: a listing would copy each one, thousands of
+    // them megabytes and milliseconds that a start pays for nothing. The reference keeps the
+    // configuration and its fonts while they are read, whatever another thread does.
+    const fontconfig::Config config(FcConfigReference(nullptr));
+    if (!config)
+        return {};
+    std::vector<const FcFontSet*> sets;
+    for (FcSetName name : {FcSetSystem, FcSetApplication}) {
+        if (const FcFontSet* set = FcConfigGetFonts(config.get(), name))
+            sets.push_back(set);
+    }
+    return familiesOfFaces(sets, ReadingScope::WholeCatalogue);
 }
 
 bool isSymbolFont(const std::string& family)
@@ -281,11 +301,7 @@ bool isSymbolFont(const std::string& family)
     const std::lock_guard<std::mutex> lock(mutex);
     if (const auto known = answers.find(family); known != answers.end())
         return known->second;
-    const fontconfig::Pattern pattern(FcPatternCreate());
-    if (!pattern)
-        return false;
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    const FontFamilyList matching = familiesMatching(pattern.get(), ReadingScope::OneFamily);
+    const FontFamilyList matching = familiesNamed(family);
     // A family found by another of its names (a localised one) is listed under its first.
     const FontFamilyInfo* found = matching.empty() ? nullptr : &matching.front();
     for (const FontFamilyInfo& info : matching)
