@@ -15,8 +15,9 @@ BUILD ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
 
-# What is installed: the two programs and the files the desktop needs; no tests, no benchmarks.
-PROGRAM_TARGETS = glyphwell glyphwell-cli glyphwell-icons glyphwell-man glyphwell-changelog
+# What is installed: the two programs, the printing module and the files the desktop needs; no
+# tests, no benchmarks.
+PROGRAM_TARGETS = glyphwell glyphwell-printing glyphwell-cli glyphwell-icons glyphwell-man glyphwell-changelog
 
 .PHONY: all deps test-deps configure build program run test install deb bench fuzz clean
 

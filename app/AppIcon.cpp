@@ -27,17 +27,31 @@ QPixmap drawnIcon(int size)
     return pixmap;
 }
 
+// The icon's bare pixels at one size, rendered from the drawing installed into the icon theme at
+// build time; null when the resources lack them.
+QPixmap renderedIcon(int size)
+{
+    QFile file(QStringLiteral(":/icons/%1.rgba").arg(size));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray pixels = file.readAll();
+    if (pixels.size() != qsizetype(size) * size * 4)
+        return {};
+    const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size, size * 4,
+                       QImage::Format_RGBA8888);
+    return QPixmap::fromImage(image);
+}
+
 // The drawing installed into the icon theme, from the program's resources. Not looked up in the
 // theme: that search costs about 5 ms of every start, and menus, docks and compositors take
 // the themed icon from the desktop entry anyway.
 QIcon loadApplicationIcon()
 {
-    QIcon icon(QStringLiteral(":/icons/" GLYPHWELL_APP_ID ".svg"));
-    if (!icon.pixmap(16, 16).isNull())
-        return icon;
-    icon = QIcon();
-    for (int size : {16, 32, 48, 64})
-        icon.addPixmap(drawnIcon(size));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64}) {
+        const QPixmap rendered = renderedIcon(size);
+        icon.addPixmap(rendered.isNull() ? drawnIcon(size) : rendered);
+    }
     return icon;
 }
 

@@ -2,14 +2,19 @@
 
 #include "BuildConfig.h"
 #include "app/AppIcon.h"
+#include "app/AppStyle.h"
 #include "app/MainWindow.h"
 #include "app/ProductInfo.h"
 #include "app/StartupShowState.h"
+#include "platform/FontconfigPreload.h"
 #include "platform/TerminationSignals.h"
 
 int main(int argc, char* argv[])
 {
+    glyphwell::FontconfigPreload fontconfig;
     QApplication application(argc, argv);
+    fontconfig.wait();
+    QApplication::setStyle(new glyphwell::AppStyle);
     const glyphwell::ProductInfo& product = glyphwell::productInfo();
     // The application title. No display name is set: the toolkit would append it to the
     // caption of every dialog and box ("Information — Glyphwell").

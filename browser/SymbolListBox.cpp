@@ -79,9 +79,17 @@ void SymbolListBox::setItalic(bool italic)
 void SymbolListBox::realiseFont()
 {
     // Sized by the desktop's DPI in the desktop's pixels, then drawn at the widget's scale.
-    realisedFont_ = inWindowPixels(symbolFont(format_, currentDisplayMetrics().logicalDpi),
-                                   desktopPixelsPerWindowPixel());
-    symbolFont_ = isSymbolFamily(QString::fromStdString(format_.FontName));
+    const QFont realised = inWindowPixels(symbolFont(format_, currentDisplayMetrics().logicalDpi),
+                                          desktopPixelsPerWindowPixel());
+    const bool symbolFont = isSymbolFamily(QString::fromStdString(format_.FontName));
+    // The first activation sets again what the grid already shows; drawing it all again would
+    // only delay the moment the window is ready.
+    if (fontRealised_ && realised == realisedFont_ &&
+        realised.resolveMask() == realisedFont_.resolveMask() && symbolFont == symbolFont_)
+        return;
+    fontRealised_ = true;
+    realisedFont_ = realised;
+    symbolFont_ = symbolFont;
     updateScrollBars();
     viewport()->update();
 }
@@ -95,10 +103,12 @@ void SymbolListBox::setSelectedIndex(int index)
 {
     if (index < -1 || index >= kSymbolCount)
         return;
+    const bool changed = index != selected_;
     selected_ = index;
     if (index >= 0)
         ensureVisible(index);
-    viewport()->update();
+    if (changed)
+        viewport()->update();
     announceSelection();
 }
 
@@ -141,6 +151,8 @@ QString SymbolListBox::itemText(int index) const
 
 void SymbolListBox::setColumnCount(int columns)
 {
+    if (std::max(0, columns) == columns_)
+        return;
     columns_ = std::max(0, columns);
     updateScrollBars();
     viewport()->update();

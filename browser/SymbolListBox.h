@@ -74,6 +74,7 @@ private:
 
     SymbolFormat format_;
     QFont realisedFont_;
+    bool fontRealised_ = false;
     bool symbolFont_ = true;
     int selected_ = -1;
     int columns_ = 21;

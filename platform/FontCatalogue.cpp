@@ -129,7 +129,12 @@ SymbolFlagCache& symbolFlagCache()
     return *cache;
 }
 
-bool cachedSymbolCodePage(const std::string& path, int faceIndex)
+// A reading of every installed family keeps each answer for the cache that the reading's end
+// writes, so that faces of removed fonts drop out; a reading of one family adds its answers
+// to the cache as it is, and may run while a whole reading is under way on another thread.
+enum class ReadingScope { WholeCatalogue, OneFamily };
+
+bool cachedSymbolCodePage(const std::string& path, int faceIndex, ReadingScope scope)
 {
     struct stat status;
     if (::stat(path.c_str(), &status) != 0)
@@ -141,7 +146,10 @@ bool cachedSymbolCodePage(const std::string& path, int faceIndex)
     SymbolFlagCache& cache = symbolFlagCache();
     const std::optional<bool> known = cache.lookup(face, stamp);
     const bool symbol = known ? *known : sfntHasSymbolCodePage(path, faceIndex);
-    cache.keep(face, stamp, symbol);
+    if (scope == ReadingScope::WholeCatalogue)
+        cache.keep(face, stamp, symbol);
+    else
+        cache.remember(face, stamp, symbol);
     return symbol;
 }
 
@@ -190,23 +198,17 @@ bool sfntHasSymbolCodePage(const std::string& path, int faceIndex)
 
 namespace {
 
-// The families of the faces that match the pattern, read as the catalogue reads them.
-FontFamilyList familiesMatching(FcPattern* pattern)
+// The families of the faces in the sets, read as the catalogue reads them.
+FontFamilyList familiesOfFaces(const std::vector<const FcFontSet*>& sets, ReadingScope scope)
 {
-    const fontconfig::ObjectSet objects(FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, FC_OUTLINE,
-                                                         FC_SYMBOL, FC_FILE, FC_INDEX, FC_WEIGHT,
-                                                         FC_SLANT, nullptr));
-    if (!pattern || !objects)
-        return {};
-    const fontconfig::FontSet faces(FcFontList(nullptr, pattern, objects.get()));
-    if (!faces)
-        return {};
+    std::vector<FcPattern*> faces;
+    for (const FcFontSet* set : sets)
+        faces.insert(faces.end(), set->fonts, set->fonts + set->nfont);
 
     std::vector<FamilyBuild> families;
     std::unordered_map<std::string, std::size_t> byName;
-    families.reserve(static_cast<std::size_t>(faces->nfont));
-    for (int i = 0; i < faces->nfont; ++i) {
-        FcPattern* face = faces->fonts[i];
+    families.reserve(faces.size());
+    for (FcPattern* face : faces) {
         FcChar8* family = nullptr;
         if (FcPatternGetString(face, FC_FAMILY, 0, &family) != FcResultMatch || !family[0])
             continue;
@@ -241,22 +243,49 @@ FontFamilyList familiesMatching(FcPattern* pattern)
             if (FcPatternGetString(build.representative, FC_FILE, 0, &file) == FcResultMatch) {
                 FcPatternGetInteger(build.representative, FC_INDEX, 0, &index);
                 // Variable-font instances carry their instance number above the face index.
-                build.info.Symbol =
-                    cachedSymbolCodePage(reinterpret_cast<const char*>(file), index & 0xFFFF);
+                build.info.Symbol = cachedSymbolCodePage(reinterpret_cast<const char*>(file),
+                                                         index & 0xFFFF, scope);
             }
         }
         result.push_back(std::move(build.info));
     }
-    symbolFlagCache().finishReading();
+    if (scope == ReadingScope::WholeCatalogue)
+        symbolFlagCache().finishReading();
     return result;
+}
+
+// One family's faces: a small listing.
+FontFamilyList familiesNamed(const std::string& family)
+{
+    const fontconfig::Pattern pattern(FcPatternCreate());
+    const fontconfig::ObjectSet objects(FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, FC_OUTLINE,
+                                                         FC_SYMBOL, FC_FILE, FC_INDEX, FC_WEIGHT,
+                                                         FC_SLANT, nullptr));
+    if (!pattern || !objects)
+        return {};
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    const fontconfig::FontSet faces(FcFontList(nullptr, pattern.get(), objects.get()));
+    if (!faces)
+        return {};
+    return familiesOfFaces({faces.get()}, ReadingScope::OneFamily);
 }
 
 } // namespace
 
 FontFamilyList readFontconfigCatalogue()
 {
-    const fontconfig::Pattern pattern(FcPatternCreate());
-    return familiesMatching(pattern.get());
+    // Every face is read where fontconfig keeps it: a listing would copy each one, thousands of
+    // them megabytes and milliseconds that a start pays for nothing. The reference keeps the
+    // configuration and its fonts while they are read, whatever another thread does.
+    const fontconfig::Config config(FcConfigReference(nullptr));
+    if (!config)
+        return {};
+    std::vector<const FcFontSet*> sets;
+    for (FcSetName name : {FcSetSystem, FcSetApplication}) {
+        if (const FcFontSet* set = FcConfigGetFonts(config.get(), name))
+            sets.push_back(set);
+    }
+    return familiesOfFaces(sets, ReadingScope::WholeCatalogue);
 }
 
 bool isSymbolFont(const std::string& family)
@@ -272,11 +301,7 @@ bool isSymbolFont(const std::string& family)
     const std::lock_guard<std::mutex> lock(mutex);
     if (const auto known = answers.find(family); known != answers.end())
         return known->second;
-    const fontconfig::Pattern pattern(FcPatternCreate());
-    if (!pattern)
-        return false;
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    const FontFamilyList matching = familiesMatching(pattern.get());
+    const FontFamilyList matching = familiesNamed(family);
     // A family found by another of its names (a localised one) is listed under its first.
     const FontFamilyInfo* found = matching.empty() ? nullptr : &matching.front();
     for (const FontFamilyInfo& info : matching)

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <QSet>
 #include <mutex>
 
 #include "platform/FontNameResolution.h"
@@ -11,6 +12,26 @@ namespace glyphwell {
 namespace {
 
 using fontconfig::Pattern;
+
+std::mutex& familiesGuard()
+{
+    static std::mutex guard;
+    return guard;
+}
+
+// The toolkit's own test for a family first runs the name through fontconfig's substitution
+// rules, which costs about a millisecond a name on a desktop's configuration; a name that is
+// installed is in the toolkit's list as it stands.
+bool isListedFamily(const QString& family)
+{
+    static const QSet<QString> listed = [] {
+        QSet<QString> names;
+        for (const QString& name : QFontDatabase::families())
+            names.insert(name.toCaseFolded());
+        return names;
+    }();
+    return listed.contains(family.toCaseFolded());
+}
 
 QString fontconfigSubstitute(const QString& requested)
 {
@@ -29,7 +50,7 @@ QString fontconfigSubstitute(const QString& requested)
     for (int i = 1; FcPatternGetString(pattern.get(), FC_FAMILY, i, &family) == FcResultMatch;
          ++i) {
         const QString standIn = QString::fromUtf8(reinterpret_cast<const char*>(family));
-        if (QFontDatabase::hasFamily(standIn))
+        if (isListedFamily(standIn))
             return standIn;
     }
     FcDefaultSubstitute(pattern.get());
@@ -42,16 +63,21 @@ QString fontconfigSubstitute(const QString& requested)
 
 } // namespace
 
+bool isFamilyInstalled(const QString& family)
+{
+    const std::lock_guard<std::mutex> lock(familiesGuard());
+    return isListedFamily(family);
+}
+
 QString installedFamily(const QString& requested)
 {
-    static std::mutex guard;
     static QHash<QString, QString> resolved;
-    const std::lock_guard<std::mutex> lock(guard);
+    const std::lock_guard<std::mutex> lock(familiesGuard());
     const auto known = resolved.constFind(requested);
     if (known != resolved.constEnd())
         return *known;
     QString family = requested;
-    if (!requested.isEmpty() && !QFontDatabase::hasFamily(requested)) {
+    if (!requested.isEmpty() && !isListedFamily(requested)) {
         // A name cut to its first characters still denotes its family.
         const std::optional<std::string> denoted = installedFamilyNamed(requested.toStdString());
         family = denoted ? QString::fromStdString(*denoted) : fontconfigSubstitute(requested);

@@ -12,4 +12,7 @@ namespace glyphwell {
 // is kept for the run.
 QString installedFamily(const QString& requested);
 
+// Whether a family of that name (letter case aside) is installed, as the toolkit lists them.
+bool isFamilyInstalled(const QString& family);
+
 } // namespace glyphwell

@@ -1,21 +1,19 @@
 #include "platform/PrintQueue.h"
 
-#include <cups/cups.h>
 #include <string>
 
+#include "platform/PrinterSession.h"
 #include "platform/UserError.h"
 
 namespace glyphwell {
 
-void requireLastPrintJobAccepted()
+void requireLastPrintJobAccepted(const PrinterSession& printer)
 {
-    // The print system keeps the status of its last request per thread; the toolkit hands
-    // the job over on this thread as the painting ends.
-    if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
+    const char* refusal = printer.lastJobRefusal();
+    if (!refusal)
         return;
     std::string message = "The printer did not accept the print job";
-    const char* reason = cupsLastErrorString();
-    std::string why = reason ? reason : "";
+    std::string why = refusal;
     // The error box adds its own full stop.
     while (!why.empty() && (why.back() == '.' || why.back() == ' '))
         why.pop_back();

@@ -140,7 +140,25 @@ void SymbolFlagCache::finishReading()
         return;
     // Later readings in this process use what this one learnt, also when the file cannot be
     // written.
-    stored_ = kept;
+    stored_ = std::move(kept);
+    write(stored_);
+}
+
+void SymbolFlagCache::remember(const Face& face, const FileStamp& stamp, bool symbol)
+{
+    if (face.first.empty() || face.first.find_first_of("\n\r\t") != std::string::npos)
+        return;
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const Entry entry{stamp, symbol};
+    const auto known = stored_.find(face);
+    if (known != stored_.end() && known->second == entry)
+        return;
+    stored_[face] = entry;
+    write(stored_);
+}
+
+void SymbolFlagCache::write(const Entries& entries) const
+{
     if (path_.empty())
         return;
     const std::size_t slash = path_.rfind('/');
@@ -157,7 +175,7 @@ void SymbolFlagCache::finishReading()
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return;
-    const std::string text = serialize(kept);
+    const std::string text = serialize(entries);
     std::size_t written = 0;
     while (written < text.size()) {
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);

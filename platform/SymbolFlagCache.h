@@ -54,6 +54,9 @@ public:
     // sees the old file or the new one, never a part. Failures are silent: the cache only
     // saves time.
     void finishReading();
+    // One answer learnt outside a reading of the whole catalogue (a single family's faces):
+    // added to what the file holds, which is written again only when the answer is new.
+    void remember(const Face& face, const FileStamp& stamp, bool symbol);
 
     // The file's text and back. parse gives nothing for a text that is not exactly one this
     // program wrote (wrong header, a malformed line, a missing or wrong checksum).
@@ -61,6 +64,8 @@ public:
     static std::optional<Entries> parse(std::string_view text);
 
 private:
+    void write(const Entries& entries) const;
+
     std::string path_;
     Entries stored_; // as the file holds them
     Entries kept_;   // by the reading under way

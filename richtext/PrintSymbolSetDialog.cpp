@@ -4,30 +4,18 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 
 #include "app/Shell.h"
 #include "platform/FontFamilies.h"
 #include "platform/PrintQueue.h"
+#include "platform/PrinterSession.h"
+#include "platform/PrintingModule.h"
 #include "richtext/PrintDocument.h"
 #include "richtext/SymbolChart.h"
 
 namespace glyphwell {
 namespace {
-
-bool runToolkitPrintDialog(QPrinter& printer, QWidget* parent)
-{
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
-}
-
-PrintDialogRunner& printDialogRunner()
-{
-    static PrintDialogRunner runner = runToolkitPrintDialog;
-    return runner;
-}
 
 // The hourglass for as long as the print runs, taken down on every way out.
 class WaitCursor
@@ -55,13 +43,6 @@ QFont pixelFont(const char* family, int pixels, bool bold)
 }
 
 } // namespace
-
-PrintDialogRunner overridePrintDialog(PrintDialogRunner runner)
-{
-    PrintDialogRunner previous = printDialogRunner();
-    printDialogRunner() = runner ? std::move(runner) : PrintDialogRunner(runToolkitPrintDialog);
-    return previous;
-}
 
 const char* const PrintSymbolSetDialog::kWarningText =
     "This will print a single page showing all of the symbols in the above font.\r\r"
@@ -126,19 +107,19 @@ void PrintSymbolSetDialog::refreshOnActivation()
 
 void PrintSymbolSetDialog::print()
 {
+    // The printing libraries are loaded only now; without them the error box says why.
     if (!printer_)
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrinter& printer = *printer_;
-    if (!printDialogRunner()(printer, this))
+        printer_ = openPrinterSession();
+    if (!printer_->choosePrinter(this))
         return;
 
     WaitCursor wait;
     composeSymbolChart(chart_, fontName_);
-    printer.setDocName(QString());
-    printDocument(chart_, printer);
+    printer_->setJobName(QString());
+    printDocument(chart_, printer_->pages());
     // A system queue takes the job only now; printing to a file has no queue to ask.
-    if (printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty())
-        requireLastPrintJobAccepted();
+    if (printer_->printsToSystemQueue())
+        requireLastPrintJobAccepted(*printer_);
     QCoreApplication::processEvents();
     wait.restore();
     showInformation(QStringLiteral("Symbol Set Printed"));

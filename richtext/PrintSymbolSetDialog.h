@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,17 +8,11 @@
 #include "richtext/SymbolDocument.h"
 
 class QLabel;
-class QPrinter;
 class QPushButton;
 
 namespace glyphwell {
 
-// Runs the print dialog on the printer; false when the user cancels. Tests put a runner of
-// their own in place to print to a file without a window.
-using PrintDialogRunner = std::function<bool(QPrinter& printer, QWidget* parent)>;
-
-// Replaces the toolkit's print dialog; an empty runner restores it. Returns the previous one.
-PrintDialogRunner overridePrintDialog(PrintDialogRunner runner);
+class PrinterSession;
 
 // The dialog that prints a chart of every character of one font.
 class PrintSymbolSetDialog : public FixedDialog
@@ -50,9 +43,9 @@ private:
     QLabel* warningLabel_ = nullptr;
     QPushButton* printButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
-    // Kept for the dialog's life, so a second print starts from the printer chosen for the
-    // first.
-    std::unique_ptr<QPrinter> printer_;
+    // Opened at the first print and kept for the dialog's life, so a second print starts from
+    // the printer chosen for the first.
+    std::unique_ptr<PrinterSession> printer_;
 };
 
 } // namespace glyphwell

@@ -7,7 +7,7 @@ set -euo pipefail
 
 run_packages=(
     # build
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config lld
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libxkbcommon-dev
     libfontconfig-dev libfreetype-dev libxcb1-dev libicu-dev libcups2-dev
     # run: a Wayland session as well as X11, and the desktop's opener of web addresses

@@ -24,6 +24,7 @@
 #include "info/AboutBox.h"
 #include "info/ConfigurationDialog.h"
 #include "richtext/PrintSymbolSetDialog.h"
+#include "tests/PrintDialogOverride.h"
 #include "tests/Widgets.h"
 
 using namespace glyphwell;

@@ -317,14 +317,15 @@ class Session:
 
     # --- the program
 
-    def copy_program(self):
-        """The program, placed in this session's bin folder so that its settings file is ours."""
+    def copy_program(self, modules=True):
+        """The program, placed in this session's bin folder so that its settings file is ours,
+        with the modules it loads from beside itself (printing), unless modules is false."""
         target = self.path("bin", "glyphwell")
         if not os.path.exists(target):
-            try:
-                os.link(self.args.app, target)
-            except OSError:
-                shutil.copy2(self.args.app, target)
+            place_file(self.args.app, target)
+            if modules:
+                for module in program_modules(self.args.app):
+                    place_file(module, self.path("bin", os.path.basename(module)))
         return target
 
     @property
@@ -496,6 +497,39 @@ class App:
             return self.proc.wait(timeout)
         except subprocess.TimeoutExpired:
             raise Failure("glyphwell did not end within %d s" % timeout)
+
+
+def place_file(source, target):
+    """A hard link to source at target, or a copy where no link can be made."""
+    try:
+        os.link(source, target)
+    except OSError:
+        shutil.copy2(source, target)
+
+
+def program_modules(program):
+    """The modules the program opens from its own folder: the printing module."""
+    folder = os.path.dirname(os.path.abspath(program))
+    return [os.path.join(folder, name) for name in sorted(os.listdir(folder))
+            if name.startswith("glyphwell-") and name.endswith(".so")]
+
+
+def cmake_cache(build):
+    """The build's CMake cache entries, by name."""
+    entries = {}
+    with open(os.path.join(build, "CMakeCache.txt")) as f:
+        for line in f:
+            head, equals, value = line.rstrip("\n").partition("=")
+            if equals and ":" in head and not head.startswith(("#", "//")):
+                entries[head.split(":", 1)[0]] = value
+    return entries
+
+
+def installed_module_folder(build, prefix=None):
+    """Where the build installs the printing module, under prefix (the configured one unless
+    given)."""
+    cache = cmake_cache(build)
+    return os.path.join(prefix or cache["CMAKE_INSTALL_PREFIX"], cache["GLYPHWELL_INSTALL_MODULEDIR"])
 
 
 def start_and_select(session, keys, **start_x):

@@ -1,6 +1,8 @@
 """Installation: `cmake --install` into a staging folder, and the Makefile's `make install`.
 
-The tree must hold both programs, the desktop entry (valid for desktop-file-validate), the icon at
+The tree must hold both programs, the printing module in the program's own library folder (the
+program links no printing library; the staged program opens the print dialog through the
+module), the desktop entry (valid for desktop-file-validate), the icon at
 every hicolor size, the AppStream metainfo (valid for appstreamcli) and both manual pages, all named
 by the application id where the desktop looks them up, so that a desktop menu and a software centre
 offer Glyphwell with its icon. The installed companion must run from the staged tree.
@@ -55,10 +57,64 @@ def check_manual_pages(s, prefix):
         e2e.check(program.encode() in result.stdout, "man renders no %s" % program)
 
 
+PRINTING_LIBRARIES = ("libQt6PrintSupport", "libcups")
+
+
+def linked_libraries(s, path):
+    return s.run(["ldd", path]).stdout.decode()
+
+
+def printing_module(s, prefix):
+    return os.path.join(e2e.installed_module_folder(s.args.build, prefix), "glyphwell-printing.so")
+
+
+def check_printing(s, prefix):
+    """The programs load no printing library at their start; the module that does is installed
+    with all it needs, and holds the entry the program looks for."""
+    for program in ("glyphwell", "glyphwell-cli"):
+        linked = linked_libraries(s, os.path.join(prefix, "bin", program))
+        for library in PRINTING_LIBRARIES:
+            e2e.check(library not in linked, "%s links %s:\n%s" % (program, library, linked))
+    module = printing_module(s, prefix)
+    e2e.check(os.path.isfile(module), "no printing module at " + module)
+    linked = linked_libraries(s, module)
+    e2e.check("not found" not in linked, "the printing module lacks libraries:\n" + linked)
+    for library in PRINTING_LIBRARIES:
+        e2e.check(library in linked, "the printing module links no %s:\n%s" % (library, linked))
+    symbols = s.run(["nm", "-D", "--defined-only", module]).stdout.decode().split()
+    e2e.check("glyphwell_printer_session_v1" in symbols, "the module has no entry: %s" % symbols)
+
+
+def staged_program_prints(s, prefix):
+    """The staged program finds its module where it is installed: Print Symbol Set reaches
+    the toolkit's print dialog (cancelled)."""
+    from print_chart import close_and_exit, open_print_symbol_set
+    if not shutil.which("Xvfb") or not shutil.which("openbox"):
+        print("note: Xvfb or openbox not installed; the staged program does not print")
+        return
+    configured = os.path.join(e2e.installed_module_folder(s.args.build), "glyphwell-printing.so")
+    if os.path.exists(configured):
+        print("note: %s is installed, and the staged program may print through it" % configured)
+    s.start_x()
+    env = dict(s.env, XDG_CONFIG_HOME=s.path("print-config"))
+    app = e2e.App(s, s.spawn("staged", [os.path.join(prefix, "bin", "glyphwell")], env=env))
+    app.wait_window()
+    app.activate()
+    dialog = open_print_symbol_set(s, app)
+    # "Print" (Button2): left 34, top 220, 86 x 28 in the dialog.
+    s.xdotool("mousemove", "--window", dialog, 34 + 43, 220 + 14, "click", 1)
+    printing = e2e.dialog_window(s, "Print")
+    e2e.check(not e2e.visible_windows(s, "Glyphwell")[1:], "an error box came up")
+    app.key("Escape")
+    e2e.wait_for("the print dialog to close", lambda: printing not in e2e.visible_windows(s, "Print"))
+    close_and_exit(s, app, dialog)
+
+
 def check_tree(s, prefix):
     for program in ("glyphwell", "glyphwell-cli"):
         path = os.path.join(prefix, "bin", program)
         e2e.check(os.path.isfile(path) and os.access(path, os.X_OK), path + " is not installed")
+    check_printing(s, prefix)
 
     entry = os.path.join(prefix, "share", "applications", APP_ID + ".desktop")
     e2e.check(os.path.isfile(entry), "no desktop entry at " + entry)
@@ -135,6 +191,7 @@ def test(s):
     check_tree(s, os.path.join(stage, "usr"))
     # Nothing lands outside the prefix.
     e2e.check(os.listdir(stage) == ["usr"], "installed outside the prefix: %s" % os.listdir(stage))
+    staged_program_prints(s, os.path.join(stage, "usr"))
 
     # The Makefile's target, with a prefix of the user's choosing, over the same build.
     prefix = s.path("prefix")

@@ -64,6 +64,18 @@ def press_print(s, app, dialog):
     app.key("Return")
 
 
+def print_the_one_job(s, app, dialog, out):
+    """Prints on the default printer and answers "Symbol Set Printed"; the queue must then hold
+    this one job, printed to out."""
+    press_print(s, app, dialog)
+    e2e.dialog_window(s, "Information", timeout=60)
+    time.sleep(0.3)
+    app.key("Return")
+    e2e.wait_for("the printed PDF", lambda: os.path.exists(out) and os.path.getsize(out) > 0, 60)
+    jobs = s.run(["lpstat", "-W", "all", "-o", "glyphwell-pdf"]).stdout.decode()
+    e2e.check(len(jobs.strip().splitlines()) == 1, "the queue received: %r" % jobs)
+
+
 def close_and_exit(s, app, dialog):
     """The dialog's "Close", then the main window's Exit."""
     # "Close" (Button1): left 292, top 220.

@@ -6,7 +6,8 @@ import os
 import time
 
 import e2e
-from print_chart import close_and_exit, open_print_symbol_set, press_print, start_cups
+from print_chart import (close_and_exit, open_print_symbol_set, press_print, print_the_one_job,
+                         start_cups)
 
 
 def test(s):
@@ -36,13 +37,7 @@ def test(s):
 
     # The same dialog, the queue accepting again: printed, and said so.
     s.run(["cupsaccept", "glyphwell-pdf"])
-    press_print(s, app, dialog)
-    e2e.dialog_window(s, "Information", timeout=60)
-    time.sleep(0.3)
-    app.key("Return")
-    e2e.wait_for("the printed PDF", lambda: os.path.exists(out) and os.path.getsize(out) > 0, 60)
-    jobs = s.run(["lpstat", "-W", "all", "-o", "glyphwell-pdf"]).stdout.decode()
-    e2e.check(len(jobs.strip().splitlines()) == 1, "the queue received: %r" % jobs)
+    print_the_one_job(s, app, dialog, out)
 
     close_and_exit(s, app, dialog)
 

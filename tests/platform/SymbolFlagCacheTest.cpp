@@ -158,6 +158,35 @@ TEST(SymbolFlagCache, DamagedOrUnwritableCachesAreReplacedOrIgnored)
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("other"))));
 }
 
+// One family's answers, asked while or after the whole catalogue is read, join what the cache
+// holds: they must not leave a cache of that one family for the next start to miss in.
+TEST(SymbolFlagCache, ASingleAnswerJoinsTheCache)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("symbol-flags")).toStdString();
+    spill(path, twoFaces());
+    struct stat before;
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    const Cache::Face kArial{"/fonts/arial.ttf", 0};
+    {
+        Cache cache(path);
+        cache.remember(kTahoma, {5, 6}, false); // known already: nothing to write
+        struct stat unchanged;
+        ASSERT_EQ(::stat(path.c_str(), &unchanged), 0);
+        EXPECT_EQ(before.st_ino, unchanged.st_ino);
+
+        cache.keep(kWingdings, kStamp, true); // a whole reading under way...
+        cache.remember(kArial, {7, 8}, false);
+        EXPECT_EQ(slurp(path), Cache::serialize({{kWingdings, {kStamp, true}},
+                                                 {kTahoma, {{5, 6}, false}},
+                                                 {kArial, {{7, 8}, false}}}));
+        cache.keep(kArial, {7, 8}, false);
+        cache.finishReading(); // ...ends with what it found: tahoma has gone
+    }
+    EXPECT_EQ(slurp(path),
+              Cache::serialize({{kWingdings, {kStamp, true}}, {kArial, {{7, 8}, false}}}));
+}
+
 // Hostile things at the cache's path: read past without blocking, and replaced by the next save.
 TEST(SymbolFlagCache, AFifoOrAFolderAtThePathIsNotRead)
 {
@@ -202,6 +231,14 @@ TEST(SymbolFlagCache, TheCatalogueReadsTheSameFromItsCache)
     ASSERT_TRUE(text) << "no cache at " << Cache::defaultPath();
     ASSERT_TRUE(Cache::parse(*text));
     EXPECT_EQ(readFontconfigCatalogue(), first);
+
+    // Asking about one text family afterwards keeps every family's answer in the file.
+    const std::size_t faces = Cache::parse(*text)->size();
+    ASSERT_GT(faces, 1u);
+    EXPECT_FALSE(isSymbolFont("Tahoma"));
+    const std::optional<Cache::Entries> after = Cache::parse(slurp(Cache::defaultPath()));
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->size(), faces);
 }
 
 } // namespace

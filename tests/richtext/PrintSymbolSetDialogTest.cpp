@@ -14,9 +14,12 @@
 
 #include "app/MainWindow.h"
 #include "browser/SymbolListBox.h"
+#include "platform/PrintingModule.h"
 #include "richtext/PrintSymbolSetDialog.h"
 #include "richtext/SymbolChart.h"
 #include "tests/ModalCatcher.h"
+#include "tests/PrintDialogOverride.h"
+#include "tests/TestFiles.h"
 #include "tests/Widgets.h"
 
 using namespace glyphwell;
@@ -235,6 +238,58 @@ private Q_SLOTS:
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes[0].text, QStringLiteral("Symbol Set Printed"));
         QVERIFY(QFile::exists(printDialog.files.value(0)));
+    }
+
+    // The printing libraries come from a module opened at the first print. Without it, or with
+    // a file in its place that is not one, the print ends in the standard error box and the
+    // dialog carries on; the module put in place later serves the next print, with the
+    // toolkit's print dialog, and its session is kept for the one after.
+    void withoutItsModuleThePrintSaysWhy()
+    {
+        QTemporaryDir dir;
+        const QString module = dir.filePath("glyphwell-printing.so");
+        const PrinterSessionFactory previous =
+            overridePrinterSessions([&] { return openPrinterSessionFrom({module}); });
+        QStringList printDialogs;
+        ModalCatcher boxes([&](QWidget* window) {
+            if (auto* box = qobject_cast<QMessageBox*>(window)) {
+                box->accept();
+            } else if (auto* other = qobject_cast<QDialog*>(window)) {
+                printDialogs << other->metaObject()->className();
+                other->reject();
+            }
+        });
+        PrintSymbolSetDialog dialog;
+        dialog.setFontName("Wingdings");
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* print = namedChild<QPushButton>(dialog, "Button2");
+        QTest::mouseClick(print, Qt::LeftButton);
+        spill(module.toStdString(), "not a library\n");
+        QTest::mouseClick(print, Qt::LeftButton);
+        QVERIFY(QFile::remove(module));
+        QVERIFY(QFile::copy(QStringLiteral(GLYPHWELL_BUILT_PRINTING_MODULE), module));
+        QTest::mouseClick(print, Qt::LeftButton);
+        QTest::mouseClick(print, Qt::LeftButton);
+        boxes.stop();
+        overridePrinterSessions(previous);
+
+        QCOMPARE(boxes.boxes.size(), 2);
+        for (const ModalCatcher::Box& box : boxes.boxes) {
+            QCOMPARE(box.caption, QStringLiteral("Glyphwell"));
+            QCOMPARE(box.icon, QMessageBox::Critical);
+            QVERIFY(!box.waitCursorShown);
+        }
+        QCOMPARE(boxes.boxes[0].text,
+                 QStringLiteral("Printing is not available: the printing module "
+                                "glyphwell-printing.so was not found (looked in %1).")
+                     .arg(dir.path()));
+        QVERIFY2(boxes.boxes[1].text.startsWith("Printing is not available: " + module + ": "),
+                 qPrintable(boxes.boxes[1].text));
+        QCOMPARE(printDialogs, QStringList({"QPrintDialog", "QPrintDialog"}));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(dialog.chart().Paragraphs().size(), 1u); // never composed
+        QVERIFY(dialog.isVisible());
     }
 
     void menuCommandShowsTheDialogForTheGridFont()
