@@ -9,6 +9,7 @@ import shutil
 import signal
 
 import e2e
+from wayland import started
 
 MAIN_TITLE = "Glyphwell"
 
@@ -100,11 +101,6 @@ def has_keyboard(s, toplevel):
 
 def main_window(s):
     return shown(s, MAIN_TITLE)
-
-
-def started(s):
-    """The first activation has written the remembered settings."""
-    return os.path.exists(s.settings_file) and "remember" in e2e.read_ini(s.settings_file)
 
 
 # Dialogs opened from the Help menu: F10 opens the File menu, two presses of Right reach Help,
