@@ -109,9 +109,27 @@ ABOUT = ("About Visual Glyphwell", 1)
 REPORT = ("Configuration Information", 4)
 
 
+def popups_made(s):
+    return s.log_text("glyphwell").count(".get_popup(")
+
+
+def press_opening_menu(s, key):
+    """Presses the key and lets it go once the menu it opens is there. The menu asks weston for
+    its grab with the serial of the last key event the client has seen; once the release has
+    come in, that is no press and weston dismisses the menu at once."""
+    before = popups_made(s)
+    s.xdotool("keydown", key)
+    try:
+        e2e.wait_for("the menu that %s opens" % key, lambda: popups_made(s) > before, 10)
+    finally:
+        s.xdotool("keyup", key)
+
+
 def open_from_help_menu(s, main, caption, downs):
     e2e.wait_for("the keyboard in the main window", lambda: has_keyboard(s, main), 10)
-    s.xdotool("key", "--delay", 120, "F10", "Right", "Right", *(["Down"] * downs), "Return")
+    for key in ("F10", "Right", "Right"):
+        press_opening_menu(s, key)
+    s.xdotool("key", "--delay", 120, *(["Down"] * downs), "Return")
     dialog = e2e.wait_for("the dialog " + caption, lambda: shown(s, caption), 15)
     e2e.check(dialog.parents and dialog.parents[-1] == main.serial,
               "%s is no transient of the main window: %r, main window %r" % (caption, dialog, main))
