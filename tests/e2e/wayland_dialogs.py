@@ -7,6 +7,7 @@ import os
 import re
 import shutil
 import signal
+import time
 
 import e2e
 from wayland import started
@@ -103,32 +104,62 @@ def main_window(s):
     return shown(s, MAIN_TITLE)
 
 
-# Dialogs opened from the Help menu: F10 opens the File menu, two presses of Right reach Help,
-# whose first entry is then the active one; (caption, presses of Down from there).
+# Dialogs opened from the Help menu: F10 opens the File menu, Left goes round to Help, whose first
+# entry is then the active one; (caption, presses of Down from there).
 ABOUT = ("About Visual Glyphwell", 1)
 REPORT = ("Configuration Information", 4)
+POPUP_MADE = re.compile(r"-> xdg_surface@\d+\.get_popup\(new id xdg_popup@(\d+)")
+POPUP_GONE = re.compile(r"xdg_popup@(\d+)\.(popup_done|destroy)\(")
 
 
-def popups_made(s):
-    return s.log_text("glyphwell").count(".get_popup(")
+def popups(s):
+    """How many menus the client has made, and how many of them are still open."""
+    made, live = 0, set()
+    for line in s.log_text("glyphwell").splitlines():
+        new = POPUP_MADE.search(line)
+        if new:
+            made += 1
+            live.add(new.group(1))
+            continue
+        gone = POPUP_GONE.search(line)
+        if gone:
+            live.discard(gone.group(1))
+    return made, len(live)
 
 
 def press_opening_menu(s, key):
-    """Presses the key and lets it go once the menu it opens is there. The menu asks weston for
-    its grab with the serial of the last key event the client has seen; once the release has
-    come in, that is no press and weston dismisses the menu at once."""
-    before = popups_made(s)
+    """Presses the key and lets it go once the menu it opens is there (or after a moment): the
+    menu asks weston for its grab with the serial of the last key event the client has seen,
+    and once the release has come in, that is no press and weston dismisses the menu at once.
+    Whether the menu is there."""
+    before, _ = popups(s)
     s.xdotool("keydown", key)
     try:
-        e2e.wait_for("the menu that %s opens" % key, lambda: popups_made(s) > before, 10)
+        e2e.wait_for("the menu that %s opens" % key, lambda: popups(s)[0] > before, 3)
+        return True
+    except e2e.Failure:
+        return False
     finally:
         s.xdotool("keyup", key)
 
 
+def open_help_menu(s, main):
+    """Weston now and then dismisses a menu as the key that opened it, or the next one, comes
+    up, even one that had its grab; the keys start again from the main window then."""
+    for attempt in range(4):
+        e2e.wait_for("the keyboard in the main window", lambda: has_keyboard(s, main), 10)
+        if press_opening_menu(s, "F10") and press_opening_menu(s, "Left"):
+            time.sleep(0.3)
+            if popups(s)[1]:
+                return
+        print("the Help menu did not stay open; again")
+        s.xdotool("key", "--delay", 100, "Escape", "Escape")  # out of the menu bar
+        time.sleep(0.3)
+    raise e2e.Failure("the Help menu did not stay open")
+
+
 def open_from_help_menu(s, main, caption, downs):
-    e2e.wait_for("the keyboard in the main window", lambda: has_keyboard(s, main), 10)
-    for key in ("F10", "Right", "Right"):
-        press_opening_menu(s, key)
+    open_help_menu(s, main)
     s.xdotool("key", "--delay", 120, *(["Down"] * downs), "Return")
     dialog = e2e.wait_for("the dialog " + caption, lambda: shown(s, caption), 15)
     e2e.check(dialog.parents and dialog.parents[-1] == main.serial,
