@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -82,6 +83,7 @@ ConfigurationDialog::ConfigurationDialog(const QStringList& reportLines, QWidget
     reportText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     reportText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     reportText_->setTabChangesFocus(false);
+    reportText_->installEventFilter(this);
     // Every label is 13 characters and a TAB: stops every 8 characters put all values in one
     // column.
     reportText_->setTabStopDistance(QFontMetricsF(fixed).horizontalAdvance(QLatin1Char(' ')) * 8);
@@ -114,6 +116,23 @@ ConfigurationDialog::ConfigurationDialog(const QStringList& reportLines, QWidget
     connect(copyButton_, &QPushButton::clicked, this,
             [this] { runGuarded([this] { copyToClipboard(); }); });
     connect(saveButton_, &QPushButton::clicked, this, [this] { runGuarded([this] { saveAs(); }); });
+}
+
+// Tab is typed into the report; Ctrl+Tab and Ctrl+Shift+Tab leave it, as in a multi-line edit
+// box elsewhere, so that the buttons stay in reach of the keyboard.
+bool ConfigurationDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == reportText_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && (key->modifiers() & Qt::ControlModifier)) {
+            const bool backwards =
+                key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            focusNextPrevChild(!backwards);
+            return true;
+        }
+    }
+    return FixedDialog::eventFilter(watched, event);
 }
 
 QStringList ConfigurationDialog::currentLines() const

@@ -27,6 +27,9 @@ public:
 
     void refreshOnActivation() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void copyToClipboard();
     void saveAs();

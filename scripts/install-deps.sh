@@ -27,6 +27,8 @@ test_packages=(
     xvfb xauth xclip x11-utils x11-xserver-utils xdotool wmctrl trayer openbox python3
     desktop-file-utils
     weston wl-clipboard
+    # a session bus, and Gio's bindings for the test's StatusNotifierItem host
+    dbus-daemon python3-gi
     libreoffice-writer-nogui python3-uno libwmf-bin imagemagick poppler-utils
     librsvg2-bin inkscape
     cups cups-bsd cups-filters printer-driver-cups-pdf

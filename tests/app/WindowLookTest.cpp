@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QtTest>
 #include <cmath>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include <map>
 #include <memory>
 
+#include "app/AppStyle.h"
 #include "app/MainWindow.h"
 #include "app/SettingsLocation.h"
 #include "browser/SymbolListBox.h"
@@ -176,6 +178,32 @@ private Q_SLOTS:
         const QRect preview(namedChild<QLabel>(form, "BigPreview")->mapTo(&form, QPoint(0, 0)),
                             namedChild<QLabel>(form, "BigPreview")->size());
         QVERIFY(inkContrast(image, preview) >= 4.5);
+    }
+
+    // The two icons the program's style draws itself are drawn in the palette's button ink, so
+    // they stay visible on a dark desktop; every other icon is still the desktop style's.
+    void theStylesOwnIconsStandOutOnADarkDesktop()
+    {
+        const QString previousStyle = QApplication::style()->name();
+        QApplication::setPalette(darkPalette());
+        QApplication::setStyle(new AppStyle);
+        const QColor ground = QApplication::palette().color(QPalette::Button);
+        for (QStyle::StandardPixmap which :
+             {QStyle::SP_TitleBarMinButton, QStyle::SP_ToolBarHorizontalExtensionButton}) {
+            for (int size : {16, 32}) {
+                QImage icon(size, size, QImage::Format_ARGB32);
+                icon.fill(ground);
+                QPainter painter(&icon);
+                QApplication::style()->standardIcon(which).paint(&painter, icon.rect());
+                painter.end();
+                QVERIFY2(inkContrast(icon, icon.rect()) >= 4.5,
+                         qPrintable(QStringLiteral("icon %1 at %2 px").arg(which).arg(size)));
+            }
+        }
+        QVERIFY(!QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).isNull());
+        MainWindow form;
+        QVERIFY(!namedChild<QPushButton>(form, "Minimizebutton")->icon().isNull());
+        QApplication::setStyle(QStyleFactory::create(previousStyle));
     }
 
     void theDialogsStandOutOnADarkDesktop()

@@ -296,6 +296,19 @@ class Session:
                        timeout=20).stdout
         return parse_ppm(ppm)
 
+    # --- a session bus
+
+    def start_session_bus(self):
+        """A session bus of this session's own, in place of none; clients started from here on
+        are given it."""
+        if not shutil.which("dbus-daemon"):
+            raise Skip("dbus-daemon is not installed")
+        socket = self.path("session-bus")
+        self.spawn("dbus", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                            "--address=unix:path=" + socket])
+        wait_for("the session bus", lambda: os.path.exists(socket))
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + socket
+
     # --- a Wayland compositor and its clients
 
     def start_weston(self, backend="headless", size=(1024, 768)):

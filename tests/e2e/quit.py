@@ -14,15 +14,6 @@ import e2e
 from tray import click_icon, icon, minimize_to_tray, popup_windows
 
 
-def start_session_bus(s):
-    if not shutil.which("dbus-daemon"):
-        raise e2e.Skip("dbus-daemon is not installed")
-    address = "unix:path=" + s.path("session-bus")
-    s.spawn("dbus", ["dbus-daemon", "--session", "--nofork", "--address=" + address])
-    e2e.wait_for("the session bus", lambda: os.path.exists(s.path("session-bus")))
-    s.env["DBUS_SESSION_BUS_ADDRESS"] = address
-
-
 def enable_accessibility(s):
     """The accessibility bus with its registry, switched on as a screen reader would."""
     launcher = "/usr/libexec/at-spi-bus-launcher"
@@ -90,7 +81,7 @@ def test(s):
     figures.append(("bare window manager, SIGTERM", time_to_end(s, app, lambda: app.proc.send_signal(
         signal.SIGTERM))))
 
-    start_session_bus(s)
+    s.start_session_bus()
     enable_accessibility(s)
     s.start_tray_host()
     app = started(s, 1)

@@ -155,6 +155,16 @@ private Q_SLOTS:
         QTest::keyClick(namedChild<QPlainTextEdit>(dialog, "Memo1"), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), namedChild<QPlainTextEdit>(dialog, "Memo1"));
         QCOMPARE(dialog.currentLines().front(), QStringLiteral("\tFriday, December 18, 2026"));
+
+        // Ctrl+Tab leaves the report for the buttons, Ctrl+Shift+Tab for the last of them.
+        QTest::keyClick(namedChild<QPlainTextEdit>(dialog, "Memo1"), Qt::Key_Tab,
+                        Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), namedChild<QPushButton>(dialog, "Button2"));
+        namedChild<QPlainTextEdit>(dialog, "Memo1")->setFocus();
+        QTest::keyClick(namedChild<QPlainTextEdit>(dialog, "Memo1"), Qt::Key_Backtab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), namedChild<QPushButton>(dialog, "Button3"));
+        QCOMPARE(dialog.currentLines().front(), QStringLiteral("\tFriday, December 18, 2026"));
     }
 
     void caretGoesToTheStartOnActivation()
