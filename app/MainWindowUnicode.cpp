@@ -8,6 +8,7 @@
 #include "app/Shell.h"
 #include "browser/SymbolListBox.h"
 #include "browser/UnicodeStatusLine.h"
+#include "platform/FontCoverage.h"
 #include "richtext/UnicodeCopy.h"
 
 namespace glyphwell {
@@ -32,6 +33,10 @@ void MainWindow::createUnicodeStatusLine()
 
 void MainWindow::connectUnicodeCommands()
 {
+    // The status line's first answer is asked at the first activation; the fonts are sorted for
+    // it while the rest of the window is built.
+    startPreparingFontCoverage();
+
     copyUnicodeAction = copyMenu->addAction(QStringLiteral("To Clipboard as Unicode Text"));
     copyUnicodeAction->setObjectName(QStringLiteral("ToClipboardasUnicodeText1"));
     copyUnicodeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
@@ -50,7 +55,8 @@ void MainWindow::showUnicodeStatus()
         return;
     lastUnicodeFormat = symbolGrid->format();
     const QString family = QString::fromStdString(lastUnicodeFormat.FontName);
-    lastUnicodeStatus = installedUnicodeStatus(family, code, symbolGrid->isSymbolFont());
+    lastUnicodeStatus = installedUnicodeStatus(family, code, symbolGrid->isSymbolFont(),
+                                               symbolGrid->realisedFont());
     statusLine->setStatus(lastUnicodeStatus);
     bigPreview->setAccessibleName(accessibleCellName(family, code, symbolGrid->isSymbolFont()));
 

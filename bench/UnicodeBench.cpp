@@ -9,6 +9,7 @@
 #include "browser/UnicodeEquivalent.h"
 #include "browser/UnicodeStatus.h"
 #include "browser/UnicodeStatusLine.h"
+#include "platform/FontCoverage.h"
 #include "platform/FontFamilies.h"
 
 using namespace glyphwell;
@@ -26,8 +27,9 @@ void UnicodeLookup(benchmark::State& state)
 }
 BENCHMARK(UnicodeLookup)->Unit(benchmark::kNanosecond);
 
-// The names of the table's targets in turn. The first name a process asks for loads ICU's
-// name data; run it alone (--benchmark_filter=UnicodeName/cold) to see that figure.
+// The names of the table's targets in turn, which the build wrote down. The first name a process
+// asks for reads a page or two of them; run it alone (--benchmark_filter=UnicodeName/cold) to see
+// that figure.
 void UnicodeName(benchmark::State& state)
 {
     const std::vector<UnicodeMapping>& rows = unicodeMappings();
@@ -39,6 +41,22 @@ void UnicodeName(benchmark::State& state)
 }
 BENCHMARK(UnicodeName)->Name("UnicodeName/cold")->Iterations(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UnicodeName)->Name("UnicodeName/warm")->Unit(benchmark::kMicrosecond);
+
+// Names of characters outside the table, which ICU gives: the first loads ICU's name data (run it
+// alone: --benchmark_filter=UnicodeNameFromIcu/cold).
+void UnicodeNameFromIcu(benchmark::State& state)
+{
+    char32_t ideograph = 0x4E00; // CJK UNIFIED IDEOGRAPH-4E00 on: none of them is in the table
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(unicodeName(ideograph));
+        ideograph = ideograph == 0x9FFF ? 0x4E00 : ideograph + 1;
+    }
+}
+BENCHMARK(UnicodeNameFromIcu)
+    ->Name("UnicodeNameFromIcu/cold")
+    ->Iterations(1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(UnicodeNameFromIcu)->Name("UnicodeNameFromIcu/warm")->Unit(benchmark::kMicrosecond);
 
 // One megabyte of Wingdings text, every code of the grid in turn.
 void ConvertWingdingsText(benchmark::State& state)
@@ -54,54 +72,67 @@ void ConvertWingdingsText(benchmark::State& state)
 BENCHMARK(ConvertWingdingsText)->Unit(benchmark::kMillisecond);
 
 // What the status line asks for each selection: the equivalent, its name, whether the installed
-// font draws the code (FreeType) and which font covers the equivalent (fontconfig, kept per
-// character), over every cell of Wingdings in turn.
+// font draws the code (FreeType, through the engine the grid has loaded for its font) and which
+// font covers the equivalent (fontconfig, kept per character), over every cell of Wingdings in
+// turn.
 void UnicodeStatusOfACell(benchmark::State& state)
 {
     const QString family = QStringLiteral("Wingdings");
+    QFont grid(family);
+    grid.setStyleStrategy(QFont::NoFontMerging);
+    grid.setPixelSize(19);
     int code = 32;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(installedUnicodeStatus(family, code, true));
+        benchmark::DoNotOptimize(installedUnicodeStatus(family, code, true, grid));
         code = code == 255 ? 32 : code + 1;
     }
 }
-// The first pass over the 224 cells asks fontconfig for each character; run it alone
-// (--benchmark_filter=UnicodeStatusOfACell/first) to see that figure.
+// The first pass over the 224 cells finds each character's covering font; run it alone
+// (--benchmark_filter=UnicodeStatusOfACell/first) to see that figure, which includes sorting the
+// fonts for coverage (the window has that done while it is built).
 BENCHMARK(UnicodeStatusOfACell)
     ->Name("UnicodeStatusOfACell/first")
     ->Iterations(224)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(UnicodeStatusOfACell)->Name("UnicodeStatusOfACell/later")->Unit(benchmark::kMicrosecond);
 
-// The status line as start-up first shows it: the status of the remembered cell (Wingdings 91)
-// asked of the installed fonts (status_ms), then the line painted in the window's font with the
-// equivalent in its own. Run it alone (--benchmark_filter=StatusLineFirstShow) for the figure
-// of a fresh process.
+// The status line as start-up first shows it. By then the window has drawn itself in its own
+// font and the grid in Wingdings, and has had the fonts sorted for coverage while it was built.
+// The status of the remembered cell (Wingdings 91) is asked of the installed fonts (status_ms),
+// the line starts drawing the equivalent in its font on a thread of its own, and the window's
+// drawing reaches the line (done_ms: when the line is painted, having waited for the picture if
+// it was not ready). Run it alone (--benchmark_filter=StatusLineFirstShow) for the figure of a
+// fresh process.
 void StatusLineFirstShow(benchmark::State& state)
 {
     QImage target(510, 22, QImage::Format_ARGB32_Premultiplied);
+    QFont grid(QStringLiteral("Wingdings"));
+    grid.setStyleStrategy(QFont::NoFontMerging);
+    grid.setPixelSize(19);
     {
-        // By then start-up has drawn the window in its own font and the grid in Wingdings.
         QPainter painter(&target);
         painter.setFont(QFont(installedFamily(QStringLiteral("Arial")), 9));
         painter.drawText(0, 20, QStringLiteral("Font Size:"));
-        QFont grid(QStringLiteral("Wingdings"));
-        grid.setStyleStrategy(QFont::NoFontMerging);
         painter.setFont(grid);
         painter.drawText(0, 20, QStringLiteral("J"));
     }
+    installedFamily(QStringLiteral("Wingdings"));
+    startPreparingFontCoverage();
+    familyCoveringCharacter(U'A'); // waits for the sorting, as a window built by now would not
     for (auto _ : state) {
-        const auto started = std::chrono::steady_clock::now();
-        const UnicodeStatus status = installedUnicodeStatus(QStringLiteral("Wingdings"), 91, true);
-        const auto asked = std::chrono::steady_clock::now();
         UnicodeStatusLine line;
         line.setFont(QFont(installedFamily(QStringLiteral("Arial")), 9));
         line.resize(target.size());
-        line.setStatus(status);
+        const auto started = std::chrono::steady_clock::now();
+        line.setStatus(installedUnicodeStatus(QStringLiteral("Wingdings"), 91, true, grid));
+        const auto asked = std::chrono::steady_clock::now();
         line.render(&target);
         benchmark::DoNotOptimize(target.constBits());
+        const auto done = std::chrono::steady_clock::now();
         state.counters["status_ms"] =
             std::chrono::duration<double, std::milli>(asked - started).count();
+        state.counters["done_ms"] =
+            std::chrono::duration<double, std::milli>(done - started).count();
     }
 }
 BENCHMARK(StatusLineFirstShow)->Iterations(1)->Unit(benchmark::kMillisecond);

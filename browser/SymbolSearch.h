@@ -30,7 +30,7 @@ struct SymbolSearchResult
 };
 
 // Every code of a set of fonts, searchable by the words of its equivalent's Unicode name and
-// by its English keywords. Built once (it asks ICU for about a thousand names) and then
+// by its English keywords. Built once (it looks up about a thousand names) and then
 // answers each query without allocating per symbol.
 class SymbolSearchIndex
 {

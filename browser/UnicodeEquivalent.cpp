@@ -1,10 +1,13 @@
 #include "browser/UnicodeEquivalent.h"
 
 #include <QList>
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <unicode/uchar.h>
 
 #include "browser/SymbolText.h"
+#include "browser/UnicodeNameTable.h"
 #include "browser/UnicodeTableRows.h"
 #include "platform/Windows1252.h"
 
@@ -29,11 +32,13 @@ struct FontTable
 std::vector<FontTable> buildFontTables()
 {
     std::vector<FontTable> tables;
+    const char* family = nullptr;
     for (std::size_t i = 0; i < kUnicodeTableRowCount; ++i) {
         const UnicodeTableRow& row = kUnicodeTableRows[i];
-        const QString family = QString::fromUtf8(row.family);
-        if (tables.empty() || tables.back().family != family)
-            tables.push_back(FontTable{family, {}});
+        if (!family || std::strcmp(family, row.family) != 0) {
+            family = row.family;
+            tables.push_back(FontTable{QString::fromUtf8(family), {}});
+        }
         tables.back().codePoints[static_cast<std::size_t>(row.code - kFirstTableCode)] =
             row.codePoint;
     }
@@ -96,6 +101,17 @@ int codeOfCharacter(char32_t character)
         return static_cast<int>(character - 0xF000);
     const int byte = unicodeToWindows1252(character);
     return isCode(byte) ? byte : -1;
+}
+
+// The character's entry in the names written at build time, or nullptr for a character that
+// only ICU knows.
+const UnicodeNameEntry* nameEntry(char32_t codePoint)
+{
+    const UnicodeNameEntry* const end = kUnicodeNameEntries + kUnicodeNameEntryCount;
+    const UnicodeNameEntry* const entry =
+        std::lower_bound(kUnicodeNameEntries, end, codePoint,
+                         [](const UnicodeNameEntry& e, char32_t c) { return e.codePoint < c; });
+    return entry != end && entry->codePoint == codePoint ? entry : nullptr;
 }
 
 void appendCodePoint(QString& text, char32_t codePoint)
@@ -174,6 +190,8 @@ QString codePointLabel(char32_t codePoint)
 
 QString unicodeName(char32_t codePoint)
 {
+    if (const UnicodeNameEntry* entry = nameEntry(codePoint))
+        return QString::fromLatin1(kUnicodeNameText + entry->nameOffset, entry->nameLength);
     char name[128];
     UErrorCode status = U_ZERO_ERROR;
     const int32_t length = u_charName(static_cast<UChar32>(codePoint), U_UNICODE_CHAR_NAME, name,
@@ -185,6 +203,8 @@ QString unicodeName(char32_t codePoint)
 
 bool prefersEmojiPresentation(char32_t codePoint)
 {
+    if (const UnicodeNameEntry* entry = nameEntry(codePoint))
+        return entry->emojiPresentation;
     return u_hasBinaryProperty(static_cast<UChar32>(codePoint), UCHAR_EMOJI_PRESENTATION);
 }
 

@@ -41,10 +41,12 @@ QString noUnicodeEquivalentReason(const QString& family, int code, bool symbolFo
 QString codePointLabel(char32_t codePoint);
 
 // The character's Unicode name ("WHITE SMILING FACE"), empty when it has none (controls,
-// unassigned code points).
+// unassigned code points). The characters of the table and of the text fonts' codes answer
+// from names the build took from ICU; any other is asked of ICU.
 QString unicodeName(char32_t codePoint);
 
-// Whether the character shows as an emoji unless a text presentation selector follows it.
+// Whether the character shows as an emoji unless a text presentation selector follows it;
+// answered as unicodeName is.
 bool prefersEmojiPresentation(char32_t codePoint);
 
 // The character as text; for one that defaults to emoji presentation, followed by the text

@@ -42,25 +42,47 @@ bool readsAsItself(char32_t character)
     return QChar::isLetterOrNumber(character) && !QChar::isSpace(character);
 }
 
-} // namespace
-
-GlyphPresence installedGlyphPresence(const QString& family, int code, bool symbolFont)
+// The family the toolkit resolved for the name (kept for the run) is installed under that name
+// only when the name denotes it; otherwise it is a stand-in.
+std::optional<std::string> denotedFamily(const QString& family)
 {
-    // The family the toolkit resolved for the name (kept for the run) is installed under that
-    // name only when the name denotes it; otherwise it is a stand-in.
-    const std::optional<std::string> denoted =
-        familyDenotedBy(family.toStdString(), {installedFamily(family).toStdString()});
-    if (!denoted)
-        return GlyphPresence::FontNotInstalled;
-    // The grid has the font loaded already; its engine maps a symbol font's codes as the grid
-    // draws them.
-    QFont font(QString::fromStdString(*denoted));
-    font.setStyleStrategy(QFont::NoFontMerging);
+    return familyDenotedBy(family.toStdString(), {installedFamily(family).toStdString()});
+}
+
+GlyphPresence presenceIn(const QFont& font, int code, bool symbolFont)
+{
+    // The engine maps a symbol font's codes as the grid draws them.
     const QRawFont raw = QRawFont::fromFont(font);
     const QString text = symbolText(code, symbolFont);
     if (!raw.isValid() || text.isEmpty())
         return GlyphPresence::Missing;
     return raw.supportsCharacter(text.at(0)) ? GlyphPresence::Drawn : GlyphPresence::Missing;
+}
+
+QString coveringFamily(const QString& family, int code, bool symbolFont)
+{
+    const std::optional<char32_t> codePoint = unicodeEquivalent(family, code, symbolFont);
+    return codePoint ? familyCoveringCharacter(*codePoint) : QString();
+}
+
+} // namespace
+
+GlyphPresence installedGlyphPresence(const QString& family, int code, bool symbolFont)
+{
+    const std::optional<std::string> denoted = denotedFamily(family);
+    if (!denoted)
+        return GlyphPresence::FontNotInstalled;
+    QFont font(QString::fromStdString(*denoted));
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return presenceIn(font, code, symbolFont);
+}
+
+GlyphPresence installedGlyphPresence(const QString& family, int code, bool symbolFont,
+                                     const QFont& drawnFont)
+{
+    if (!denotedFamily(family))
+        return GlyphPresence::FontNotInstalled;
+    return presenceIn(drawnFont, code, symbolFont);
 }
 
 QString UnicodeStatus::spokenText() const
@@ -88,10 +110,16 @@ UnicodeStatus unicodeStatus(const QString& family, int code, bool symbolFont,
 
 UnicodeStatus installedUnicodeStatus(const QString& family, int code, bool symbolFont)
 {
-    const std::optional<char32_t> codePoint = unicodeEquivalent(family, code, symbolFont);
-    const QString glyphFamily = codePoint ? familyCoveringCharacter(*codePoint) : QString();
     return unicodeStatus(family, code, symbolFont, installedGlyphPresence(family, code, symbolFont),
-                         glyphFamily);
+                         coveringFamily(family, code, symbolFont));
+}
+
+UnicodeStatus installedUnicodeStatus(const QString& family, int code, bool symbolFont,
+                                     const QFont& drawnFont)
+{
+    return unicodeStatus(family, code, symbolFont,
+                         installedGlyphPresence(family, code, symbolFont, drawnFont),
+                         coveringFamily(family, code, symbolFont));
 }
 
 QString accessibleCellName(const QString& family, int code, bool symbolFont)

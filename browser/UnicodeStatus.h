@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <optional>
 
@@ -14,6 +15,11 @@ enum class GlyphPresence {
     FontNotInstalled // no font of that name: another font stands in for it
 };
 GlyphPresence installedGlyphPresence(const QString& family, int code, bool symbolFont);
+
+// The same, asked of the font the caller draws the family in (the grid's), whose engine the
+// toolkit has loaded already: a font of another size or style would load one more.
+GlyphPresence installedGlyphPresence(const QString& family, int code, bool symbolFont,
+                                     const QFont& drawnFont);
 
 // What the status line tells about the selected cell: its Unicode equivalent and name, the
 // equivalent as text in a family that draws it, and whether the installed font draws the code.
@@ -34,8 +40,10 @@ struct UnicodeStatus
 UnicodeStatus unicodeStatus(const QString& family, int code, bool symbolFont,
                             GlyphPresence presence, const QString& glyphFamily);
 
-// The same, asking the installed fonts.
+// The same, asking the installed fonts; drawnFont as for installedGlyphPresence.
 UnicodeStatus installedUnicodeStatus(const QString& family, int code, bool symbolFont);
+UnicodeStatus installedUnicodeStatus(const QString& family, int code, bool symbolFont,
+                                     const QFont& drawnFont);
 
 // A grid cell as a screen reader names it: "74, white smiling face"; a text font's character
 // as itself ("74, J"), the space and characters that print as nothing by their names; the code

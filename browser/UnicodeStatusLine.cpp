@@ -2,7 +2,10 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRawFont>
 #include <algorithm>
+
+#include "platform/FontCoverage.h"
 
 namespace glyphwell {
 namespace {
@@ -12,6 +15,12 @@ constexpr int kGap = 10;
 
 } // namespace
 
+bool UnicodeStatusLine::PictureKey::operator==(const PictureKey& other) const
+{
+    return character == other.character && font == other.font && colour == other.colour &&
+           pixelRatio == other.pixelRatio && height == other.height;
+}
+
 UnicodeStatusLine::UnicodeStatusLine(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("UnicodeStatusLine"));
@@ -19,11 +28,15 @@ UnicodeStatusLine::UnicodeStatusLine(QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
+// A first picture still being drawn is waited for (std::future's destructor).
+UnicodeStatusLine::~UnicodeStatusLine() = default;
+
 void UnicodeStatusLine::setStatus(const UnicodeStatus& status)
 {
     status_ = status;
     setToolTip(status.spokenText());
     setAccessibleName(status.spokenText());
+    startFirstPicture();
     update();
 }
 
@@ -36,6 +49,72 @@ QFont UnicodeStatusLine::glyphFont() const
     }
     glyph.setPixelSize(std::max(8, height() - 4));
     return glyph;
+}
+
+UnicodeStatusLine::PictureKey UnicodeStatusLine::wantedPicture() const
+{
+    PictureKey key;
+    key.character = status_.codePoint.value_or(0);
+    key.font = glyphFont();
+    key.colour = palette().color(QPalette::WindowText);
+    key.pixelRatio = devicePixelRatioF();
+    key.height = height();
+    return key;
+}
+
+// Only a plain face that starts its file can be read from the file alone; any other is left to
+// the toolkit, on the GUI thread, as every later picture is.
+void UnicodeStatusLine::startFirstPicture()
+{
+    if (firstPictureAsked_ || !status_.codePoint || status_.glyphFamily.isEmpty())
+        return;
+    firstPictureAsked_ = true;
+    const CoveringFont covering = fontCoveringCharacter(*status_.codePoint);
+    if (covering.family != status_.glyphFamily || covering.colour || covering.variable ||
+        covering.faceIndex != 0 || covering.file.isEmpty())
+        return;
+    firstPictureKey_ = wantedPicture();
+    firstPicture_ =
+        std::async(std::launch::async, drawGlyphPictureFromFile, covering.file,
+                   firstPictureKey_.font.pixelSize(), firstPictureKey_.character,
+                   firstPictureKey_.colour, firstPictureKey_.pixelRatio, firstPictureKey_.height);
+}
+
+const GlyphPicture& UnicodeStatusLine::glyphPicture()
+{
+    const PictureKey wanted = wantedPicture();
+    if (firstPicture_.valid()) {
+        GlyphPicture first = firstPicture_.get();
+        if (first.advance > 0 && firstPictureKey_ == wanted) {
+            picture_ = std::move(first);
+            pictureKey_ = wanted;
+        }
+    }
+    if (!(pictureKey_ == wanted)) {
+        picture_ = drawGlyphPicture(QRawFont::fromFont(wanted.font), wanted.character,
+                                    wanted.colour, wanted.pixelRatio, wanted.height);
+        pictureKey_ = wanted;
+    }
+    return picture_;
+}
+
+// The equivalent at the strip's left; returns its advance.
+int UnicodeStatusLine::drawGlyph(QPainter& painter, const QRect& strip)
+{
+    if (status_.glyphFamily.isEmpty()) {
+        // No installed font covers it: the line's own font, with the toolkit's fallbacks, draws
+        // what it can.
+        const QFont glyph = glyphFont();
+        const int advance = QFontMetrics(glyph).horizontalAdvance(status_.glyphText);
+        painter.setFont(glyph);
+        painter.drawText(QRect(strip.left(), strip.top(), advance, strip.height()), Qt::AlignCenter,
+                         status_.glyphText);
+        painter.setFont(font());
+        return advance;
+    }
+    const GlyphPicture& picture = glyphPicture();
+    painter.drawImage(strip.topLeft(), picture.image);
+    return picture.advance;
 }
 
 QSize UnicodeStatusLine::sizeHint() const
@@ -64,15 +143,8 @@ void UnicodeStatusLine::paintEvent(QPaintEvent*)
                      Qt::AlignLeft | Qt::AlignVCenter, description);
     x += text.horizontalAdvance(description) + kGap;
 
-    if (!status_.glyphText.isEmpty()) {
-        const QFont glyph = glyphFont();
-        painter.setFont(glyph);
-        const int advance = QFontMetrics(glyph).horizontalAdvance(status_.glyphText);
-        painter.drawText(QRect(x, line.top(), advance, line.height()), Qt::AlignCenter,
-                         status_.glyphText);
-        painter.setFont(font());
-        x += advance + kGap;
-    }
+    if (!status_.glyphText.isEmpty())
+        x += drawGlyph(painter, QRect(x, line.top(), line.right() - x, line.height())) + kGap;
 
     if (!status_.glyphNote.isEmpty() && x < line.right()) {
         const QString note = text.elidedText(status_.glyphNote, Qt::ElideRight, line.right() - x);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QWidget>
+#include <future>
 
+#include "browser/GlyphPicture.h"
 #include "browser/UnicodeStatus.h"
 
 namespace glyphwell {
@@ -15,6 +19,7 @@ class UnicodeStatusLine : public QWidget
 
 public:
     explicit UnicodeStatusLine(QWidget* parent = nullptr);
+    ~UnicodeStatusLine() override;
 
     void setStatus(const UnicodeStatus& status);
     const UnicodeStatus& status() const { return status_; }
@@ -29,7 +34,33 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // What a picture of the equivalent was drawn for.
+    struct PictureKey
+    {
+        char32_t character = 0;
+        QFont font;
+        QColor colour;
+        qreal pixelRatio = 0;
+        int height = 0;
+
+        bool operator==(const PictureKey& other) const;
+    };
+
+    PictureKey wantedPicture() const;
+    void startFirstPicture();
+    const GlyphPicture& glyphPicture();
+    int drawGlyph(QPainter& painter, const QRect& strip);
+
     UnicodeStatus status_;
+    PictureKey pictureKey_;
+    GlyphPicture picture_;
+    // The first equivalent the line shows is drawn on a thread of its own, from its font's file,
+    // while the window draws the rest: it is the first use of that font, whose loading by the
+    // toolkit (fontconfig's match, FreeType's face, the shaper's tables) costs about a
+    // millisecond, more with thousands of fonts, which the window's start would wait for.
+    std::future<GlyphPicture> firstPicture_;
+    PictureKey firstPictureKey_;
+    bool firstPictureAsked_ = false;
 };
 
 } // namespace glyphwell

@@ -1,7 +1,10 @@
 #include "platform/FontCoverage.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <fontconfig/fontconfig.h>
+#include <future>
+#include <mutex>
 #include <vector>
 
 #include "platform/FontconfigHandles.h"
@@ -16,105 +19,155 @@ using fontconfig::Pattern;
 // they stand on, which it does not draw as text; such a font covers nothing here.
 constexpr FcChar32 kFirstSymbolCode = 0xF020;
 
-bool covers(FcPattern* font, char32_t character)
-{
-    FcCharSet* charset = nullptr;
-    return FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) == FcResultMatch && charset &&
-           FcCharSetHasChar(charset, character) && !FcCharSetHasChar(charset, kFirstSymbolCode);
-}
-
 bool isColourFont(FcPattern* font)
 {
     FcBool colour = FcFalse;
     return FcPatternGetBool(font, FC_COLOR, 0, &colour) == FcResultMatch && colour;
 }
 
-QString familyOf(FcPattern* font)
+bool supportsLanguage(FcPattern* font, const QByteArray& language)
 {
-    FcChar8* family = nullptr;
-    if (FcPatternGetString(font, FC_FAMILY, 0, &family) != FcResultMatch || !family)
-        return {};
-    return QString::fromUtf8(reinterpret_cast<const char*>(family));
+    FcLangSet* languages = nullptr;
+    return !language.isEmpty() &&
+           FcPatternGetLangSet(font, FC_LANG, 0, &languages) == FcResultMatch && languages &&
+           FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>(language.constData())) !=
+               FcLangDifferentLang;
 }
 
-Pattern coveragePattern(char32_t character)
+QString stringOf(FcPattern* font, const char* object)
 {
-    Pattern pattern(FcPatternCreate());
-    FcCharSet* charset = FcCharSetCreate();
-    FcCharSetAddChar(charset, character);
-    FcPatternAddCharSet(pattern.get(), FC_CHARSET, charset);
-    FcCharSetDestroy(charset);
+    FcChar8* text = nullptr;
+    if (FcPatternGetString(font, object, 0, &text) != FcResultMatch || !text)
+        return {};
+    return QString::fromUtf8(reinterpret_cast<const char*>(text));
+}
+
+CoveringFont describe(FcPattern* font)
+{
+    CoveringFont covering;
+    if (!font)
+        return covering;
+    covering.family = stringOf(font, FC_FAMILY);
+    covering.file = stringOf(font, FC_FILE);
+    FcPatternGetInteger(font, FC_INDEX, 0, &covering.faceIndex);
+    covering.colour = isColourFont(font);
+    FcBool variable = FcFalse;
+    covering.variable =
+        FcPatternGetBool(font, FC_VARIABLE, 0, &variable) == FcResultMatch && variable;
+    return covering;
+}
+
+// A font that may cover characters, with what the walk asks of every font read out beforehand.
+struct Candidate
+{
+    FcPattern* font;
+    FcCharSet* charset;
+    bool colour;
+};
+
+// Every installed font that draws characters as text, in fontconfig's order for the desktop's
+// sans-serif, and the desktop's language. One sort serves every character: a match per
+// character costs as much as the sort (about a millisecond with 2,000 families), a walk down the
+// sorted fonts microseconds.
+struct CoverageOrder
+{
+    FontSet fonts; // owns the candidates' patterns
+    std::vector<Candidate> candidates;
+    QByteArray language;
+};
+
+CoverageOrder sortFonts()
+{
+    CoverageOrder order;
+    if (!FcInit())
+        return order;
+    const Pattern pattern(FcPatternCreate());
+    if (!pattern)
+        return order;
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
     FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
-    return pattern;
-}
-
-// Plain fonts that answered before, newest first: most equivalents of one symbol font are covered
-// by the same font, and asking its character set is far cheaper than a match over every font
-// (about a millisecond at 2,000 families).
-struct Answered
-{
-    QString family;
-    Pattern font;
-};
-std::vector<Answered>& answered()
-{
-    static std::vector<Answered> fonts;
-    return fonts;
-}
-
-QString remember(FcPattern* font)
-{
-    const QString family = familyOf(font);
-    FcPatternReference(font);
-    answered().insert(answered().begin(), Answered{family, Pattern(font)});
-    return family;
-}
-
-QString findCoveringFamily(char32_t character)
-{
-    if (!FcInit())
-        return {};
-    for (const Answered& font : answered()) {
-        if (covers(font.font.get(), character))
-            return font.family;
-    }
-    const Pattern pattern = coveragePattern(character);
+    FcChar8* language = nullptr;
+    if (FcPatternGetString(pattern.get(), FC_LANG, 0, &language) == FcResultMatch && language)
+        order.language = reinterpret_cast<const char*>(language);
     FcResult result = FcResultNoMatch;
-    // The best match usually covers the character; the sorted list is the slower way round.
-    const Pattern best(FcFontMatch(nullptr, pattern.get(), &result));
-    if (best && covers(best.get(), character) && !isColourFont(best.get()))
-        return remember(best.get());
-    const FontSet sorted(FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result));
-    if (!sorted)
-        return {};
-    QString colourFamily;
-    for (int i = 0; i < sorted->nfont; ++i) {
-        FcPattern* font = sorted->fonts[i];
-        if (!covers(font, character))
+    order.fonts.reset(FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result));
+    if (!order.fonts)
+        return order;
+    order.candidates.reserve(static_cast<std::size_t>(order.fonts->nfont));
+    for (int i = 0; i < order.fonts->nfont; ++i) {
+        FcPattern* font = order.fonts->fonts[i];
+        FcCharSet* charset = nullptr;
+        if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch || !charset ||
+            FcCharSetHasChar(charset, kFirstSymbolCode))
             continue;
-        if (!isColourFont(font))
-            return remember(font);
-        if (colourFamily.isEmpty())
-            colourFamily = familyOf(font);
+        order.candidates.push_back({font, charset, isColourFont(font)});
     }
-    return colourFamily;
+    return order;
+}
+
+// Sorted by the first to ask, the others waiting; kept for the run, as the installed fonts are.
+const CoverageOrder& coverageOrder()
+{
+    static const CoverageOrder order = sortFonts();
+    return order;
+}
+
+// fontconfig puts the covering fonts first when the character is in its query, and among them
+// the first that supports the desktop's language ahead of the rest (a symbol font that declares
+// no language, such as OpenSymbol, after Symbola); the walk ranks them the same way.
+CoveringFont findCoveringFont(char32_t character)
+{
+    const CoverageOrder& order = coverageOrder();
+    const Candidate* firstPlain = nullptr;
+    const Candidate* firstColour = nullptr;
+    for (const Candidate& candidate : order.candidates) {
+        if (!FcCharSetHasChar(candidate.charset, character))
+            continue;
+        if (candidate.colour) {
+            if (!firstColour)
+                firstColour = &candidate;
+            continue;
+        }
+        if (supportsLanguage(candidate.font, order.language))
+            return describe(candidate.font);
+        if (!firstPlain)
+            firstPlain = &candidate;
+    }
+    const Candidate* chosen = firstPlain ? firstPlain : firstColour;
+    return describe(chosen ? chosen->font : nullptr);
 }
 
 } // namespace
 
+CoveringFont fontCoveringCharacter(char32_t character)
+{
+    static std::mutex mutex;
+    static QHash<char32_t, CoveringFont> known;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        const auto found = known.constFind(character);
+        if (found != known.constEnd())
+            return *found;
+    }
+    const CoveringFont font = findCoveringFont(character);
+    const std::lock_guard<std::mutex> lock(mutex);
+    known.insert(character, font);
+    return font;
+}
+
 QString familyCoveringCharacter(char32_t character)
 {
-    // The GUI thread asks; the answers hold for the run, as the installed fonts do.
-    static QHash<char32_t, QString> known;
-    const auto found = known.constFind(character);
-    if (found != known.constEnd())
-        return *found;
-    const QString family = findCoveringFamily(character);
-    known.insert(character, family);
-    return family;
+    return fontCoveringCharacter(character).family;
+}
+
+void startPreparingFontCoverage()
+{
+    // Waited for, if still running, when the program's statics are destroyed.
+    static std::future<void> sorting;
+    if (!sorting.valid())
+        sorting = std::async(std::launch::async, [] { coverageOrder(); });
 }
 
 } // namespace glyphwell

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <algorithm>
 #include <map>
 #include <set>
+#include <unicode/uchar.h>
 
 #include "browser/UnicodeEquivalent.h"
+#include "browser/UnicodeNameTable.h"
 
 using namespace glyphwell;
 
@@ -13,6 +16,15 @@ namespace {
 QString fromCodePoint(char32_t codePoint)
 {
     return QString::fromUcs4(&codePoint, 1);
+}
+
+QString icuName(char32_t codePoint)
+{
+    char name[128];
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = u_charName(static_cast<UChar32>(codePoint), U_UNICODE_CHAR_NAME, name,
+                                      sizeof name, &status);
+    return U_SUCCESS(status) && length > 0 ? QString::fromLatin1(name, length) : QString();
 }
 
 } // namespace
@@ -138,6 +150,40 @@ TEST(UnicodeNames, EveryTableTargetHasANameButThePrivateUseOne)
         EXPECT_EQ(unicodeName(row.codePoint).isEmpty(), privateUse)
             << row.family.toStdString() << ' ' << row.code;
     }
+}
+
+// The names the build wrote down are ICU's own, and cover every character a code of the table
+// or of a text font stands for, so that none of those asks ICU at run time.
+TEST(UnicodeNames, WrittenNamesAreIcusForEveryTableRowAndTextFontCode)
+{
+    std::vector<char32_t> characters;
+    for (const UnicodeMapping& row : unicodeMappings())
+        characters.push_back(row.codePoint);
+    for (int code = 32; code <= 255; ++code) {
+        if (const std::optional<char32_t> character = unicodeEquivalent("Arial", code, false))
+            characters.push_back(*character);
+    }
+    const UnicodeNameEntry* const begin = kUnicodeNameEntries;
+    const UnicodeNameEntry* const end = kUnicodeNameEntries + kUnicodeNameEntryCount;
+    EXPECT_TRUE(
+        std::is_sorted(begin, end, [](const UnicodeNameEntry& a, const UnicodeNameEntry& b) {
+            return a.codePoint < b.codePoint;
+        }));
+    for (const char32_t character : characters) {
+        const auto entry = std::find_if(
+            begin, end, [&](const UnicodeNameEntry& e) { return e.codePoint == character; });
+        ASSERT_NE(entry, end) << "U+" << std::hex << character << " is not written down";
+        const QString written =
+            QString::fromLatin1(kUnicodeNameText + entry->nameOffset, entry->nameLength);
+        EXPECT_EQ(written, icuName(character)) << "U+" << std::hex << character;
+        EXPECT_EQ(unicodeName(character), written);
+        EXPECT_EQ(entry->emojiPresentation,
+                  u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_EMOJI_PRESENTATION))
+            << "U+" << std::hex << character;
+    }
+    // Any other character is ICU's to name.
+    EXPECT_EQ(unicodeName(0x4E00), "CJK UNIFIED IDEOGRAPH-4E00");
+    EXPECT_TRUE(prefersEmojiPresentation(0x1F600)); // GRINNING FACE
 }
 
 TEST(TextPresentation, SelectorFollowsOnlyEmojiDefaults)

@@ -1,9 +1,92 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <cmath>
+#include <fontconfig/fontconfig.h>
+#include <future>
+#include <set>
+#include <sys/stat.h>
+
+#include "browser/GlyphPicture.h"
+#include "browser/UnicodeEquivalent.h"
 #include "browser/UnicodeStatus.h"
 #include "platform/FontCoverage.h"
+#include "platform/FontconfigHandles.h"
+#include "platform/Windows1252.h"
 
 using namespace glyphwell;
+
+namespace {
+
+// fontconfig's own choice of a covering font, asked with the character in the query: the first
+// font of its sort that covers it, plain fonts before colour ones.
+QString fontconfigsChoice(char32_t character)
+{
+    const fontconfig::Pattern pattern(FcPatternCreate());
+    FcCharSet* wanted = FcCharSetCreate();
+    FcCharSetAddChar(wanted, character);
+    FcPatternAddCharSet(pattern.get(), FC_CHARSET, wanted);
+    FcCharSetDestroy(wanted);
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+    FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    const fontconfig::FontSet sorted(FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result));
+    QString colourFamily;
+    for (int i = 0; sorted && i < sorted->nfont; ++i) {
+        FcPattern* font = sorted->fonts[i];
+        FcCharSet* charset = nullptr;
+        FcChar8* family = nullptr;
+        FcBool colour = FcFalse;
+        if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch ||
+            !FcCharSetHasChar(charset, character) || FcCharSetHasChar(charset, 0xF020) ||
+            FcPatternGetString(font, FC_FAMILY, 0, &family) != FcResultMatch)
+            continue;
+        const QString name = QString::fromUtf8(reinterpret_cast<const char*>(family));
+        if (FcPatternGetBool(font, FC_COLOR, 0, &colour) != FcResultMatch || !colour)
+            return name;
+        if (colourFamily.isEmpty())
+            colourFamily = name;
+    }
+    return colourFamily;
+}
+
+// The toolkit's drawing of a character as the status line has always placed it: centred on a
+// strip of the line's height, in the family alone, on a transparent picture.
+QImage drawnByTheToolkit(const QString& family, int pixelSize, char32_t character,
+                         const QColor& colour, qreal pixelRatio, int height)
+{
+    QFont font(family);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    font.setPixelSize(pixelSize);
+    const QString text = QString::fromUcs4(&character, 1);
+    const int advance = QFontMetrics(font).horizontalAdvance(text);
+    QImage image(static_cast<int>(std::ceil(advance * pixelRatio)),
+                 static_cast<int>(std::ceil(height * pixelRatio)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(QRect(0, 0, advance, height), Qt::AlignCenter, text);
+    return image;
+}
+
+bool hasInk(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return true;
+    return false;
+}
+
+} // namespace
 
 TEST(UnicodeStatus, EquivalentNameGlyphAndNote)
 {
@@ -93,6 +176,34 @@ TEST(InstalledFonts, FreeTypeTellsWhichCodesTheCopyOfAFontDraws)
     EXPECT_EQ(installedGlyphPresence("Wingdings 3", 48, true), GlyphPresence::FontNotInstalled);
 }
 
+// The fonts are sorted once and walked for each character; the answer must still be the one
+// fontconfig gives when asked for that character, for every character a code can stand for.
+TEST(InstalledFonts, CoveringFontIsFontconfigsOwnChoiceForEveryEquivalent)
+{
+    std::set<char32_t> characters;
+    for (const UnicodeMapping& row : unicodeMappings())
+        characters.insert(row.codePoint);
+    for (int code = 32; code <= 255; ++code)
+        characters.insert(windows1252ToUnicode(static_cast<unsigned char>(code)));
+    characters.insert(0x24EA); // CIRCLED DIGIT ZERO: OpenSymbol sorts first, Symbola is chosen
+    for (const char32_t character : characters)
+        EXPECT_EQ(familyCoveringCharacter(character), fontconfigsChoice(character))
+            << "U+" << std::hex << static_cast<unsigned>(character);
+}
+
+TEST(InstalledFonts, CoveringFontNamesItsFace)
+{
+    const CoveringFont symbola = fontCoveringCharacter(0x1F577);
+    EXPECT_EQ(symbola.family, "Symbola");
+    EXPECT_TRUE(QFile::exists(symbola.file)) << symbola.file.toStdString();
+    EXPECT_EQ(symbola.faceIndex, 0);
+    EXPECT_FALSE(symbola.colour);
+    EXPECT_FALSE(symbola.variable);
+    const CoveringFont none = fontCoveringCharacter(0x10FFFD);
+    EXPECT_EQ(none.family, "");
+    EXPECT_EQ(none.file, "");
+}
+
 TEST(InstalledFonts, CoverageFindsAPlainFontForEveryEquivalent)
 {
     EXPECT_EQ(familyCoveringCharacter(0x1F577), "Symbola");
@@ -105,4 +216,63 @@ TEST(InstalledFonts, CoverageFindsAPlainFontForEveryEquivalent)
     familyCoveringCharacter(0x25AF);
     for (const char* symbolFont : {"Wingdings", "Webdings", "Symbol", "Marlett", "OpenSymbol"})
         EXPECT_NE(familyCoveringCharacter(U'A'), symbolFont);
+}
+
+// The status line's first picture is drawn from the covering font's file on a thread of its own;
+// it must be the toolkit's own drawing of the character, pixel for pixel, as are the later ones
+// drawn through the toolkit's font database.
+TEST(GlyphPicture, FromTheFontFileOnAnotherThreadIsTheToolkitsDrawing)
+{
+    const QColor colour(0x20, 0x40, 0xC0);
+    for (const char32_t character : {U'\U0001F577', U'\u263A', U'\u03B1', U'J', U'\u2211'}) {
+        const CoveringFont covering = fontCoveringCharacter(character);
+        ASSERT_EQ(covering.faceIndex, 0) << covering.family.toStdString();
+        for (const int height : {18, 22, 31}) {
+            for (const qreal ratio : {1.0, 1.5, 2.0}) {
+                const int pixelSize = height - 4;
+                const QImage expected =
+                    drawnByTheToolkit(covering.family, pixelSize, character, colour, ratio, height);
+                const GlyphPicture fromFile =
+                    std::async(std::launch::async, drawGlyphPictureFromFile, covering.file,
+                               pixelSize, character, colour, ratio, height)
+                        .get();
+                QFont font(covering.family);
+                font.setStyleStrategy(QFont::NoFontMerging);
+                font.setPixelSize(pixelSize);
+                const GlyphPicture fromDatabase =
+                    drawGlyphPicture(QRawFont::fromFont(font), character, colour, ratio, height);
+                const std::string where = covering.family.toStdString() + " U+" +
+                                          QString::number(character, 16).toStdString() +
+                                          " height " + std::to_string(height) + " ratio " +
+                                          std::to_string(ratio);
+                EXPECT_TRUE(hasInk(fromFile.image)) << where;
+                EXPECT_EQ(fromFile.advance,
+                          QFontMetrics(font).horizontalAdvance(QString::fromUcs4(&character, 1)))
+                    << where;
+                EXPECT_TRUE(fromFile.image == expected) << where;
+                EXPECT_TRUE(fromDatabase.image == expected) << where;
+            }
+        }
+    }
+}
+
+TEST(GlyphPicture, NothingIsDrawnFromWhatIsNotAFontFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString text = folder.filePath("notes.ttf");
+    QFile notes(text);
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("not a font at all\n");
+    notes.close();
+    const QString empty = folder.filePath("empty.ttf");
+    QFile(empty).open(QIODevice::WriteOnly);
+    const QString fifo = folder.filePath("fifo.ttf");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    for (const QString& file : {text, empty, fifo, folder.path(), folder.filePath("missing.ttf")}) {
+        const GlyphPicture picture = drawGlyphPictureFromFile(file, 18, U'J', Qt::black, 1.0, 22);
+        EXPECT_EQ(picture.advance, 0) << file.toStdString();
+        EXPECT_TRUE(picture.image.isNull()) << file.toStdString();
+    }
+    EXPECT_EQ(drawGlyphPicture(QRawFont(), U'J', Qt::black, 1.0, 22).advance, 0);
 }
