@@ -68,22 +68,26 @@ RememberedSettings loadRememberedSettings(const ProfileSnapshot& file)
     return settings;
 }
 
+// One replacement of the file for all the keys: a save costs one write and flush, not one a
+// key, and a reader (or a crash) never meets half of it.
 void saveRememberedSettings(ProfileFile& file, const RememberedSettings& settings)
 {
+    std::vector<std::pair<std::string, std::string>> values;
     for (const RememberedKey& key : rememberedKeys())
-        std::visit(Overloaded{
-                       [&](std::string RememberedSettings::*text) {
-                           file.writeString(kRememberSection, key.name,
-                                            settingsValueOfText(settings.*text));
-                       },
-                       [&](int RememberedSettings::*number) {
-                           file.writeInteger(kRememberSection, key.name, settings.*number);
-                       },
-                       [&](bool RememberedSettings::*flag) {
-                           file.writeBool(kRememberSection, key.name, settings.*flag);
-                       },
-                   },
-                   key.field);
+        values.emplace_back(key.name,
+                            std::visit(Overloaded{
+                                           [&](std::string RememberedSettings::*text) {
+                                               return settingsValueOfText(settings.*text);
+                                           },
+                                           [&](int RememberedSettings::*number) {
+                                               return std::to_string(settings.*number);
+                                           },
+                                           [&](bool RememberedSettings::*flag) {
+                                               return std::string(settings.*flag ? "1" : "0");
+                                           },
+                                       },
+                                       key.field));
+    file.writeStrings(kRememberSection, values);
 }
 
 } // namespace glyphwell

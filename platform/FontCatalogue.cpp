@@ -349,10 +349,23 @@ void startReadingFontCatalogue()
     pendingReading() = std::async(std::launch::async, readFontconfigCatalogue);
 }
 
+// The start-up reading when the names at start-up took it before anybody asked for the
+// families: the next asker gets it rather than a second reading.
+static std::optional<FontFamilyList>& unclaimedReading()
+{
+    static std::optional<FontFamilyList> reading;
+    return reading;
+}
+
 FontFamilyList installedFontFamilies()
 {
     if (pinned())
         return *pinned();
+    if (std::optional<FontFamilyList>& unclaimed = unclaimedReading()) {
+        FontFamilyList families = std::move(*unclaimed);
+        unclaimed.reset();
+        return families;
+    }
     FontFamilyList families =
         pendingReading().valid() ? pendingReading().get() : readFontconfigCatalogue();
     // The first reading is the one made at start-up; it is kept as the list of last resort,
@@ -375,7 +388,7 @@ const std::vector<std::string>& fontsAtStartup()
         return pinnedNames;
     }
     if (!startupNamesTaken())
-        installedFontFamilies();
+        unclaimedReading() = installedFontFamilies();
     return namesAtStartup();
 }
 

@@ -26,9 +26,16 @@ def store_placement(s, text):
         return f.read()
 
 
+REMEMBERED_KEYS = {"globallastfontname", "globallastfontsize", "globallastselected",
+                   "minimizetotray", "globalallfonts"}
+
+
 def started(s):
-    """The first activation has written the remembered settings."""
-    return os.path.exists(s.settings_file) and "remember" in e2e.read_ini(s.settings_file)
+    """The first activation has written the remembered settings, all of them: each key is a
+    write of its own, and a reader may come between two."""
+    if not os.path.exists(s.settings_file):
+        return False
+    return REMEMBERED_KEYS <= set(e2e.read_ini(s.settings_file).get("remember", {}))
 
 
 def run_until_closed(s, env):
