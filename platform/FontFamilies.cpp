@@ -63,12 +63,6 @@ QString fontconfigSubstitute(const QString& requested)
 
 } // namespace
 
-bool isFamilyInstalled(const QString& family)
-{
-    const std::lock_guard<std::mutex> lock(familiesGuard());
-    return isListedFamily(family);
-}
-
 QString installedFamily(const QString& requested)
 {
     static QHash<QString, QString> resolved;

@@ -12,7 +12,4 @@ namespace glyphwell {
 // is kept for the run.
 QString installedFamily(const QString& requested);
 
-// Whether a family of that name (letter case aside) is installed, as the toolkit lists them.
-bool isFamilyInstalled(const QString& family);
-
 } // namespace glyphwell

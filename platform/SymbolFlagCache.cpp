@@ -122,10 +122,19 @@ std::optional<bool> SymbolFlagCache::lookup(const Face& face, const FileStamp& s
     return found->second.symbol;
 }
 
+namespace {
+
+// A line holds one path; a path with a line break or a tab cannot be written back.
+bool writable(const SymbolFlagCache::Face& face)
+{
+    return !face.first.empty() && face.first.find_first_of("\n\r\t") == std::string::npos;
+}
+
+} // namespace
+
 void SymbolFlagCache::keep(const Face& face, const FileStamp& stamp, bool symbol)
 {
-    // A line holds one path; a path with a line break or a tab cannot be written back.
-    if (face.first.empty() || face.first.find_first_of("\n\r\t") != std::string::npos)
+    if (!writable(face))
         return;
     const std::lock_guard<std::mutex> lock(mutex_);
     kept_[face] = Entry{stamp, symbol};
@@ -146,7 +155,7 @@ void SymbolFlagCache::finishReading()
 
 void SymbolFlagCache::remember(const Face& face, const FileStamp& stamp, bool symbol)
 {
-    if (face.first.empty() || face.first.find_first_of("\n\r\t") != std::string::npos)
+    if (!writable(face))
         return;
     const std::lock_guard<std::mutex> lock(mutex_);
     const Entry entry{stamp, symbol};
