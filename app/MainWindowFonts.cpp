@@ -9,6 +9,7 @@
 #include "browser/FontListRules.h"
 #include "browser/SymbolListBox.h"
 #include "platform/FontCatalogue.h"
+#include "platform/FontSources.h"
 
 namespace glyphwell {
 
@@ -28,6 +29,14 @@ void MainWindow::connectFontListCommands()
     connect(fontBox, &QComboBox::activated, this, [this] { guarded(&MainWindow::fontChosen); });
     connect(allFontsCheckBox, &QCheckBox::clicked, this,
             [this] { guarded(&MainWindow::toggleAllFonts); });
+    // A font the program took from Wine's or Windows' folders is named with its source, since
+    // other programs do not see it.
+    connect(fontBox, &QComboBox::currentIndexChanged, this, [this] {
+        const std::string family = fontNameOfEntry(fontBox->currentText());
+        const std::string source = fontSourceDescription(family);
+        fontBox->setToolTip(source.empty() ? QString()
+                                           : QString::fromStdString(family + ": " + source));
+    });
 }
 
 void MainWindow::fillFontBox(bool all)

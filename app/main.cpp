@@ -5,7 +5,9 @@
 #include "app/AppStyle.h"
 #include "app/MainWindow.h"
 #include "app/ProductInfo.h"
+#include "app/SettingsLocation.h"
 #include "app/StartupShowState.h"
+#include "platform/FontSources.h"
 #include "platform/FontconfigPreload.h"
 #include "platform/TerminationSignals.h"
 
@@ -14,6 +16,9 @@ int main(int argc, char* argv[])
     glyphwell::FontconfigPreload fontconfig;
     QApplication application(argc, argv);
     fontconfig.wait();
+    // Before the toolkit lists the fonts, which it does once.
+    glyphwell::addSymbolFontSources(glyphwell::SettingsLocation::path(),
+                                    glyphwell::SettingsLocation::seedPath());
     QApplication::setStyle(new glyphwell::AppStyle);
     const glyphwell::ProductInfo& product = glyphwell::productInfo();
     // The application title. No display name is set: the toolkit would append it to the

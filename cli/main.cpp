@@ -6,8 +6,10 @@
 #include <iostream>
 
 #include "app/ProductInfo.h"
+#include "app/SettingsLocation.h"
 #include "cli/Command.h"
 #include "cli/DisplayPlatform.h"
+#include "platform/FontSources.h"
 
 namespace {
 
@@ -38,6 +40,9 @@ int runCommand(const std::vector<std::string>& arguments, char* programName)
     }
 
     glyphwell::cli::chooseDisplayPlatform();
+    // The fonts the window takes from Wine's and Windows' folders, with the folders named in
+    // the installed window's settings file.
+    glyphwell::addSymbolFontSources(glyphwell::userConfigHome() + "/glyphwell/glyphwell.ini");
     int fakeArgc = 1;
     char* fakeArgv[] = {programName, nullptr};
     QGuiApplication application(fakeArgc, fakeArgv);

@@ -33,7 +33,7 @@ void wideField(ByteWriter& out, const QString& text, int characters)
 
 // The full logical-font record (with full name, style and PANOSE): several readers ignore
 // fonts given in the bare 92-byte form.
-void logFontPanose(ByteWriter& out, const LogicalFont& font)
+void logFontPanose(ByteWriter& out, const LogicalFont& font, bool symbolFont)
 {
     const QString face = QString::fromStdString(font.faceName);
     out.i32(font.height);           // 0 Height
@@ -44,7 +44,7 @@ void logFontPanose(ByteWriter& out, const LogicalFont& font)
     out.u8(font.italic ? 1 : 0);    // 20 Italic
     out.u8(font.underline ? 1 : 0); // 21 Underline
     out.u8(font.strikeOut ? 1 : 0); // 22 StrikeOut
-    out.u8(font.charSet);           // 23 CharSet
+    out.u8(recordedCharset(font, symbolFont)); // 23 CharSet
     out.u8(font.outPrecision);      // 24 OutPrecision
     out.u8(font.clipPrecision);     // 25 ClipPrecision
     out.u8(font.quality);           // 26 Quality
@@ -92,7 +92,7 @@ struct RecordWriter
         cellHeight = r.realised.cellHeight;
         const auto start = begin(EMR_EXTCREATEFONTINDIRECTW);
         out.u32(r.handle);          // 8 ihFont
-        logFontPanose(out, r.font); // 12 elw
+        logFontPanose(out, r.font, symbolFont); // 12 elw
         end(start);
     }
     void operator()(const record::SelectObject& r)
