@@ -21,6 +21,7 @@ int runPicture(PictureForm form, const std::vector<std::string>& arguments)
     requirePictureFits(display, form == PictureForm::Emf ? kPictureFramePixels : pixels);
 
     const FontMetricsSource& fonts = freeTypeFontMetrics();
+    requireGlyph(format, code, fonts);
     const auto picture = buildSymbolPicture(format, code, display, fonts);
     picture->setPixelWidth(pixels);
     picture->setPixelHeight(pixels);
