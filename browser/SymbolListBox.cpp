@@ -12,8 +12,10 @@
 #include "browser/ColumnLayout.h"
 #include "browser/SymbolListAccessible.h"
 #include "browser/SymbolText.h"
+#include "browser/UnicodeEquivalent.h"
 #include "browser/UnicodeStatus.h"
 #include "platform/DisplayMetrics.h"
+#include "platform/FontCoverage.h"
 #include "platform/Windows1252.h"
 
 namespace glyphwell {
@@ -90,8 +92,62 @@ void SymbolListBox::realiseFont()
     fontRealised_ = true;
     realisedFont_ = realised;
     symbolFont_ = symbolFont;
+    QFont exact = realised;
+    exact.setStyleStrategy(QFont::NoFontMerging);
+    rawFont_ = QRawFont::fromFont(exact);
+    coverage_.fill(Coverage::Unknown);
     updateScrollBars();
     viewport()->update();
+}
+
+bool SymbolListBox::hasGlyph(int index) const
+{
+    if (index < 0 || index >= kSymbolCount)
+        return false;
+    Coverage& known = coverage_[static_cast<std::size_t>(index)];
+    if (known == Coverage::Unknown) {
+        const QString text = itemText(index);
+        // Text fonts keep the toolkit's own drawing: their gaps are the code page's controls.
+        const bool drawn = !symbolFont_ || !rawFont_.isValid() ||
+                           (!text.isEmpty() && rawFont_.supportsCharacter(text.at(0)));
+        known = drawn ? Coverage::Glyph : Coverage::NoGlyph;
+    }
+    return known == Coverage::Glyph;
+}
+
+void SymbolListBox::paintStandIn(QPainter& painter, int index, const QRect& cell,
+                                 const QColor& color)
+{
+    // Lighter than a glyph of the font, so that it reads at a glance as a stand-in.
+    QColor light = color;
+    light.setAlphaF(0.45);
+    const QRect inner = cell.adjusted(1, 1, -2, -2);
+    const std::optional<char32_t> equivalent = unicodeEquivalent(
+        QString::fromStdString(format_.FontName), codeOfIndex(index), symbolFont_);
+    const QString family = equivalent ? familyCoveringCharacter(*equivalent) : QString();
+    if (family.isEmpty()) {
+        // Neither a glyph nor a stand-in: a short dash, unlike any box glyph.
+        const int y = inner.center().y();
+        const int half = std::max(2, inner.width() / 6);
+        painter.setPen(QPen(light, std::max(1.0, inner.height() / 24.0)));
+        painter.drawLine(inner.center().x() - half, y, inner.center().x() + half, y);
+        return;
+    }
+    QFont font(family);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    if (realisedFont_.pixelSize() > 0)
+        font.setPixelSize(std::max(1, realisedFont_.pixelSize() * 4 / 5));
+    else
+        font.setPointSizeF(std::max(1.0, realisedFont_.pointSizeF() * 0.8));
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(light);
+    QString text;
+    text.append(QString::fromUcs4(&*equivalent, 1));
+    painter.drawText(inner, Qt::AlignCenter | Qt::TextSingleLine, text);
+    painter.setPen(QPen(light, 1, Qt::DotLine));
+    painter.drawRect(inner);
+    painter.restore();
 }
 
 int SymbolListBox::selectedCode() const
@@ -281,9 +337,14 @@ void SymbolListBox::paintEvent(QPaintEvent*)
         const bool selected = index == selected_;
         if (selected)
             painter.fillRect(cell, pal.brush(QPalette::Highlight));
-        painter.setPen(selected ? pal.color(QPalette::HighlightedText) : textColor);
-        painter.drawText(cell.adjusted(2, 0, 0, 0),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, itemText(index));
+        const QColor color = selected ? pal.color(QPalette::HighlightedText) : textColor;
+        if (!hasGlyph(index)) {
+            paintStandIn(painter, index, cell, color);
+        } else {
+            painter.setPen(color);
+            painter.drawText(cell.adjusted(2, 0, 0, 0),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, itemText(index));
+        }
         if (selected && hasFocus()) {
             painter.setPen(QPen(pal.color(QPalette::HighlightedText), 1, Qt::DotLine));
             painter.drawRect(cell.adjusted(0, 0, -1, -1));

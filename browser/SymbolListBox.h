@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QRawFont>
+#include <array>
 
 #include "browser/SymbolFormat.h"
 
@@ -34,6 +36,10 @@ public:
     const QFont& realisedFont() const { return realisedFont_; }
     bool isSymbolFont() const { return symbolFont_; }
     QString itemText(int index) const;
+    // Whether this copy of the font draws a glyph of its own for the cell's code. A cell
+    // without one shows a stand-in: the code's Unicode equivalent in a font that covers it,
+    // lighter and in a dotted frame, or a short dash where there is no equivalent.
+    bool hasGlyph(int index) const;
 
     // 0 turns the grid into a single-column list.
     int columnCount() const { return columns_; }
@@ -71,11 +77,15 @@ private:
     void selectByUser(int index);
     void announceSelection(); // to assistive technology
     int typeAheadMatch(const QString& typed) const;
+    void paintStandIn(QPainter& painter, int index, const QRect& cell, const QColor& color);
 
     SymbolFormat format_;
     QFont realisedFont_;
     bool fontRealised_ = false;
     bool symbolFont_ = true;
+    QRawFont rawFont_; // the realised font's engine, for its glyph coverage
+    enum class Coverage : unsigned char { Unknown, Glyph, NoGlyph };
+    mutable std::array<Coverage, 224> coverage_{};
     int selected_ = -1;
     int columns_ = 21;
     int recountAdvance_ = 0;

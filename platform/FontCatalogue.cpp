@@ -13,11 +13,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 #include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <strings.h>
 #include <unordered_map>
 
 namespace glyphwell {
@@ -214,11 +214,12 @@ bool sfntHasSymbolCodePage(const std::string& path, int faceIndex)
 bool isKnownSymbolFamily(const std::string& family)
 {
     static const char* const kNames[] = {
-        "Wingdings", "Wingdings 2",         "Wingdings 3",       "Webdings", "Symbol",
+        "Wingdings", "Wingdings 2",         "Wingdings 3",        "Webdings", "Symbol",
         "Marlett",   "Standard Symbols PS", "Standard Symbols L", "D050000L", "Dingbats",
     };
     for (const char* name : kNames) {
-        if (family.size() == std::strlen(name) && ::strncasecmp(family.c_str(), name, family.size()) == 0)
+        if (family.size() == std::strlen(name) &&
+            ::strncasecmp(family.c_str(), name, family.size()) == 0)
             return true;
     }
     return false;

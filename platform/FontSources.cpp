@@ -51,8 +51,8 @@ std::unordered_set<std::string> familiesOf(FcConfig* config)
         const FcFontSet* set = FcConfigGetFonts(config, name);
         for (int i = 0; set && i < set->nfont; ++i) {
             FcChar8* family = nullptr;
-            for (int n = 0; FcPatternGetString(set->fonts[i], FC_FAMILY, n, &family) == FcResultMatch;
-                 ++n)
+            for (int n = 0;
+                 FcPatternGetString(set->fonts[i], FC_FAMILY, n, &family) == FcResultMatch; ++n)
                 names.insert(foldedName(reinterpret_cast<const char*>(family)));
         }
     }

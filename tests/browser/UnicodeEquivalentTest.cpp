@@ -7,8 +7,8 @@
 #include <unicode/uchar.h>
 
 #include "browser/UnicodeEquivalent.h"
-#include "platform/FontCatalogue.h"
 #include "browser/UnicodeNameTable.h"
+#include "platform/FontCatalogue.h"
 
 using namespace glyphwell;
 
@@ -43,8 +43,8 @@ TEST(UnicodeTable, HoldsEveryFontWithItsCountOfCodes)
         {"Dingbats", 188},    {"Standard Symbols L", 160}, {"Standard Symbols PS", 160}};
     EXPECT_EQ(counts, expected);
     EXPECT_EQ(unicodeMappedFamilies(),
-              (std::vector<QString>{"Symbol", "Webdings", "Wingdings", "Wingdings 2",
-                                    "Wingdings 3", "D050000L", "Dingbats", "Standard Symbols L",
+              (std::vector<QString>{"Symbol", "Webdings", "Wingdings", "Wingdings 2", "Wingdings 3",
+                                    "D050000L", "Dingbats", "Standard Symbols L",
                                     "Standard Symbols PS"}));
 }
 
@@ -57,12 +57,12 @@ TEST(UnicodeTable, UrwSymbolFontsAnswerFromTheAdobeEncodings)
         std::optional<char32_t> equivalent;
     };
     const Case cases[] = {
-        {"Standard Symbols PS", 0x61, U'\u03B1'}, // alpha
-        {"standard symbols l", 0x61, U'\u03B1'},  // the older name, any case
-        {"Standard Symbols PS", 0xC6, U'\u2205'}, // empty set
+        {"Standard Symbols PS", 0x61, U'\u03B1'},    // alpha
+        {"standard symbols l", 0x61, U'\u03B1'},     // the older name, any case
+        {"Standard Symbols PS", 0xC6, U'\u2205'},    // empty set
         {"Standard Symbols PS", 0xE6, std::nullopt}, // a piece of a bracket: private use
-        {"D050000L", 0x33, U'\u2713'},            // check mark
-        {"Dingbats", 0x48, U'\u2605'},            // black star
+        {"D050000L", 0x33, U'\u2713'},               // check mark
+        {"Dingbats", 0x48, U'\u2605'},               // black star
         {"D050000L", 0xFE, U'\u27BE'},
         {"D050000L", 0x7F, std::nullopt},
     };

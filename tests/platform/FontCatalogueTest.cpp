@@ -153,9 +153,9 @@ TEST(InstalledFonts, TellTheWindowsSymbolFontsFromTheTextFonts)
 TEST(InstalledFonts, GiveOneAnswerToWhetherAFamilyIsASymbolFont)
 {
     const FontFamilyList families = readFontconfigCatalogue();
-    for (const char* name : {"Wingdings", "Webdings", "Marlett", "Symbol", "D050000L",
-                             "Standard Symbols PS", "Liberation Sans", "Liberation Serif",
-                             "Tahoma", "C059"}) {
+    for (const char* name :
+         {"Wingdings", "Webdings", "Marlett", "Symbol", "D050000L", "Standard Symbols PS",
+          "Liberation Sans", "Liberation Serif", "Tahoma", "C059"}) {
         const FontFamilyInfo* family = findFamily(families, name);
         ASSERT_NE(family, nullptr) << name;
         EXPECT_EQ(isSymbolFont(name), family->Symbol) << name;
@@ -178,8 +178,8 @@ TEST(InstalledFonts, KnowTheSymbolFontsByNameAlso)
         EXPECT_TRUE(family->TrueType) << name;
         EXPECT_TRUE(family->Symbol) << name;
     }
-    for (const char* name : {"Wingdings 2", "Wingdings 3", "Dingbats", "Standard Symbols L",
-                             "WINGDINGS 2"})
+    for (const char* name :
+         {"Wingdings 2", "Wingdings 3", "Dingbats", "Standard Symbols L", "WINGDINGS 2"})
         EXPECT_TRUE(isSymbolFont(name)) << name << ", not installed";
     for (const char* name : {"Symbols", "Wingdings 4", "Standard Symbols", "Symbola", ""})
         EXPECT_FALSE(isKnownSymbolFamily(name)) << name;

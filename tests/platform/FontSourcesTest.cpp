@@ -74,9 +74,9 @@ TEST(SymbolFontFolders, InstalledFamiliesWinAndTextFontsStayOut)
     for (const char* file : {"wingding.ttf", "tahoma.ttf"})
         ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/share/wine/fonts/") + file,
                                 folder.filePath(QString::fromLatin1(file))));
-    const std::vector<AddedFont>& added = addSymbolFontsFromFolders(
-        {{"/no/such/folder", FontSource::ChosenFolder},
-         {folder.path().toStdString(), FontSource::ChosenFolder}});
+    const std::vector<AddedFont>& added =
+        addSymbolFontsFromFolders({{"/no/such/folder", FontSource::ChosenFolder},
+                                   {folder.path().toStdString(), FontSource::ChosenFolder}});
     EXPECT_TRUE(added.empty());
     EXPECT_FALSE(addedFontOf("Wingdings"));
     EXPECT_EQ(fontSourceDescription("Wingdings"), "");
