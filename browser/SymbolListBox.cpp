@@ -100,6 +100,41 @@ void SymbolListBox::realiseFont()
     viewport()->update();
 }
 
+namespace {
+
+double relativeLuminance(const QColor& color)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+           0.0722 * channel(color.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double x = relativeLuminance(a);
+    const double y = relativeLuminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// Lighter than a glyph of the font, so that it reads at a glance as a stand-in, but still as
+// readable as text must be (a contrast of 4.5 against its ground).
+QColor standInColor(const QColor& ink, const QColor& ground)
+{
+    for (const double towardGround : {0.45, 0.35, 0.25, 0.15}) {
+        const QColor mixed = QColor::fromRgbF(
+            float(ink.redF() + (ground.redF() - ink.redF()) * towardGround),
+            float(ink.greenF() + (ground.greenF() - ink.greenF()) * towardGround),
+            float(ink.blueF() + (ground.blueF() - ink.blueF()) * towardGround));
+        if (contrast(mixed, ground) >= 4.5)
+            return mixed;
+    }
+    return ink;
+}
+
+} // namespace
+
 bool SymbolListBox::hasGlyph(int index) const
 {
     if (index < 0 || index >= kSymbolCount)
@@ -116,11 +151,9 @@ bool SymbolListBox::hasGlyph(int index) const
 }
 
 void SymbolListBox::paintStandIn(QPainter& painter, int index, const QRect& cell,
-                                 const QColor& color)
+                                 const QColor& color, const QColor& ground)
 {
-    // Lighter than a glyph of the font, so that it reads at a glance as a stand-in.
-    QColor light = color;
-    light.setAlphaF(0.45);
+    const QColor light = standInColor(color, ground);
     const QRect inner = cell.adjusted(1, 1, -2, -2);
     const std::optional<char32_t> equivalent = unicodeEquivalent(
         QString::fromStdString(format_.FontName), codeOfIndex(index), symbolFont_);
@@ -339,7 +372,8 @@ void SymbolListBox::paintEvent(QPaintEvent*)
             painter.fillRect(cell, pal.brush(QPalette::Highlight));
         const QColor color = selected ? pal.color(QPalette::HighlightedText) : textColor;
         if (!hasGlyph(index)) {
-            paintStandIn(painter, index, cell, color);
+            paintStandIn(painter, index, cell, color,
+                         selected ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base));
         } else {
             painter.setPen(color);
             painter.drawText(cell.adjusted(2, 0, 0, 0),

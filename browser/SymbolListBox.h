@@ -77,7 +77,8 @@ private:
     void selectByUser(int index);
     void announceSelection(); // to assistive technology
     int typeAheadMatch(const QString& typed) const;
-    void paintStandIn(QPainter& painter, int index, const QRect& cell, const QColor& color);
+    void paintStandIn(QPainter& painter, int index, const QRect& cell, const QColor& color,
+                      const QColor& ground);
 
     SymbolFormat format_;
     QFont realisedFont_;

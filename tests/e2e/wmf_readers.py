@@ -77,15 +77,33 @@ def check_sizes(s):
         large / middle))
 
 
+def wmf_with_code(data, code):
+    """The placeable WMF with the code of its one META_EXTTEXTOUT record replaced."""
+    data = bytearray(data)
+    at = 22 + 18
+    while at + 6 <= len(data):
+        words, function = struct.unpack("<IH", data[at:at + 6])
+        if function == 0x0A32:
+            data[at + 14] = code
+            return bytes(data)
+        e2e.check(words >= 3, "a WMF record of %d words" % words)
+        at += words * 2
+    raise e2e.Failure("the WMF draws no text")
+
+
 def check_upper_codes(s):
     """Codes 128 to 159 of Wingdings, each a WMF, drawn by LibreOffice in one document."""
     codes = range(128, 160)
     picts = []
+    # The test fonts' Wingdings (Wine's) has glyphs for 158 and 159 only, and the companion
+    # writes no picture of a code without one: the others are 158's with the code changed, as
+    # a copy of Wingdings that has them writes them.
+    source = s.path("wingdings-158.wmf")
+    s.cli("wmf", "--font", "Wingdings", "--code", 158, "--pixels", 105, "-o", source)
+    with open(source, "rb") as f:
+        wmf158 = f.read()
     for code in codes:
-        path = s.path("wingdings-%d.wmf" % code)
-        s.cli("wmf", "--font", "Wingdings", "--code", code, "--pixels", 105, "-o", path)
-        with open(path, "rb") as f:
-            body = f.read()[22:]  # RTF carries the metafile without its placeable header
+        body = wmf_with_code(wmf158, code)[22:]  # RTF carries it without its placeable header
         picts.append("{\\pict\\wmetafile8\\picw2778\\pich2778\\picwgoal1440\\pichgoal1440 %s}"
                      % body.hex())
     rtf = s.path("upper-codes.rtf")
