@@ -194,6 +194,18 @@ void MainWindow::createRightColumn(QWidget* column)
     bigPreview->setTextFormat(Qt::PlainText);
     bigPreview->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     bigPreview->setFont(symbolFontWithPixelHeight(SymbolFormat{}, designScaled(kPreviewPixels)));
+    standInCaption = named(new QLabel(previewFrame), "StandInCaption");
+    standInCaption->setGeometry(2, designScaled(96) - designScaled(24), designScaled(96) - 4,
+                                designScaled(23));
+    standInCaption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    standInCaption->setWordWrap(true);
+    QFont captionFont = standInCaption->font();
+    captionFont.setPixelSize(designScaled(9));
+    standInCaption->setFont(captionFont);
+    QPalette captionInk = standInCaption->palette();
+    captionInk.setColor(QPalette::WindowText, QColor(0x44, 0x44, 0x44)); // on the white ground
+    standInCaption->setPalette(captionInk);
+    standInCaption->hide();
 
     minimizeToTrayCheckBox =
         named(new QCheckBox(QStringLiteral("Minimize to Tray"), column), "MinTray");
@@ -368,11 +380,34 @@ void MainWindow::showPreviewAndKeystroke()
     keystrokeLabel->adjustSize();
 
     const SymbolFormat& format = symbolGrid->format();
-    bigPreview->setFont(symbolFontWithPixelHeight(format, designScaled(kPreviewPixels)));
+    const int index = indexOfCode(code);
+    QFont font = symbolFontWithPixelHeight(format, designScaled(kPreviewPixels));
+    QColor ink = QColor::fromRgb(format.Color);
+    QString text = symbolGrid->itemText(index);
+    QString caption;
+    if (!symbolGrid->hasGlyph(index)) {
+        const QString family = QString::fromStdString(format.FontName);
+        const std::optional<SymbolListBox::StandIn> standIn = symbolGrid->standIn(index);
+        if (standIn) {
+            font.setFamily(standIn->family);
+            font.setPixelSize(designScaled(kPreviewPixels) * 3 / 4);
+            ink = standInColor(ink, Qt::white);
+            text = QString::fromUcs4(&standIn->character, 1);
+            caption = QStringLiteral("Stand-in from %1: this copy of %2 has no glyph")
+                          .arg(standIn->family, family);
+        } else {
+            text.clear();
+            caption = QStringLiteral("This copy of %1 has no glyph").arg(family);
+        }
+    }
+    bigPreview->setFont(font);
     QPalette palette = bigPreview->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgb(format.Color));
+    palette.setColor(QPalette::WindowText, ink);
     bigPreview->setPalette(palette);
-    bigPreview->setText(symbolGrid->itemText(indexOfCode(code)));
+    bigPreview->setText(text);
+    standInCaption->setText(caption);
+    standInCaption->setToolTip(caption);
+    standInCaption->setVisible(!caption.isEmpty());
 }
 
 } // namespace glyphwell

@@ -71,6 +71,8 @@ public:
 
     // --- settings and placement (MainWindowSettings.cpp)
     void loadSettings();
+    // Whether the settings file holds a selected cell (not so at a first start).
+    bool selectionRemembered() const;
     void saveSettings();
     void saveWindowPlacement();
     void loadWindowPlacement();
@@ -187,6 +189,7 @@ private:
     QWidget* rightColumn = nullptr;
     QFrame* previewFrame = nullptr;
     QLabel* bigPreview = nullptr;
+    QLabel* standInCaption = nullptr; // under the preview of a code this copy has no glyph for
     QCheckBox* minimizeToTrayCheckBox = nullptr;
     QCheckBox* allFontsCheckBox = nullptr;
     QPushButton* copyTextButton = nullptr;

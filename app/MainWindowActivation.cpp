@@ -4,6 +4,7 @@
 
 #include "app/StartupShowState.h"
 #include "app/TrayMinimizer.h"
+#include "browser/FontListRules.h"
 #include "browser/SymbolListBox.h"
 
 namespace glyphwell {
@@ -14,10 +15,15 @@ void MainWindow::runFirstActivation()
     // The font list's own save takes the grid's design size into the settings, so the
     // remembered size is held aside and applied afterwards.
     const int rememberedSize = rememberedSettings().GlobalLastFontSize;
+    const bool firstStart = !selectionRemembered(); // before the font list's save writes one
     loadFontList(rememberedSettings().GlobalAllFonts);
-    const int selected = symbolGrid->selectedIndex();
+    int selected = symbolGrid->selectedIndex();
     symbolGrid->setSize(rememberedSize);
     setGridColumns();
+    // A first start shows a symbol of the font, not a stand-in for one this copy lacks.
+    if (firstStart)
+        selected = firstDrawnSelection(selected, kSymbolCount,
+                                       [this](int index) { return symbolGrid->hasGlyph(index); });
     symbolGrid->setSelectedIndex(selected);
     refreshSelection();
     minimizeToTrayCheckBox->setChecked(rememberedSettings().MinimizeToTray);

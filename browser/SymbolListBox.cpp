@@ -118,22 +118,34 @@ double contrast(const QColor& a, const QColor& b)
     return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
 }
 
-// Lighter than a glyph of the font, so that it reads at a glance as a stand-in, but still as
-// readable as text must be (a contrast of 4.5 against its ground).
+} // namespace
+
 QColor standInColor(const QColor& ink, const QColor& ground)
 {
     for (const double towardGround : {0.45, 0.35, 0.25, 0.15}) {
-        const QColor mixed = QColor::fromRgbF(
-            float(ink.redF() + (ground.redF() - ink.redF()) * towardGround),
-            float(ink.greenF() + (ground.greenF() - ink.greenF()) * towardGround),
-            float(ink.blueF() + (ground.blueF() - ink.blueF()) * towardGround));
+        const QColor mixed =
+            QColor::fromRgbF(float(ink.redF() + (ground.redF() - ink.redF()) * towardGround),
+                             float(ink.greenF() + (ground.greenF() - ink.greenF()) * towardGround),
+                             float(ink.blueF() + (ground.blueF() - ink.blueF()) * towardGround));
         if (contrast(mixed, ground) >= 4.5)
             return mixed;
     }
     return ink;
 }
 
-} // namespace
+std::optional<SymbolListBox::StandIn> SymbolListBox::standIn(int index) const
+{
+    if (hasGlyph(index) || index < 0 || index >= kSymbolCount)
+        return std::nullopt;
+    const std::optional<char32_t> equivalent = unicodeEquivalent(
+        QString::fromStdString(format_.FontName), codeOfIndex(index), symbolFont_);
+    if (!equivalent)
+        return std::nullopt;
+    const QString family = familyCoveringCharacter(*equivalent);
+    if (family.isEmpty())
+        return std::nullopt;
+    return StandIn{*equivalent, family};
+}
 
 bool SymbolListBox::hasGlyph(int index) const
 {
@@ -155,10 +167,8 @@ void SymbolListBox::paintStandIn(QPainter& painter, int index, const QRect& cell
 {
     const QColor light = standInColor(color, ground);
     const QRect inner = cell.adjusted(1, 1, -2, -2);
-    const std::optional<char32_t> equivalent = unicodeEquivalent(
-        QString::fromStdString(format_.FontName), codeOfIndex(index), symbolFont_);
-    const QString family = equivalent ? familyCoveringCharacter(*equivalent) : QString();
-    if (family.isEmpty()) {
+    const std::optional<StandIn> shown = standIn(index);
+    if (!shown) {
         // Neither a glyph nor a stand-in: a short dash, unlike any box glyph.
         const int y = inner.center().y();
         const int half = std::max(2, inner.width() / 6);
@@ -166,6 +176,7 @@ void SymbolListBox::paintStandIn(QPainter& painter, int index, const QRect& cell
         painter.drawLine(inner.center().x() - half, y, inner.center().x() + half, y);
         return;
     }
+    const QString& family = shown->family;
     QFont font(family);
     font.setStyleStrategy(QFont::NoFontMerging);
     if (realisedFont_.pixelSize() > 0)
@@ -176,7 +187,7 @@ void SymbolListBox::paintStandIn(QPainter& painter, int index, const QRect& cell
     painter.setFont(font);
     painter.setPen(light);
     QString text;
-    text.append(QString::fromUcs4(&*equivalent, 1));
+    text.append(QString::fromUcs4(&shown->character, 1));
     painter.drawText(inner, Qt::AlignCenter | Qt::TextSingleLine, text);
     painter.setPen(QPen(light, 1, Qt::DotLine));
     painter.drawRect(inner);

@@ -3,10 +3,15 @@
 #include <QAbstractScrollArea>
 #include <QRawFont>
 #include <array>
+#include <optional>
 
 #include "browser/SymbolFormat.h"
 
 namespace glyphwell {
+
+// A stand-in's colour: the ink mixed toward the ground, lighter than a glyph of the font so that
+// it reads at a glance as a stand-in, but kept at a contrast of 4.5 to the ground.
+QColor standInColor(const QColor& ink, const QColor& ground);
 
 // The character grid: the 224 codes 32..255 in a multi-column list that runs down each
 // column, then on to the next. It holds the one live SymbolFormat (its font). A selection
@@ -40,6 +45,14 @@ public:
     // without one shows a stand-in: the code's Unicode equivalent in a font that covers it,
     // lighter and in a dotted frame, or a short dash where there is no equivalent.
     bool hasGlyph(int index) const;
+    // What a cell without a glyph shows: its equivalent and the family that covers it; nothing
+    // for a cell with a glyph, or one with no equivalent or no font that covers it.
+    struct StandIn
+    {
+        char32_t character;
+        QString family;
+    };
+    std::optional<StandIn> standIn(int index) const;
 
     // 0 turns the grid into a single-column list.
     int columnCount() const { return columns_; }
