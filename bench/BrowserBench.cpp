@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
-#include "app/MainWindow.h"
-#include "browser/SymbolListBox.h"
+#include "ui/main/MainWindow.h"
+#include "ui/widgets/SymbolListBox.h"
 #include "tests/Widgets.h"
 
 using namespace glyphwell;

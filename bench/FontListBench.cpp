@@ -10,9 +10,9 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
-#include "app/MainWindow.h"
-#include "browser/FontListRules.h"
-#include "platform/FontCatalogue.h"
+#include "ui/main/MainWindow.h"
+#include "core/symbols/FontListRules.h"
+#include "core/fonts/FontCatalogue.h"
 #include "tests/Widgets.h"
 
 using namespace glyphwell;

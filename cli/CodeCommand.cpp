@@ -4,10 +4,10 @@
 #include <QStringList>
 #include <iostream>
 
-#include "browser/SymbolText.h"
-#include "browser/UnicodeEquivalent.h"
+#include "core/symbols/SymbolText.h"
+#include "core/symbols/UnicodeEquivalent.h"
 #include "cli/Command.h"
-#include "export/SymbolAsCode.h"
+#include "core/pictures/SymbolAsCode.h"
 
 namespace glyphwell::cli {
 namespace {

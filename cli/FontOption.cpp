@@ -1,7 +1,7 @@
 #include "cli/FontOption.h"
 
 #include "cli/Command.h"
-#include "platform/FontNameResolution.h"
+#include "core/fonts/FontNameResolution.h"
 
 namespace glyphwell::cli {
 

@@ -1,8 +1,8 @@
 #include <iostream>
 
-#include "browser/FontListRules.h"
+#include "core/symbols/FontListRules.h"
 #include "cli/Command.h"
-#include "platform/FontCatalogue.h"
+#include "core/fonts/FontCatalogue.h"
 
 namespace glyphwell::cli {
 namespace {

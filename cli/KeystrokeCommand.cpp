@@ -1,6 +1,6 @@
 #include <iostream>
 
-#include "browser/Keystroke.h"
+#include "core/symbols/Keystroke.h"
 #include "cli/Command.h"
 
 namespace glyphwell::cli {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "app/ProductInfo.h"
+#include "core/settings/ProductInfo.h"
 #include "cli/Command.h"
 #include "cli/DisplayPlatform.h"
 

@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "app/MainWindow.h"
-#include "app/SettingsLocation.h"
-#include "browser/SymbolListBox.h"
-#include "platform/ProfileFile.h"
-#include "platform/Tray.h"
+#include "ui/main/MainWindow.h"
+#include "core/settings/SettingsLocation.h"
+#include "ui/widgets/SymbolListBox.h"
+#include "core/settings/ProfileFile.h"
+#include "ui/desktop/Tray.h"
 #include "tests/FakeTrays.h"
 #include "tests/ModalCatcher.h"
 #include "tests/TestFiles.h"

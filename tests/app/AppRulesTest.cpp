@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/Centering.h"
-#include "app/ProductInfo.h"
-#include "app/StartupShowState.h"
+#include "core/window/Centering.h"
+#include "core/settings/ProductInfo.h"
+#include "core/window/StartupShowState.h"
 
 using namespace glyphwell;
 

@@ -8,14 +8,14 @@
 #include <QtTest>
 #include <cstdio>
 
-#include "app/MainWindow.h"
-#include "app/RecentSymbols.h"
-#include "app/SettingsLocation.h"
-#include "browser/FindSymbolWindow.h"
-#include "browser/SymbolListBox.h"
-#include "platform/Clipboard.h"
-#include "platform/FontCatalogue.h"
-#include "platform/ProfileFile.h"
+#include "ui/main/MainWindow.h"
+#include "core/settings/RecentSymbols.h"
+#include "core/settings/SettingsLocation.h"
+#include "ui/dialogs/FindSymbolWindow.h"
+#include "ui/widgets/SymbolListBox.h"
+#include "core/system/Clipboard.h"
+#include "core/fonts/FontCatalogue.h"
+#include "core/settings/ProfileFile.h"
 #include "tests/Widgets.h"
 
 using namespace glyphwell;

@@ -8,14 +8,14 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/MainWindow.h"
-#include "app/SettingsLocation.h"
-#include "browser/SymbolListBox.h"
-#include "export/PictureSizeDialog.h"
-#include "info/AboutBox.h"
-#include "info/ConfigurationDialog.h"
-#include "platform/DisplayMetrics.h"
-#include "richtext/PrintSymbolSetDialog.h"
+#include "ui/main/MainWindow.h"
+#include "core/settings/SettingsLocation.h"
+#include "ui/widgets/SymbolListBox.h"
+#include "ui/dialogs/PictureSizeDialog.h"
+#include "ui/dialogs/AboutBox.h"
+#include "ui/dialogs/ConfigurationDialog.h"
+#include "core/system/DisplayMetrics.h"
+#include "ui/dialogs/PrintSymbolSetDialog.h"
 #include "tests/Widgets.h"
 
 using namespace glyphwell;

@@ -11,11 +11,11 @@
 #include <QtTest>
 #include <cstdio>
 
-#include "app/MainWindow.h"
-#include "app/SettingsLocation.h"
-#include "app/Shell.h"
-#include "browser/SymbolListBox.h"
-#include "platform/UserError.h"
+#include "ui/main/MainWindow.h"
+#include "core/settings/SettingsLocation.h"
+#include "ui/kit/Shell.h"
+#include "ui/widgets/SymbolListBox.h"
+#include "core/system/UserError.h"
 #include "tests/ModalCatcher.h"
 #include "tests/Widgets.h"
 

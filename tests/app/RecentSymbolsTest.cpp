@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "app/RecentSymbols.h"
-#include "platform/ProfileFile.h"
+#include "core/settings/RecentSymbols.h"
+#include "core/settings/ProfileFile.h"
 #include "tests/TestFiles.h"
 
 using namespace glyphwell;

@@ -8,12 +8,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/MainWindow.h"
-#include "app/SettingsLocation.h"
-#include "app/Shell.h"
-#include "browser/SymbolListBox.h"
-#include "platform/DisplayMetrics.h"
-#include "platform/ProfileFile.h"
+#include "ui/main/MainWindow.h"
+#include "core/settings/SettingsLocation.h"
+#include "ui/kit/Shell.h"
+#include "ui/widgets/SymbolListBox.h"
+#include "core/system/DisplayMetrics.h"
+#include "core/settings/ProfileFile.h"
 #include "tests/ModalCatcher.h"
 
 using namespace glyphwell;

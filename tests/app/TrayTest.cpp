@@ -11,14 +11,14 @@
 #include <csignal>
 #include <cstdio>
 
-#include "app/AppIcon.h"
-#include "app/MainWindow.h"
-#include "app/SettingsLocation.h"
-#include "app/Shell.h"
-#include "browser/SymbolListBox.h"
-#include "info/AboutBox.h"
-#include "platform/TerminationSignals.h"
-#include "platform/Tray.h"
+#include "ui/kit/AppIcon.h"
+#include "ui/main/MainWindow.h"
+#include "core/settings/SettingsLocation.h"
+#include "ui/kit/Shell.h"
+#include "ui/widgets/SymbolListBox.h"
+#include "ui/dialogs/AboutBox.h"
+#include "core/system/TerminationSignals.h"
+#include "ui/desktop/Tray.h"
 #include "tests/FakeTrays.h"
 #include "tests/TestFiles.h"
 #include "tests/Widgets.h"

@@ -7,10 +7,10 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "app/MainWindow.h"
-#include "browser/SymbolListBox.h"
-#include "browser/UnicodeStatusLine.h"
-#include "platform/Clipboard.h"
+#include "ui/main/MainWindow.h"
+#include "ui/widgets/SymbolListBox.h"
+#include "ui/widgets/UnicodeStatusLine.h"
+#include "core/system/Clipboard.h"
 #include "tests/Widgets.h"
 
 using namespace glyphwell;

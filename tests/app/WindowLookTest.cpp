@@ -17,15 +17,15 @@
 #include <map>
 #include <memory>
 
-#include "app/AppStyle.h"
-#include "app/MainWindow.h"
-#include "app/SettingsLocation.h"
-#include "browser/SymbolListBox.h"
-#include "export/PictureSizeDialog.h"
-#include "export/SymbolPicture.h"
-#include "info/AboutBox.h"
-#include "info/ConfigurationDialog.h"
-#include "richtext/PrintSymbolSetDialog.h"
+#include "ui/kit/AppStyle.h"
+#include "ui/main/MainWindow.h"
+#include "core/settings/SettingsLocation.h"
+#include "ui/widgets/SymbolListBox.h"
+#include "ui/dialogs/PictureSizeDialog.h"
+#include "core/pictures/SymbolPicture.h"
+#include "ui/dialogs/AboutBox.h"
+#include "ui/dialogs/ConfigurationDialog.h"
+#include "ui/dialogs/PrintSymbolSetDialog.h"
 #include "tests/PrintDialogOverride.h"
 #include "tests/Widgets.h"
 

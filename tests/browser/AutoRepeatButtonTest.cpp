@@ -2,7 +2,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "browser/AutoRepeatButton.h"
+#include "ui/widgets/AutoRepeatButton.h"
 
 using namespace glyphwell;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "browser/ColumnLayout.h"
-#include "browser/Keystroke.h"
-#include "browser/SymbolFormat.h"
+#include "core/symbols/ColumnLayout.h"
+#include "core/symbols/Keystroke.h"
+#include "core/symbols/SymbolFormat.h"
 
 using namespace glyphwell;
 

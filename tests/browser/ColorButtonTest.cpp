@@ -6,7 +6,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "browser/ColorButton.h"
+#include "ui/widgets/ColorButton.h"
 
 using namespace glyphwell;
 

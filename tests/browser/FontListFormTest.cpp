@@ -6,11 +6,11 @@
 #include <QtTest>
 #include <cstdio>
 
-#include "app/MainWindow.h"
-#include "app/SettingsLocation.h"
-#include "browser/FontListRules.h"
-#include "browser/SymbolListBox.h"
-#include "platform/FontCatalogue.h"
+#include "ui/main/MainWindow.h"
+#include "core/settings/SettingsLocation.h"
+#include "core/symbols/FontListRules.h"
+#include "ui/widgets/SymbolListBox.h"
+#include "core/fonts/FontCatalogue.h"
 #include "tests/ModalCatcher.h"
 #include "tests/Widgets.h"
 

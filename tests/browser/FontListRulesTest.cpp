@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "browser/FontListRules.h"
-#include "browser/SymbolFormat.h"
+#include "core/symbols/FontListRules.h"
+#include "core/symbols/SymbolFormat.h"
 
 using namespace glyphwell;
 

@@ -6,11 +6,11 @@
 #include <QtTest>
 #include <cstdio>
 
-#include "app/MainWindow.h"
-#include "app/SettingsLocation.h"
-#include "browser/AutoRepeatButton.h"
-#include "browser/ColorButton.h"
-#include "browser/SymbolListBox.h"
+#include "ui/main/MainWindow.h"
+#include "core/settings/SettingsLocation.h"
+#include "ui/widgets/AutoRepeatButton.h"
+#include "ui/widgets/ColorButton.h"
+#include "ui/widgets/SymbolListBox.h"
 #include "tests/Widgets.h"
 
 using namespace glyphwell;

@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "browser/SymbolListBox.h"
+#include "ui/widgets/SymbolListBox.h"
 
 using namespace glyphwell;
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "browser/SymbolKeywords.h"
-#include "browser/SymbolSearch.h"
+#include "core/symbols/SymbolKeywords.h"
+#include "core/symbols/SymbolSearch.h"
 
 using namespace glyphwell;
 

@@ -6,8 +6,8 @@
 #include <set>
 #include <unicode/uchar.h>
 
-#include "browser/UnicodeEquivalent.h"
-#include "browser/UnicodeNameTable.h"
+#include "core/symbols/UnicodeEquivalent.h"
+#include "core/symbols/UnicodeNameTable.h"
 
 using namespace glyphwell;
 

@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <QtTest>
 
-#include "browser/UnicodeEquivalent.h"
-#include "browser/UnicodeStatus.h"
-#include "browser/UnicodeStatusLine.h"
-#include "platform/FontCoverage.h"
+#include "core/symbols/UnicodeEquivalent.h"
+#include "core/symbols/UnicodeStatus.h"
+#include "ui/widgets/UnicodeStatusLine.h"
+#include "core/fonts/FontCoverage.h"
 
 using namespace glyphwell;
 

@@ -10,12 +10,12 @@
 #include <set>
 #include <sys/stat.h>
 
-#include "browser/GlyphPicture.h"
-#include "browser/UnicodeEquivalent.h"
-#include "browser/UnicodeStatus.h"
-#include "platform/FontCoverage.h"
-#include "platform/FontconfigHandles.h"
-#include "platform/Windows1252.h"
+#include "core/pictures/GlyphPicture.h"
+#include "core/symbols/UnicodeEquivalent.h"
+#include "core/symbols/UnicodeStatus.h"
+#include "core/fonts/FontCoverage.h"
+#include "core/fonts/FontconfigHandles.h"
+#include "core/system/Windows1252.h"
 
 using namespace glyphwell;
 

@@ -6,15 +6,15 @@
 #include <gtest/gtest.h>
 #include <map>
 
-#include "export/BmpEncoder.h"
-#include "export/MetafileForm.h"
-#include "export/PicturePlayer.h"
-#include "export/PngEncoder.h"
-#include "export/SymbolPicture.h"
-#include "export/WmfConverter.h"
-#include "platform/FontMetrics.h"
-#include "platform/MulDiv.h"
-#include "platform/UserError.h"
+#include "core/pictures/BmpEncoder.h"
+#include "core/pictures/MetafileForm.h"
+#include "core/pictures/PicturePlayer.h"
+#include "core/pictures/PngEncoder.h"
+#include "core/pictures/SymbolPicture.h"
+#include "core/pictures/WmfConverter.h"
+#include "core/fonts/FontMetrics.h"
+#include "core/system/MulDiv.h"
+#include "core/system/UserError.h"
 
 using namespace glyphwell;
 

@@ -4,13 +4,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "export/PictureFiles.h"
-#include "export/PicturePlayer.h"
-#include "export/SymbolPicture.h"
-#include "export/SymbolSheet.h"
-#include "export/SymbolSvg.h"
-#include "platform/FontMetrics.h"
-#include "platform/UserError.h"
+#include "core/pictures/PictureFiles.h"
+#include "core/pictures/PicturePlayer.h"
+#include "core/pictures/SymbolPicture.h"
+#include "core/pictures/SymbolSheet.h"
+#include "core/pictures/SymbolSvg.h"
+#include "core/fonts/FontMetrics.h"
+#include "core/system/UserError.h"
 
 using namespace glyphwell;
 

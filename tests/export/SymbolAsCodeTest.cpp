@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "export/SymbolAsCode.h"
+#include "core/pictures/SymbolAsCode.h"
 
 using namespace glyphwell;
 

@@ -7,11 +7,11 @@
 #include <QtTest>
 
 #include "BuildConfig.h"
-#include "app/MainWindow.h"
-#include "info/AboutBox.h"
-#include "info/UrlLabel.h"
-#include "platform/Clipboard.h"
-#include "platform/ShellOpen.h"
+#include "ui/main/MainWindow.h"
+#include "ui/dialogs/AboutBox.h"
+#include "ui/widgets/UrlLabel.h"
+#include "core/system/Clipboard.h"
+#include "core/system/ShellOpen.h"
 #include "tests/ModalCatcher.h"
 #include "tests/Widgets.h"
 

@@ -10,10 +10,10 @@
 #include <QtTest>
 #include <optional>
 
-#include "info/ConfigurationDialog.h"
-#include "info/ConfigurationReport.h"
-#include "platform/Clipboard.h"
-#include "platform/FileNames.h"
+#include "ui/dialogs/ConfigurationDialog.h"
+#include "core/report/ConfigurationReport.h"
+#include "core/system/Clipboard.h"
+#include "core/system/FileNames.h"
 #include "tests/ModalCatcher.h"
 #include "tests/SmallFileSystem.h"
 #include "tests/TestFiles.h"

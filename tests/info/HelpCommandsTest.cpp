@@ -7,13 +7,13 @@
 #include <QtTest>
 
 #include "BuildConfig.h"
-#include "app/MainWindow.h"
-#include "browser/SymbolListBox.h"
-#include "info/AboutBox.h"
-#include "info/ConfigurationDialog.h"
-#include "info/HelpFile.h"
-#include "info/HelpWindow.h"
-#include "platform/ShellOpen.h"
+#include "ui/main/MainWindow.h"
+#include "ui/widgets/SymbolListBox.h"
+#include "ui/dialogs/AboutBox.h"
+#include "ui/dialogs/ConfigurationDialog.h"
+#include "core/report/HelpFile.h"
+#include "ui/dialogs/HelpWindow.h"
+#include "core/system/ShellOpen.h"
 #include "tests/ModalCatcher.h"
 #include "tests/Widgets.h"
 

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "info/HelpFile.h"
+#include "core/report/HelpFile.h"
 
 using namespace glyphwell;
 

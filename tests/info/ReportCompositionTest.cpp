@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-#include "info/ConfigurationReport.h"
-#include "platform/UserError.h"
+#include "core/report/ConfigurationReport.h"
+#include "core/system/UserError.h"
 #include "tests/TestText.h"
 
 using namespace glyphwell;

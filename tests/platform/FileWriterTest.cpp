@@ -6,8 +6,8 @@
 #include <sys/wait.h>
 #include <thread>
 
-#include "platform/FileWriter.h"
-#include "platform/UserError.h"
+#include "core/system/FileWriter.h"
+#include "core/system/UserError.h"
 #include "tests/AsNobody.h"
 #include "tests/SmallFileSystem.h"
 #include "tests/TestFiles.h"

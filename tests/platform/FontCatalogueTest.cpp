@@ -6,8 +6,8 @@
 #include <map>
 #include <set>
 
-#include "platform/FontCatalogue.h"
-#include "platform/FontMetrics.h"
+#include "core/fonts/FontCatalogue.h"
+#include "core/fonts/FontMetrics.h"
 
 using namespace glyphwell;
 

@@ -1,9 +1,9 @@
 #include <QFontInfo>
 #include <gtest/gtest.h>
 
-#include "platform/FontFamilies.h"
-#include "platform/FontMetrics.h"
-#include "platform/FontNameResolution.h"
+#include "core/fonts/FontFamilies.h"
+#include "core/fonts/FontMetrics.h"
+#include "core/fonts/FontNameResolution.h"
 #include "tests/TestFonts.h"
 
 using namespace glyphwell;

@@ -8,12 +8,12 @@
 #include <cups/cups.h>
 #include <thread>
 
-#include "platform/PrintQueue.h"
-#include "platform/PrinterSession.h"
-#include "platform/PrintingModule.h"
-#include "platform/UserError.h"
-#include "richtext/PrintDocument.h"
-#include "richtext/SymbolChart.h"
+#include "core/print/PrintQueue.h"
+#include "core/print/PrinterSession.h"
+#include "core/print/PrintingModule.h"
+#include "core/system/UserError.h"
+#include "core/print/PrintDocument.h"
+#include "core/text/SymbolChart.h"
 #include "tests/TestFiles.h"
 
 using namespace glyphwell;

@@ -12,8 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/ProfileFile.h"
-#include "platform/UserError.h"
+#include "core/settings/ProfileFile.h"
+#include "core/system/UserError.h"
 
 using namespace glyphwell;
 

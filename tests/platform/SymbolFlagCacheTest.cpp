@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <sys/stat.h>
 
-#include "platform/FontCatalogue.h"
-#include "platform/SymbolFlagCache.h"
+#include "core/fonts/FontCatalogue.h"
+#include "core/fonts/SymbolFlagCache.h"
 #include "tests/TestFiles.h"
 
 using namespace glyphwell;

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <csignal>
 
-#include "platform/TerminationSignals.h"
+#include "core/system/TerminationSignals.h"
 
 using namespace glyphwell;
 

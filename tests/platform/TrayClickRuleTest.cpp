@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/TrayClickRule.h"
+#include "core/window/TrayClickRule.h"
 
 using namespace glyphwell;
 

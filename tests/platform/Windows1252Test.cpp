@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Windows1252.h"
+#include "core/system/Windows1252.h"
 
 using namespace glyphwell;
 

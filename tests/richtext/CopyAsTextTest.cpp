@@ -2,9 +2,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/MainWindow.h"
-#include "browser/SymbolListBox.h"
-#include "platform/Clipboard.h"
+#include "ui/main/MainWindow.h"
+#include "ui/widgets/SymbolListBox.h"
+#include "core/system/Clipboard.h"
 #include "tests/Widgets.h"
 
 using namespace glyphwell;

@@ -3,9 +3,9 @@
 #include <QString>
 #include <string>
 
-#include "platform/Windows1252.h"
-#include "richtext/RtfWriter.h"
-#include "richtext/SymbolDocument.h"
+#include "core/system/Windows1252.h"
+#include "core/text/RtfWriter.h"
+#include "core/text/SymbolDocument.h"
 
 using namespace glyphwell;
 

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "browser/FontListRules.h"
-#include "platform/FontCatalogue.h"
-#include "platform/UserError.h"
-#include "richtext/PrintDocument.h"
-#include "richtext/SymbolChart.h"
+#include "core/symbols/FontListRules.h"
+#include "core/fonts/FontCatalogue.h"
+#include "core/system/UserError.h"
+#include "core/print/PrintDocument.h"
+#include "core/text/SymbolChart.h"
 
 using namespace glyphwell;
 

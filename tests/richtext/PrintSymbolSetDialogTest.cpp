@@ -12,11 +12,11 @@
 #include <QtTest>
 #include <cups/cups.h>
 
-#include "app/MainWindow.h"
-#include "browser/SymbolListBox.h"
-#include "platform/PrintingModule.h"
-#include "richtext/PrintSymbolSetDialog.h"
-#include "richtext/SymbolChart.h"
+#include "ui/main/MainWindow.h"
+#include "ui/widgets/SymbolListBox.h"
+#include "core/print/PrintingModule.h"
+#include "ui/dialogs/PrintSymbolSetDialog.h"
+#include "core/text/SymbolChart.h"
 #include "tests/ModalCatcher.h"
 #include "tests/PrintDialogOverride.h"
 #include "tests/TestFiles.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/Clipboard.h"
-#include "platform/Windows1252.h"
-#include "richtext/RtfWriter.h"
-#include "richtext/SymbolDocument.h"
+#include "core/system/Clipboard.h"
+#include "core/system/Windows1252.h"
+#include "core/text/RtfWriter.h"
+#include "core/text/SymbolDocument.h"
 
 using namespace glyphwell;
 

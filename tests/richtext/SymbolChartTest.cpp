@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "richtext/SymbolChart.h"
+#include "core/text/SymbolChart.h"
 
 using namespace glyphwell;
 

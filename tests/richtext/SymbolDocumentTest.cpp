@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "richtext/SymbolDocument.h"
+#include "core/text/SymbolDocument.h"
 
 using namespace glyphwell;
 

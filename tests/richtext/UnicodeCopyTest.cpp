@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Clipboard.h"
-#include "richtext/UnicodeCopy.h"
+#include "core/system/Clipboard.h"
+#include "core/text/UnicodeCopy.h"
 
 using namespace glyphwell;
 
