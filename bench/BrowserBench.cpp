@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+#include "tests/Widgets.h"
 #include "ui/main/MainWindow.h"
 #include "ui/widgets/SymbolListBox.h"
-#include "tests/Widgets.h"
 
 using namespace glyphwell;
 

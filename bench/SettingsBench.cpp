@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <sys/resource.h>
 
-#include "core/settings/RememberedSettings.h"
 #include "core/settings/ProfileFile.h"
+#include "core/settings/RememberedSettings.h"
 
 namespace {
 

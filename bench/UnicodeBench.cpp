@@ -6,11 +6,11 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 
+#include "core/fonts/FontCoverage.h"
+#include "core/fonts/FontFamilies.h"
 #include "core/symbols/UnicodeEquivalent.h"
 #include "core/symbols/UnicodeStatus.h"
 #include "ui/widgets/UnicodeStatusLine.h"
-#include "core/fonts/FontCoverage.h"
-#include "core/fonts/FontFamilies.h"
 
 using namespace glyphwell;
 

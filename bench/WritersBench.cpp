@@ -4,15 +4,15 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "core/fonts/FontMetrics.h"
 #include "core/pictures/BmpEncoder.h"
 #include "core/pictures/MetafileForm.h"
 #include "core/pictures/PngEncoder.h"
 #include "core/pictures/SymbolPicture.h"
 #include "core/pictures/SymbolSheet.h"
 #include "core/pictures/SymbolSvg.h"
-#include "core/system/DisplayMetrics.h"
-#include "core/fonts/FontMetrics.h"
 #include "core/print/PrintDocument.h"
+#include "core/system/DisplayMetrics.h"
 #include "core/text/RtfWriter.h"
 #include "core/text/SymbolChart.h"
 #include "core/text/SymbolDocument.h"

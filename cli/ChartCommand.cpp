@@ -1,10 +1,10 @@
 #include <QBuffer>
 #include <QPdfWriter>
 
-#include "core/symbols/SymbolFormat.h"
 #include "cli/Command.h"
 #include "cli/FontOption.h"
 #include "core/print/PrintDocument.h"
+#include "core/symbols/SymbolFormat.h"
 #include "core/text/SymbolChart.h"
 
 namespace glyphwell::cli {

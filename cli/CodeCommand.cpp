@@ -4,10 +4,10 @@
 #include <QStringList>
 #include <iostream>
 
-#include "core/symbols/SymbolText.h"
-#include "core/symbols/UnicodeEquivalent.h"
 #include "cli/Command.h"
 #include "core/pictures/SymbolAsCode.h"
+#include "core/symbols/SymbolText.h"
+#include "core/symbols/UnicodeEquivalent.h"
 
 namespace glyphwell::cli {
 namespace {

@@ -1,8 +1,8 @@
 #include <iostream>
 
-#include "core/symbols/FontListRules.h"
 #include "cli/Command.h"
 #include "core/fonts/FontCatalogue.h"
+#include "core/symbols/FontListRules.h"
 
 namespace glyphwell::cli {
 namespace {

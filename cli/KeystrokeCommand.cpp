@@ -1,7 +1,7 @@
 #include <iostream>
 
-#include "core/symbols/Keystroke.h"
 #include "cli/Command.h"
+#include "core/symbols/Keystroke.h"
 
 namespace glyphwell::cli {
 namespace {

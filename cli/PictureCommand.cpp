@@ -1,9 +1,9 @@
 // emf, wmf, bmp, svg and png: the bytes the picture copy and saves write for one symbol.
 #include "cli/Command.h"
 #include "cli/PictureOptions.h"
+#include "core/fonts/FontMetrics.h"
 #include "core/pictures/SymbolPicture.h"
 #include "core/pictures/SymbolSheet.h"
-#include "core/fonts/FontMetrics.h"
 
 namespace glyphwell::cli {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/symbols/SymbolFormat.h"
 #include "cli/Command.h"
+#include "core/symbols/SymbolFormat.h"
 #include "core/system/DisplayMetrics.h"
 
 namespace glyphwell::cli {

@@ -1,7 +1,7 @@
 #include <cctype>
 
-#include "core/symbols/SymbolText.h"
 #include "cli/Command.h"
+#include "core/symbols/SymbolText.h"
 #include "core/text/RtfWriter.h"
 #include "core/text/SymbolDocument.h"
 

@@ -6,9 +6,9 @@
 
 #include "cli/Command.h"
 #include "cli/PictureOptions.h"
+#include "core/fonts/FontMetrics.h"
 #include "core/pictures/SymbolPicture.h"
 #include "core/pictures/SymbolSheet.h"
-#include "core/fonts/FontMetrics.h"
 
 namespace glyphwell::cli {
 namespace {

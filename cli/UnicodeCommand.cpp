@@ -3,10 +3,10 @@
 #include <iostream>
 #include <iterator>
 
-#include "core/symbols/SymbolText.h"
-#include "core/symbols/UnicodeEquivalent.h"
 #include "cli/Command.h"
 #include "core/fonts/FontCoverage.h"
+#include "core/symbols/SymbolText.h"
+#include "core/symbols/UnicodeEquivalent.h"
 #include "core/text/UnicodeCopy.h"
 
 namespace glyphwell::cli {

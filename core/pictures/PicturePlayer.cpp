@@ -4,8 +4,8 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "core/pictures/SymbolPicture.h"
 #include "core/fonts/FontMetrics.h"
+#include "core/pictures/SymbolPicture.h"
 
 namespace glyphwell {
 namespace {

@@ -7,10 +7,10 @@
 #include <variant>
 #include <vector>
 
+#include "core/fonts/FontMetrics.h"
 #include "core/symbols/SymbolFormat.h"
 #include "core/system/DisplayMetrics.h"
 #include "core/system/EdgeRect.h"
-#include "core/fonts/FontMetrics.h"
 
 namespace glyphwell {
 

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/fonts/FontMetrics.h"
 #include "core/pictures/PictureFiles.h"
 #include "core/pictures/SymbolPicture.h"
 #include "core/pictures/SymbolSvg.h"
 #include "core/system/FileWriter.h"
-#include "core/fonts/FontMetrics.h"
 #include "core/system/UserError.h"
 
 namespace glyphwell {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/pictures/SymbolPicture.h"
 #include "core/fonts/FontMetrics.h"
+#include "core/pictures/SymbolPicture.h"
 #include "core/system/UserError.h"
 
 namespace glyphwell {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/settings/ProductInfo.h"
 #include "core/report/SystemProbes.h"
+#include "core/settings/ProductInfo.h"
 
 namespace glyphwell {
 

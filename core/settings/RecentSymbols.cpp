@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/settings/RememberedSettings.h"
 #include "core/settings/ProfileFile.h"
+#include "core/settings/RememberedSettings.h"
 
 namespace glyphwell {
 namespace {

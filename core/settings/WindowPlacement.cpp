@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/window/Centering.h"
 #include "core/settings/ProfileFile.h"
+#include "core/window/Centering.h"
 
 namespace glyphwell {
 

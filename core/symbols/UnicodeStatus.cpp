@@ -4,12 +4,12 @@
 #include <QFont>
 #include <QRawFont>
 
-#include "core/symbols/Keystroke.h"
-#include "core/symbols/SymbolText.h"
-#include "core/symbols/UnicodeEquivalent.h"
 #include "core/fonts/FontCoverage.h"
 #include "core/fonts/FontFamilies.h"
 #include "core/fonts/FontNameResolution.h"
+#include "core/symbols/Keystroke.h"
+#include "core/symbols/SymbolText.h"
+#include "core/symbols/UnicodeEquivalent.h"
 #include "core/system/Windows1252.h"
 
 namespace glyphwell {

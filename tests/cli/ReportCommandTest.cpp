@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "core/settings/ProductInfo.h"
 #include "core/report/ConfigurationReport.h"
 #include "core/report/SystemProbes.h"
+#include "core/settings/ProductInfo.h"
 
 using namespace glyphwell;
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <unistd.h>
 
+#include "core/settings/ProfileFile.h"
 #include "core/settings/RememberedSettings.h"
 #include "core/settings/WindowPlacement.h"
-#include "core/settings/ProfileFile.h"
 
 using namespace glyphwell;
 

@@ -8,11 +8,11 @@
 #include <cups/cups.h>
 #include <thread>
 
+#include "core/print/PrintDocument.h"
 #include "core/print/PrintQueue.h"
 #include "core/print/PrinterSession.h"
 #include "core/print/PrintingModule.h"
 #include "core/system/UserError.h"
-#include "core/print/PrintDocument.h"
 #include "core/text/SymbolChart.h"
 #include "tests/TestFiles.h"
 

@@ -12,9 +12,9 @@
 #include <cmath>
 
 #include "BuildConfig.h"
+#include "core/fonts/FontFamilies.h"
 #include "core/settings/ProductInfo.h"
 #include "ui/widgets/UrlLabel.h"
-#include "core/fonts/FontFamilies.h"
 
 namespace glyphwell {
 namespace {

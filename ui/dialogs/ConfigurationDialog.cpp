@@ -16,11 +16,11 @@
 #include <QScreen>
 #include <cmath>
 
-#include "ui/kit/Shell.h"
+#include "core/fonts/FontFamilies.h"
 #include "core/report/ConfigurationReport.h"
 #include "core/report/HelpFile.h"
 #include "core/system/Clipboard.h"
-#include "core/fonts/FontFamilies.h"
+#include "ui/kit/Shell.h"
 
 namespace glyphwell {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/kit/FixedDialog.h"
 #include "ui/desktop/SaveFileChooser.h"
+#include "ui/kit/FixedDialog.h"
 
 #include <QStringList>
 

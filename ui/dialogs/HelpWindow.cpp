@@ -7,9 +7,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "ui/kit/Shell.h"
 #include "core/report/HelpFile.h"
 #include "core/system/ShellOpen.h"
+#include "ui/kit/Shell.h"
 
 namespace glyphwell {
 namespace {

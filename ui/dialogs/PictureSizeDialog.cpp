@@ -8,10 +8,10 @@
 #include <QScreen>
 #include <cmath>
 
+#include "core/fonts/FontFamilies.h"
+#include "core/pictures/PicturePlayer.h"
 #include "ui/kit/Shell.h"
 #include "ui/widgets/AutoRepeatButton.h"
-#include "core/pictures/PicturePlayer.h"
-#include "core/fonts/FontFamilies.h"
 
 namespace glyphwell {
 namespace {

@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <optional>
 
-#include "ui/kit/FixedDialog.h"
 #include "core/pictures/SymbolPicture.h"
+#include "ui/kit/FixedDialog.h"
 
 class QFrame;
 class QPushButton;

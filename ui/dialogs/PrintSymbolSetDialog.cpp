@@ -6,13 +6,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/kit/Shell.h"
 #include "core/fonts/FontFamilies.h"
+#include "core/print/PrintDocument.h"
 #include "core/print/PrintQueue.h"
 #include "core/print/PrinterSession.h"
 #include "core/print/PrintingModule.h"
-#include "core/print/PrintDocument.h"
 #include "core/text/SymbolChart.h"
+#include "ui/kit/Shell.h"
 
 namespace glyphwell {
 namespace {

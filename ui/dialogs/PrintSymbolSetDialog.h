@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "ui/kit/FixedDialog.h"
 #include "core/text/SymbolDocument.h"
+#include "ui/kit/FixedDialog.h"
 
 class QLabel;
 class QPushButton;

@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <cmath>
 
-#include "core/window/Centering.h"
 #include "core/settings/ProductInfo.h"
+#include "core/window/Centering.h"
 
 namespace glyphwell {
 namespace {

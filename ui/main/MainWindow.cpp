@@ -17,17 +17,17 @@
 #include <cmath>
 #include <iostream>
 
-#include "ui/main/FirstActivation.h"
-#include "core/settings/ProductInfo.h"
-#include "ui/kit/Shell.h"
-#include "ui/widgets/AutoRepeatButton.h"
-#include "ui/widgets/ColorButton.h"
-#include "core/symbols/Keystroke.h"
-#include "ui/widgets/SymbolListBox.h"
-#include "core/symbols/SymbolText.h"
 #include "core/fonts/FontFamilies.h"
+#include "core/settings/ProductInfo.h"
+#include "core/symbols/Keystroke.h"
+#include "core/symbols/SymbolText.h"
 #include "core/system/Windows1252.h"
 #include "ui/desktop/X11Desktop.h"
+#include "ui/kit/Shell.h"
+#include "ui/main/FirstActivation.h"
+#include "ui/widgets/AutoRepeatButton.h"
+#include "ui/widgets/ColorButton.h"
+#include "ui/widgets/SymbolListBox.h"
 
 namespace glyphwell {
 namespace {

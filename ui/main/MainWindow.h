@@ -10,8 +10,8 @@
 #include "core/settings/RememberedSettings.h"
 #include "core/symbols/SymbolFormat.h"
 #include "core/symbols/UnicodeStatus.h"
-#include "ui/dialogs/SaveFileDialog.h"
 #include "core/text/SymbolDocument.h"
+#include "ui/dialogs/SaveFileDialog.h"
 
 class QAction;
 class QCheckBox;

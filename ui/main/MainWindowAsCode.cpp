@@ -1,12 +1,12 @@
 #include <QAction>
 #include <QMenu>
 
-#include "ui/main/MainWindow.h"
-#include "ui/kit/Shell.h"
+#include "core/pictures/SymbolAsCode.h"
 #include "core/symbols/SymbolText.h"
 #include "core/symbols/UnicodeEquivalent.h"
-#include "core/pictures/SymbolAsCode.h"
 #include "core/system/Clipboard.h"
+#include "ui/kit/Shell.h"
+#include "ui/main/MainWindow.h"
 
 namespace glyphwell {
 namespace {

@@ -1,17 +1,17 @@
 #include <QAction>
 #include <QPushButton>
 
-#include "ui/main/MainWindow.h"
-#include "ui/widgets/SymbolListBox.h"
+#include "core/fonts/FontMetrics.h"
 #include "core/pictures/PictureFiles.h"
-#include "ui/dialogs/PictureSizeDialog.h"
 #include "core/pictures/SymbolPicture.h"
 #include "core/pictures/SymbolSvg.h"
 #include "core/system/Clipboard.h"
 #include "core/system/DisplayMetrics.h"
 #include "core/system/FileWriter.h"
-#include "core/fonts/FontMetrics.h"
 #include "core/system/UserError.h"
+#include "ui/dialogs/PictureSizeDialog.h"
+#include "ui/main/MainWindow.h"
+#include "ui/widgets/SymbolListBox.h"
 
 namespace glyphwell {
 

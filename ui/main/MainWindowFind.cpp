@@ -10,18 +10,18 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/fonts/FontCatalogue.h"
+#include "core/settings/ProfileFile.h"
 #include "core/settings/RecentSymbols.h"
 #include "core/settings/SettingsLocation.h"
-#include "ui/kit/Shell.h"
-#include "ui/dialogs/FindSymbolWindow.h"
-#include "ui/widgets/SymbolListBox.h"
 #include "core/symbols/SymbolSearch.h"
 #include "core/symbols/SymbolText.h"
 #include "core/symbols/UnicodeEquivalent.h"
-#include "core/fonts/FontCatalogue.h"
-#include "core/settings/ProfileFile.h"
 #include "core/system/UserError.h"
 #include "core/text/RtfWriter.h"
+#include "ui/dialogs/FindSymbolWindow.h"
+#include "ui/kit/Shell.h"
+#include "ui/widgets/SymbolListBox.h"
 
 namespace glyphwell {
 namespace {

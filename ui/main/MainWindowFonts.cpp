@@ -5,10 +5,10 @@
 #include <QListView>
 #include <QStringListModel>
 
-#include "ui/kit/Shell.h"
-#include "core/symbols/FontListRules.h"
-#include "ui/widgets/SymbolListBox.h"
 #include "core/fonts/FontCatalogue.h"
+#include "core/symbols/FontListRules.h"
+#include "ui/kit/Shell.h"
+#include "ui/widgets/SymbolListBox.h"
 
 namespace glyphwell {
 

@@ -8,11 +8,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/symbols/ColumnLayout.h"
+#include "core/system/DisplayMetrics.h"
 #include "ui/widgets/AutoRepeatButton.h"
 #include "ui/widgets/ColorButton.h"
-#include "core/symbols/ColumnLayout.h"
 #include "ui/widgets/SymbolListBox.h"
-#include "core/system/DisplayMetrics.h"
 
 namespace glyphwell {
 

@@ -2,16 +2,16 @@
 #include <QShortcut>
 
 #include "BuildConfig.h"
-#include "ui/main/MainWindow.h"
-#include "core/settings/ProductInfo.h"
-#include "ui/kit/Shell.h"
-#include "ui/dialogs/AboutBox.h"
-#include "ui/dialogs/ConfigurationDialog.h"
 #include "core/report/ConfigurationReport.h"
 #include "core/report/HelpFile.h"
-#include "ui/dialogs/HelpWindow.h"
-#include "core/system/ShellOpen.h"
 #include "core/report/SystemProbes.h"
+#include "core/settings/ProductInfo.h"
+#include "core/system/ShellOpen.h"
+#include "ui/dialogs/AboutBox.h"
+#include "ui/dialogs/ConfigurationDialog.h"
+#include "ui/dialogs/HelpWindow.h"
+#include "ui/kit/Shell.h"
+#include "ui/main/MainWindow.h"
 
 namespace glyphwell {
 

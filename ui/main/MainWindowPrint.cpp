@@ -2,9 +2,9 @@
 
 #include <QAction>
 
+#include "ui/dialogs/PrintSymbolSetDialog.h"
 #include "ui/kit/Shell.h"
 #include "ui/widgets/SymbolListBox.h"
-#include "ui/dialogs/PrintSymbolSetDialog.h"
 
 namespace glyphwell {
 

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QPushButton>
 
-#include "ui/widgets/SymbolListBox.h"
 #include "core/text/RtfWriter.h"
+#include "ui/widgets/SymbolListBox.h"
 
 namespace glyphwell {
 

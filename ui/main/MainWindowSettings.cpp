@@ -1,13 +1,13 @@
 #include "ui/main/MainWindow.h"
 
+#include "core/settings/ProfileFile.h"
 #include "core/settings/RememberedSettings.h"
 #include "core/settings/SettingsLocation.h"
-#include "ui/kit/Shell.h"
 #include "core/settings/WindowPlacement.h"
-#include "ui/widgets/SymbolListBox.h"
 #include "core/system/DisplayMetrics.h"
-#include "core/settings/ProfileFile.h"
 #include "ui/desktop/X11Desktop.h"
+#include "ui/kit/Shell.h"
+#include "ui/widgets/SymbolListBox.h"
 
 namespace glyphwell {
 namespace {

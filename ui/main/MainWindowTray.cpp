@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QWindowStateChangeEvent>
 
-#include "ui/main/TrayMinimizer.h"
 #include "core/system/TerminationSignals.h"
+#include "ui/main/TrayMinimizer.h"
 
 namespace glyphwell {
 namespace {

@@ -5,11 +5,11 @@
 #include <QMenu>
 #include <QStatusBar>
 
+#include "core/fonts/FontCoverage.h"
+#include "core/text/UnicodeCopy.h"
 #include "ui/kit/Shell.h"
 #include "ui/widgets/SymbolListBox.h"
 #include "ui/widgets/UnicodeStatusLine.h"
-#include "core/fonts/FontCoverage.h"
-#include "core/text/UnicodeCopy.h"
 
 namespace glyphwell {
 namespace {

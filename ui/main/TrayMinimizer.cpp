@@ -6,10 +6,10 @@
 #include <QWidget>
 #include <utility>
 
+#include "core/window/TrayClickRule.h"
+#include "ui/desktop/Tray.h"
 #include "ui/kit/AppIcon.h"
 #include "ui/kit/Shell.h"
-#include "ui/desktop/Tray.h"
-#include "core/window/TrayClickRule.h"
 
 namespace glyphwell {
 

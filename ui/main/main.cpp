@@ -1,13 +1,13 @@
 #include <QApplication>
 
 #include "BuildConfig.h"
+#include "core/fonts/FontconfigPreload.h"
+#include "core/settings/ProductInfo.h"
+#include "core/system/TerminationSignals.h"
+#include "core/window/StartupShowState.h"
 #include "ui/kit/AppIcon.h"
 #include "ui/kit/AppStyle.h"
 #include "ui/main/MainWindow.h"
-#include "core/settings/ProductInfo.h"
-#include "core/window/StartupShowState.h"
-#include "core/fonts/FontconfigPreload.h"
-#include "core/system/TerminationSignals.h"
 
 int main(int argc, char* argv[])
 {

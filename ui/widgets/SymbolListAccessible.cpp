@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "ui/widgets/SymbolListBox.h"
 #include "core/symbols/UnicodeStatus.h"
+#include "ui/widgets/SymbolListBox.h"
 
 namespace glyphwell {
 namespace {

@@ -10,11 +10,11 @@
 #include <cmath>
 
 #include "core/symbols/ColumnLayout.h"
-#include "ui/widgets/SymbolListAccessible.h"
 #include "core/symbols/SymbolText.h"
 #include "core/symbols/UnicodeStatus.h"
 #include "core/system/DisplayMetrics.h"
 #include "core/system/Windows1252.h"
+#include "ui/widgets/SymbolListAccessible.h"
 
 namespace glyphwell {
 

@@ -4,8 +4,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include "core/system/Clipboard.h"
 #include "core/fonts/FontFamilies.h"
+#include "core/system/Clipboard.h"
 #include "core/system/ShellOpen.h"
 
 namespace glyphwell {

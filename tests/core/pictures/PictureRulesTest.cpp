@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 #include <map>
 
+#include "core/fonts/FontMetrics.h"
 #include "core/pictures/BmpEncoder.h"
 #include "core/pictures/MetafileForm.h"
 #include "core/pictures/PicturePlayer.h"
 #include "core/pictures/PngEncoder.h"
 #include "core/pictures/SymbolPicture.h"
 #include "core/pictures/WmfConverter.h"
-#include "core/fonts/FontMetrics.h"
 #include "core/system/MulDiv.h"
 #include "core/system/UserError.h"
 

@@ -4,12 +4,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "core/fonts/FontMetrics.h"
 #include "core/pictures/PictureFiles.h"
 #include "core/pictures/PicturePlayer.h"
 #include "core/pictures/SymbolPicture.h"
 #include "core/pictures/SymbolSheet.h"
 #include "core/pictures/SymbolSvg.h"
-#include "core/fonts/FontMetrics.h"
 #include "core/system/UserError.h"
 
 using namespace glyphwell;

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "core/symbols/FontListRules.h"
 #include "core/fonts/FontCatalogue.h"
-#include "core/system/UserError.h"
 #include "core/print/PrintDocument.h"
+#include "core/symbols/FontListRules.h"
+#include "core/system/UserError.h"
 #include "core/text/SymbolChart.h"
 
 using namespace glyphwell;

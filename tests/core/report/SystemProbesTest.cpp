@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/sysinfo.h>
 
-#include "core/settings/ProductInfo.h"
 #include "core/report/ConfigurationReport.h"
 #include "core/report/PrivateProfile.h"
 #include "core/report/SystemProbes.h"
+#include "core/settings/ProductInfo.h"
 #include "tests/TestText.h"
 
 using namespace glyphwell;

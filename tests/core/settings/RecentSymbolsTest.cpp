@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "core/settings/RecentSymbols.h"
 #include "core/settings/ProfileFile.h"
+#include "core/settings/RecentSymbols.h"
 #include "tests/TestFiles.h"
 
 using namespace glyphwell;

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+#include "core/settings/ProfileFile.h"
 #include "core/settings/RememberedSettings.h"
 #include "core/settings/SettingsLocation.h"
 #include "core/settings/WindowPlacement.h"
-#include "core/settings/ProfileFile.h"
 
 using namespace glyphwell;
 

@@ -10,11 +10,11 @@
 #include <set>
 #include <sys/stat.h>
 
+#include "core/fonts/FontCoverage.h"
+#include "core/fonts/FontconfigHandles.h"
 #include "core/pictures/GlyphPicture.h"
 #include "core/symbols/UnicodeEquivalent.h"
 #include "core/symbols/UnicodeStatus.h"
-#include "core/fonts/FontCoverage.h"
-#include "core/fonts/FontconfigHandles.h"
 #include "core/system/Windows1252.h"
 
 using namespace glyphwell;

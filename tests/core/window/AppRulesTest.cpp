@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/window/Centering.h"
 #include "core/settings/ProductInfo.h"
+#include "core/window/Centering.h"
 #include "core/window/StartupShowState.h"
 
 using namespace glyphwell;

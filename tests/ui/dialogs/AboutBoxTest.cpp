@@ -7,13 +7,13 @@
 #include <QtTest>
 
 #include "BuildConfig.h"
-#include "ui/main/MainWindow.h"
-#include "ui/dialogs/AboutBox.h"
-#include "ui/widgets/UrlLabel.h"
 #include "core/system/Clipboard.h"
 #include "core/system/ShellOpen.h"
 #include "tests/ModalCatcher.h"
 #include "tests/Widgets.h"
+#include "ui/dialogs/AboutBox.h"
+#include "ui/main/MainWindow.h"
+#include "ui/widgets/UrlLabel.h"
 
 using namespace glyphwell;
 

@@ -10,7 +10,6 @@
 #include <QtTest>
 #include <optional>
 
-#include "ui/dialogs/ConfigurationDialog.h"
 #include "core/report/ConfigurationReport.h"
 #include "core/system/Clipboard.h"
 #include "core/system/FileNames.h"
@@ -18,6 +17,7 @@
 #include "tests/SmallFileSystem.h"
 #include "tests/TestFiles.h"
 #include "tests/Widgets.h"
+#include "ui/dialogs/ConfigurationDialog.h"
 
 using namespace glyphwell;
 

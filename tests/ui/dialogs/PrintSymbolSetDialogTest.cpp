@@ -12,15 +12,15 @@
 #include <QtTest>
 #include <cups/cups.h>
 
-#include "ui/main/MainWindow.h"
-#include "ui/widgets/SymbolListBox.h"
 #include "core/print/PrintingModule.h"
-#include "ui/dialogs/PrintSymbolSetDialog.h"
 #include "core/text/SymbolChart.h"
 #include "tests/ModalCatcher.h"
 #include "tests/PrintDialogOverride.h"
 #include "tests/TestFiles.h"
 #include "tests/Widgets.h"
+#include "ui/dialogs/PrintSymbolSetDialog.h"
+#include "ui/main/MainWindow.h"
+#include "ui/widgets/SymbolListBox.h"
 
 using namespace glyphwell;
 

@@ -9,15 +9,15 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "ui/main/MainWindow.h"
-#include "core/settings/SettingsLocation.h"
-#include "ui/widgets/SymbolListBox.h"
 #include "core/settings/ProfileFile.h"
-#include "ui/desktop/Tray.h"
+#include "core/settings/SettingsLocation.h"
 #include "tests/FakeTrays.h"
 #include "tests/ModalCatcher.h"
 #include "tests/TestFiles.h"
 #include "tests/Widgets.h"
+#include "ui/desktop/Tray.h"
+#include "ui/main/MainWindow.h"
+#include "ui/widgets/SymbolListBox.h"
 
 using namespace glyphwell;
 

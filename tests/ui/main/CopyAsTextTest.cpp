@@ -2,10 +2,10 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "ui/main/MainWindow.h"
-#include "ui/widgets/SymbolListBox.h"
 #include "core/system/Clipboard.h"
 #include "tests/Widgets.h"
+#include "ui/main/MainWindow.h"
+#include "ui/widgets/SymbolListBox.h"
 
 using namespace glyphwell;
 

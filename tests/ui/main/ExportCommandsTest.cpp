@@ -9,22 +9,22 @@
 #include <QtTest>
 #include <functional>
 
-#include "ui/main/MainWindow.h"
-#include "ui/widgets/AutoRepeatButton.h"
-#include "ui/widgets/SymbolListBox.h"
+#include "core/fonts/FontMetrics.h"
 #include "core/pictures/PictureFiles.h"
-#include "ui/dialogs/PictureSizeDialog.h"
-#include "ui/dialogs/SaveFileDialog.h"
 #include "core/pictures/SymbolPicture.h"
 #include "core/pictures/SymbolSvg.h"
 #include "core/system/Clipboard.h"
 #include "core/system/DisplayMetrics.h"
-#include "core/fonts/FontMetrics.h"
-#include "ui/desktop/SaveFileChooser.h"
 #include "tests/ModalCatcher.h"
 #include "tests/SmallFileSystem.h"
 #include "tests/TestFiles.h"
 #include "tests/Widgets.h"
+#include "ui/desktop/SaveFileChooser.h"
+#include "ui/dialogs/PictureSizeDialog.h"
+#include "ui/dialogs/SaveFileDialog.h"
+#include "ui/main/MainWindow.h"
+#include "ui/widgets/AutoRepeatButton.h"
+#include "ui/widgets/SymbolListBox.h"
 
 using namespace glyphwell;
 

@@ -8,15 +8,15 @@
 #include <QtTest>
 #include <cstdio>
 
-#include "ui/main/MainWindow.h"
-#include "core/settings/RecentSymbols.h"
-#include "core/settings/SettingsLocation.h"
-#include "ui/dialogs/FindSymbolWindow.h"
-#include "ui/widgets/SymbolListBox.h"
-#include "core/system/Clipboard.h"
 #include "core/fonts/FontCatalogue.h"
 #include "core/settings/ProfileFile.h"
+#include "core/settings/RecentSymbols.h"
+#include "core/settings/SettingsLocation.h"
+#include "core/system/Clipboard.h"
 #include "tests/Widgets.h"
+#include "ui/dialogs/FindSymbolWindow.h"
+#include "ui/main/MainWindow.h"
+#include "ui/widgets/SymbolListBox.h"
 
 using namespace glyphwell;
 

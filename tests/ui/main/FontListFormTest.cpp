@@ -6,13 +6,13 @@
 #include <QtTest>
 #include <cstdio>
 
-#include "ui/main/MainWindow.h"
+#include "core/fonts/FontCatalogue.h"
 #include "core/settings/SettingsLocation.h"
 #include "core/symbols/FontListRules.h"
-#include "ui/widgets/SymbolListBox.h"
-#include "core/fonts/FontCatalogue.h"
 #include "tests/ModalCatcher.h"
 #include "tests/Widgets.h"
+#include "ui/main/MainWindow.h"
+#include "ui/widgets/SymbolListBox.h"
 
 using namespace glyphwell;
 

@@ -6,12 +6,12 @@
 #include <QtTest>
 #include <cstdio>
 
-#include "ui/main/MainWindow.h"
 #include "core/settings/SettingsLocation.h"
+#include "tests/Widgets.h"
+#include "ui/main/MainWindow.h"
 #include "ui/widgets/AutoRepeatButton.h"
 #include "ui/widgets/ColorButton.h"
 #include "ui/widgets/SymbolListBox.h"
-#include "tests/Widgets.h"
 
 using namespace glyphwell;
 

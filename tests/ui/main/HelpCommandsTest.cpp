@@ -7,15 +7,15 @@
 #include <QtTest>
 
 #include "BuildConfig.h"
-#include "ui/main/MainWindow.h"
-#include "ui/widgets/SymbolListBox.h"
-#include "ui/dialogs/AboutBox.h"
-#include "ui/dialogs/ConfigurationDialog.h"
 #include "core/report/HelpFile.h"
-#include "ui/dialogs/HelpWindow.h"
 #include "core/system/ShellOpen.h"
 #include "tests/ModalCatcher.h"
 #include "tests/Widgets.h"
+#include "ui/dialogs/AboutBox.h"
+#include "ui/dialogs/ConfigurationDialog.h"
+#include "ui/dialogs/HelpWindow.h"
+#include "ui/main/MainWindow.h"
+#include "ui/widgets/SymbolListBox.h"
 
 using namespace glyphwell;
 

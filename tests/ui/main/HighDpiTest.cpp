@@ -8,15 +8,15 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ui/main/MainWindow.h"
 #include "core/settings/SettingsLocation.h"
-#include "ui/widgets/SymbolListBox.h"
-#include "ui/dialogs/PictureSizeDialog.h"
+#include "core/system/DisplayMetrics.h"
+#include "tests/Widgets.h"
 #include "ui/dialogs/AboutBox.h"
 #include "ui/dialogs/ConfigurationDialog.h"
-#include "core/system/DisplayMetrics.h"
+#include "ui/dialogs/PictureSizeDialog.h"
 #include "ui/dialogs/PrintSymbolSetDialog.h"
-#include "tests/Widgets.h"
+#include "ui/main/MainWindow.h"
+#include "ui/widgets/SymbolListBox.h"
 
 using namespace glyphwell;
 

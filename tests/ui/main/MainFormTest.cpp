@@ -11,13 +11,13 @@
 #include <QtTest>
 #include <cstdio>
 
-#include "ui/main/MainWindow.h"
 #include "core/settings/SettingsLocation.h"
-#include "ui/kit/Shell.h"
-#include "ui/widgets/SymbolListBox.h"
 #include "core/system/UserError.h"
 #include "tests/ModalCatcher.h"
 #include "tests/Widgets.h"
+#include "ui/kit/Shell.h"
+#include "ui/main/MainWindow.h"
+#include "ui/widgets/SymbolListBox.h"
 
 using namespace glyphwell;
 

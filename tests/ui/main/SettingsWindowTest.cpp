@@ -8,13 +8,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "ui/main/MainWindow.h"
-#include "core/settings/SettingsLocation.h"
-#include "ui/kit/Shell.h"
-#include "ui/widgets/SymbolListBox.h"
-#include "core/system/DisplayMetrics.h"
 #include "core/settings/ProfileFile.h"
+#include "core/settings/SettingsLocation.h"
+#include "core/system/DisplayMetrics.h"
 #include "tests/ModalCatcher.h"
+#include "ui/kit/Shell.h"
+#include "ui/main/MainWindow.h"
+#include "ui/widgets/SymbolListBox.h"
 
 using namespace glyphwell;
 

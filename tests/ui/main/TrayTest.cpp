@@ -11,17 +11,17 @@
 #include <csignal>
 #include <cstdio>
 
-#include "ui/kit/AppIcon.h"
-#include "ui/main/MainWindow.h"
 #include "core/settings/SettingsLocation.h"
-#include "ui/kit/Shell.h"
-#include "ui/widgets/SymbolListBox.h"
-#include "ui/dialogs/AboutBox.h"
 #include "core/system/TerminationSignals.h"
-#include "ui/desktop/Tray.h"
 #include "tests/FakeTrays.h"
 #include "tests/TestFiles.h"
 #include "tests/Widgets.h"
+#include "ui/desktop/Tray.h"
+#include "ui/dialogs/AboutBox.h"
+#include "ui/kit/AppIcon.h"
+#include "ui/kit/Shell.h"
+#include "ui/main/MainWindow.h"
+#include "ui/widgets/SymbolListBox.h"
 
 using namespace glyphwell;
 

@@ -7,11 +7,11 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "core/system/Clipboard.h"
+#include "tests/Widgets.h"
 #include "ui/main/MainWindow.h"
 #include "ui/widgets/SymbolListBox.h"
 #include "ui/widgets/UnicodeStatusLine.h"
-#include "core/system/Clipboard.h"
-#include "tests/Widgets.h"
 
 using namespace glyphwell;
 

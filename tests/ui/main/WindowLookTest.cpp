@@ -17,17 +17,17 @@
 #include <map>
 #include <memory>
 
-#include "ui/kit/AppStyle.h"
-#include "ui/main/MainWindow.h"
-#include "core/settings/SettingsLocation.h"
-#include "ui/widgets/SymbolListBox.h"
-#include "ui/dialogs/PictureSizeDialog.h"
 #include "core/pictures/SymbolPicture.h"
-#include "ui/dialogs/AboutBox.h"
-#include "ui/dialogs/ConfigurationDialog.h"
-#include "ui/dialogs/PrintSymbolSetDialog.h"
+#include "core/settings/SettingsLocation.h"
 #include "tests/PrintDialogOverride.h"
 #include "tests/Widgets.h"
+#include "ui/dialogs/AboutBox.h"
+#include "ui/dialogs/ConfigurationDialog.h"
+#include "ui/dialogs/PictureSizeDialog.h"
+#include "ui/dialogs/PrintSymbolSetDialog.h"
+#include "ui/kit/AppStyle.h"
+#include "ui/main/MainWindow.h"
+#include "ui/widgets/SymbolListBox.h"
 
 using namespace glyphwell;
 

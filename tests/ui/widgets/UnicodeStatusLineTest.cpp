@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <QtTest>
 
+#include "core/fonts/FontCoverage.h"
 #include "core/symbols/UnicodeEquivalent.h"
 #include "core/symbols/UnicodeStatus.h"
 #include "ui/widgets/UnicodeStatusLine.h"
-#include "core/fonts/FontCoverage.h"
 
 using namespace glyphwell;
 
