@@ -25,6 +25,10 @@ int runFind(const std::vector<std::string>& arguments)
     for (const std::string& argument : arguments)
         words.append(QString::fromStdString(argument));
     const QString query = words.join(QLatin1Char(' '));
+    for (const std::string& argument : arguments) {
+        if (QString::fromStdString(argument).toStdString() != argument)
+            throw UsageError("the words to look for are not valid text (UTF-8)");
+    }
     if (searchWords(query).isEmpty())
         throw UsageError("find needs words to look for");
     const SymbolSearchIndex index =
