@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "app/ProductInfo.h"
-#include "app/SettingsLocation.h"
 #include "cli/Command.h"
 #include "cli/DisplayPlatform.h"
-#include "platform/FontSources.h"
+#include "core/fonts/FontSources.h"
+#include "core/settings/ProductInfo.h"
+#include "core/settings/SettingsLocation.h"
 
 namespace {
 

@@ -25,7 +25,7 @@ foreach(input IN LISTS INPUTS)
 endforeach()
 file(WRITE ${OUTPUT}.new
 "// Generated from the symbol-font tables by cmake/UnicodeTable.cmake.
-#include \"browser/UnicodeTableRows.h\"
+#include \"core/symbols/UnicodeTableRows.h\"
 
 namespace glyphwell {
 
