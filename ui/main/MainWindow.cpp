@@ -195,8 +195,9 @@ void MainWindow::createRightColumn(QWidget* column)
     bigPreview->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     bigPreview->setFont(symbolFontWithPixelHeight(SymbolFormat{}, designScaled(kPreviewPixels)));
     standInCaption = named(new QLabel(previewFrame), "StandInCaption");
-    standInCaption->setGeometry(2, designScaled(96) - designScaled(24), designScaled(96) - 4,
-                                designScaled(23));
+    // Three lines of small print at the frame's foot; the stand-in above is drawn smaller.
+    standInCaption->setGeometry(2, designScaled(96) - designScaled(35), designScaled(96) - 4,
+                                designScaled(34));
     standInCaption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     standInCaption->setWordWrap(true);
     QFont captionFont = standInCaption->font();
@@ -390,7 +391,7 @@ void MainWindow::showPreviewAndKeystroke()
         const std::optional<SymbolListBox::StandIn> standIn = symbolGrid->standIn(index);
         if (standIn) {
             font.setFamily(standIn->family);
-            font.setPixelSize(designScaled(kPreviewPixels) * 3 / 4);
+            font.setPixelSize(designScaled(kPreviewPixels) * 5 / 8);
             ink = standInColor(ink, Qt::white);
             text = QString::fromUcs4(&standIn->character, 1);
             caption = QStringLiteral("Stand-in from %1: this copy of %2 has no glyph")
@@ -405,8 +406,10 @@ void MainWindow::showPreviewAndKeystroke()
     palette.setColor(QPalette::WindowText, ink);
     bigPreview->setPalette(palette);
     bigPreview->setText(text);
-    standInCaption->setText(caption);
+    // The frame holds the start of the sentence; the rest is in the status line's own words.
+    standInCaption->setText(caption.section(QLatin1Char(':'), 0, 0));
     standInCaption->setToolTip(caption);
+    standInCaption->setAccessibleName(caption);
     standInCaption->setVisible(!caption.isEmpty());
 }
 

@@ -144,7 +144,7 @@ private Q_SLOTS:
             QCOMPARE(namedChild<QLabel>(form, "BigPreview")->font().family(), font);
         else
             QVERIFY(namedChild<QLabel>(form, "StandInCaption")
-                        ->text()
+                        ->toolTip()
                         .endsWith(QStringLiteral("this copy of ") + font + " has no glyph"));
         QCOMPARE(namedChild<QCheckBox>(form, "MinTray")->isChecked(), tray);
         QCOMPARE(FakeTrays::of(form)->isVisible(), tray);
@@ -241,7 +241,7 @@ private Q_SLOTS:
             QCOMPARE(QFontInfo(namedChild<QLabel>(form, "BigPreview")->font()).family(), family);
         else
             QVERIFY(namedChild<QLabel>(form, "StandInCaption")
-                        ->text()
+                        ->toolTip()
                         .endsWith(QStringLiteral(" has no glyph")));
 
         const QByteArray saved = QByteArray::fromStdString(slurp(settingsPath));

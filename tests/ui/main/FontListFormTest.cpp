@@ -251,7 +251,7 @@ private Q_SLOTS:
         // The next selection brings the preview up to date.
         QTest::keyClick(grid, Qt::Key_Down);
         QVERIFY(namedChild<QLabel>(form, "StandInCaption")
-                    ->text()
+                    ->toolTip()
                     .endsWith(QStringLiteral("this copy of Webdings has no glyph")));
         QCOMPARE(namedChild<QLabel>(form, "Keystroke")->text(), QStringLiteral("Keystroke: K"));
     }

@@ -43,7 +43,7 @@ struct Window
         const QString font = QString::fromStdString(grid()->format().FontName);
         return namedChild<QLabel>(form, "BigPreview")->font().family() == font ||
                namedChild<QLabel>(form, "StandInCaption")
-                   ->text()
+                   ->toolTip()
                    .contains(QStringLiteral("this copy of ") + font, Qt::CaseInsensitive);
     }
     void setSize(int points)

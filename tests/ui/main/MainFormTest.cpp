@@ -199,9 +199,10 @@ private Q_SLOTS:
         QCOMPARE(preview->text(), QString(QChar(0x263A)));
         QVERIFY(preview->font().family() != QStringLiteral("Wingdings"));
         QVERIFY(caption->isVisible());
-        QCOMPARE(caption->text(),
+        QCOMPARE(caption->toolTip(),
                  QStringLiteral("Stand-in from %1: this copy of Wingdings has no glyph")
                      .arg(preview->font().family()));
+        QCOMPARE(caption->text(), QStringLiteral("Stand-in from %1").arg(preview->font().family()));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->itemRect(252 - 32).center());
         QCOMPARE(preview->text(), grid->itemText(252 - 32));
         QCOMPARE(preview->font().family(), QStringLiteral("Wingdings"));
