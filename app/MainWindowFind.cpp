@@ -14,6 +14,7 @@
 #include "app/SettingsLocation.h"
 #include "app/Shell.h"
 #include "browser/FindSymbolWindow.h"
+#include "browser/FontListRules.h"
 #include "browser/SymbolListBox.h"
 #include "browser/SymbolSearch.h"
 #include "browser/SymbolText.h"
@@ -25,6 +26,9 @@
 
 namespace glyphwell {
 namespace {
+
+// How wide a recent symbol's caption may grow, in average characters of the menu's font.
+constexpr int kRecentCaptionCharacters = 48;
 
 ProfileFile recentSettingsFile()
 {
@@ -123,9 +127,13 @@ void MainWindow::rebuildRecentMenu()
         return;
     }
     const int iconPixels = recentMenu->style()->pixelMetric(QStyle::PM_SmallIconSize);
+    const QFontMetrics metrics = recentMenu->fontMetrics();
+    const int captionWidth = kRecentCaptionCharacters * metrics.averageCharWidth();
     for (const RecentSymbol& symbol : recent) {
-        QAction* item =
-            recentMenu->addAction(recentIcon(symbol, iconPixels), recentCaption(symbol));
+        // The middle goes, so that the font's start and the size and style stay in sight.
+        const QString caption =
+            metrics.elidedText(recentCaption(symbol), Qt::ElideMiddle, captionWidth);
+        QAction* item = recentMenu->addAction(recentIcon(symbol, iconPixels), caption);
         connect(item, &QAction::triggered, this, [this, symbol] {
             runGuarded([&] {
                 putSymbolOnClipboard(
@@ -156,7 +164,9 @@ void MainWindow::findSymbol()
                 [this](const QString& family, int code) {
                     runGuarded([&] { selectFoundSymbol(family, code); });
                 });
-        connect(fontBox, &QComboBox::currentIndexChanged, findWindow,
+        // The index is built from the grid's font, which follows the font box only once the
+        // choice is handled: the box's own change comes too early.
+        connect(symbolGrid, &SymbolListBox::fontChanged, findWindow,
                 [this] { findWindow->invalidateIndex(); });
     }
     findWindow->setRecentSymbols(recentSearchRows());
@@ -175,7 +185,13 @@ void MainWindow::selectFoundSymbol(const QString& family, int code)
 {
     auto entryOf = [this, &family] { return fontBox->findText(family, Qt::MatchFixedString); };
     int entry = entryOf();
-    if (entry < 0 && !allFontsCheckBox->isChecked()) {
+    if (entry < 0) {
+        // A font that is gone (a recent symbol's, say) is told of before the list changes: the
+        // window stays as it was.
+        const QStringList allFonts =
+            fontListContent(true, installedFontFamilies(), fontsAtStartup()).Entries;
+        if (!allFonts.contains(family, Qt::CaseInsensitive))
+            throw UserError("The font " + family.toStdString() + " is not installed");
         loadFontList(true);
         entry = entryOf();
     }
