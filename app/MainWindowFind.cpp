@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/CompanionPlacement.h"
 #include "app/RecentSymbols.h"
 #include "app/SettingsLocation.h"
 #include "app/Shell.h"
@@ -70,22 +71,15 @@ QIcon recentIcon(const RecentSymbol& symbol, int pixels)
     return QIcon(picture);
 }
 
-// Beside the main window on the side with more room, inside the screen: where it overlaps,
-// it covers the side of the main window rather than the grid's middle.
-void placeBeside(QWidget* window, const QWidget* main)
+// Where it covers the least of the main window, and never its buttons where it can help it.
+void placeBeside(QWidget* window, const QWidget* main, const QWidget* controls)
 {
     const QRect frame = main->frameGeometry();
     const QScreen* screen = main->screen();
     const QRect available = screen ? screen->availableGeometry() : frame;
-    const QSize size = window->frameGeometry().size();
-    const int gap = 8;
-    const bool right = available.right() - frame.right() >= frame.left() - available.left();
-    const int wanted = right ? frame.right() + gap : frame.left() - gap - size.width();
-    const int left = std::clamp(wanted, available.left(),
-                                std::max(available.left(), available.right() - size.width()));
-    const int top = std::clamp(frame.top(), available.top(),
-                               std::max(available.top(), available.bottom() - size.height()));
-    window->move(left, top);
+    const QRect controlsOnScreen(controls->mapToGlobal(QPoint(0, 0)), controls->size());
+    window->move(companionWindowPosition(frame, controlsOnScreen, window->frameGeometry().size(),
+                                         available));
 }
 
 } // namespace
@@ -173,7 +167,7 @@ void MainWindow::findSymbol()
     if (!findWindow->isVisible() && !findWindow->property("placed").toBool()) {
         // Beside the main window the first time, so that the grid stays in sight as results
         // are chosen; where the user left it afterwards.
-        placeBeside(findWindow, this);
+        placeBeside(findWindow, this, rightColumn);
         findWindow->setProperty("placed", true);
     }
     findWindow->show();
