@@ -1,0 +1,213 @@
+#include "ui/main/MainWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <algorithm>
+#include <optional>
+
+#include "core/fonts/FontCatalogue.h"
+#include "core/settings/ProfileFile.h"
+#include "core/settings/RecentSymbols.h"
+#include "core/settings/SettingsLocation.h"
+#include "core/symbols/FontListRules.h"
+#include "core/symbols/SymbolSearch.h"
+#include "core/symbols/SymbolText.h"
+#include "core/symbols/UnicodeEquivalent.h"
+#include "core/system/UserError.h"
+#include "core/text/RtfWriter.h"
+#include "core/window/CompanionPlacement.h"
+#include "ui/dialogs/FindSymbolWindow.h"
+#include "ui/kit/Shell.h"
+#include "ui/widgets/SymbolListBox.h"
+
+namespace glyphwell {
+namespace {
+
+// How wide a recent symbol's caption may grow, in average characters of the menu's font.
+constexpr int kRecentCaptionCharacters = 48;
+
+ProfileFile recentSettingsFile()
+{
+    return ProfileFile(SettingsLocation::path(), SettingsLocation::seedPath());
+}
+
+QStringList installedFamilyNames()
+{
+    QStringList names;
+    for (const FontFamilyInfo& family : installedFontFamilies())
+        names.append(QString::fromStdString(family.Name));
+    return names;
+}
+
+SymbolSearchResult searchRowOf(const RecentSymbol& symbol)
+{
+    SymbolSearchResult row;
+    row.family = QString::fromStdString(symbol.format.FontName);
+    row.code = symbol.code;
+    if (const auto codePoint =
+            unicodeEquivalent(row.family, symbol.code, isSymbolFamily(row.family))) {
+        row.codePoint = *codePoint;
+        row.name = unicodeName(*codePoint);
+    }
+    return row;
+}
+
+QIcon recentIcon(const RecentSymbol& symbol, int pixels)
+{
+    QPixmap picture(pixels, pixels);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    SymbolFormat format = symbol.format;
+    painter.setFont(symbolFontWithPixelHeight(format, pixels * 3 / 4));
+    painter.setPen(QColor::fromRgb(static_cast<QRgb>(format.Color)));
+    painter.drawText(
+        picture.rect(), Qt::AlignCenter,
+        symbolText(symbol.code, isSymbolFamily(QString::fromStdString(format.FontName))));
+    return QIcon(picture);
+}
+
+// Where it covers the least of the main window, and never its buttons where it can help it.
+void placeBeside(QWidget* window, const QWidget* main, const QWidget* controls)
+{
+    const QRect frame = main->frameGeometry();
+    const QScreen* screen = main->screen();
+    const QRect available = screen ? screen->availableGeometry() : frame;
+    const QRect controlsOnScreen(controls->mapToGlobal(QPoint(0, 0)), controls->size());
+    window->move(companionWindowPosition(frame, controlsOnScreen, window->frameGeometry().size(),
+                                         available));
+}
+
+} // namespace
+
+void MainWindow::connectFindCommands()
+{
+    findSymbolAction = new QAction(QStringLiteral("Find Symbol..."), this);
+    findSymbolAction->setObjectName(QStringLiteral("FindSymbol1"));
+    findSymbolAction->setShortcut(QKeySequence::Find);
+    fileMenu->insertAction(fileMenu->actions().value(0), findSymbolAction);
+    fileMenu->insertSeparator(fileMenu->actions().value(1));
+    wire(findSymbolAction, &MainWindow::findSymbol);
+
+    recentMenu = new QMenu(QStringLiteral("Recent"), copyMenu);
+    recentMenu->setObjectName(QStringLiteral("RecentSymbols1"));
+    copyMenu->addSeparator();
+    copyMenu->addMenu(recentMenu);
+    // Read when it opens, so that it shows what other running copies added too.
+    connect(recentMenu, &QMenu::aboutToShow, this,
+            [this] { guarded(&MainWindow::rebuildRecentMenu); });
+    // A menu that has never been opened still needs an entry for the keyboard to reach it.
+    rebuildRecentMenu();
+}
+
+std::vector<SymbolSearchResult> MainWindow::recentSearchRows() const
+{
+    std::vector<SymbolSearchResult> rows;
+    for (const RecentSymbol& symbol : loadRecentSymbols(recentSettingsFile()))
+        rows.push_back(searchRowOf(symbol));
+    return rows;
+}
+
+void MainWindow::rebuildRecentMenu()
+{
+    recentMenu->clear();
+    const std::vector<RecentSymbol> recent = loadRecentSymbols(recentSettingsFile());
+    if (recent.empty()) {
+        recentMenu->addAction(QStringLiteral("No symbols copied yet"))->setEnabled(false);
+        return;
+    }
+    const int iconPixels = recentMenu->style()->pixelMetric(QStyle::PM_SmallIconSize);
+    const QFontMetrics metrics = recentMenu->fontMetrics();
+    const int captionWidth = kRecentCaptionCharacters * metrics.averageCharWidth();
+    for (const RecentSymbol& symbol : recent) {
+        // The middle goes, so that the font's start and the size and style stay in sight.
+        const QString caption =
+            metrics.elidedText(recentCaption(symbol), Qt::ElideMiddle, captionWidth);
+        QAction* item = recentMenu->addAction(recentIcon(symbol, iconPixels), caption);
+        connect(item, &QAction::triggered, this, [this, symbol] {
+            runGuarded([&] {
+                putSymbolOnClipboard(
+                    symbol.format, symbol.code,
+                    isSymbolFamily(QString::fromStdString(symbol.format.FontName)));
+                ProfileFile file = recentSettingsFile();
+                rememberRecentSymbol(file, symbol);
+            });
+        });
+    }
+}
+
+void MainWindow::findSymbol()
+{
+    if (!findWindow) {
+        findWindow = new FindSymbolWindow(this);
+        findWindow->setAttribute(Qt::WA_DeleteOnClose, false);
+        // The index follows the current font only for a text font's own codes; which fonts of
+        // the table are installed is read from the catalogue once for the window.
+        findWindow->setIndexBuilder([this, tableFamilies = std::optional<QStringList>()]() mutable {
+            if (!tableFamilies)
+                tableFamilies = installedTableFamilies(installedFamilyNames());
+            const QString current = QString::fromStdString(symbolFormat().FontName);
+            const bool textFont = !hasUnicodeTable(current) && !symbolGrid->isSymbolFont();
+            return SymbolSearchIndex::build(*tableFamilies, textFont ? current : QString());
+        });
+        connect(findWindow, &FindSymbolWindow::symbolChosen, this,
+                [this](const QString& family, int code) {
+                    runGuarded([&] { selectFoundSymbol(family, code); });
+                });
+        // The index is built from the grid's font, which follows the font box only once the
+        // choice is handled: the box's own change comes too early.
+        connect(symbolGrid, &SymbolListBox::fontChanged, findWindow,
+                [this] { findWindow->invalidateIndex(); });
+    }
+    findWindow->setRecentSymbols(recentSearchRows());
+    if (!findWindow->isVisible() && !findWindow->property("placed").toBool()) {
+        // Beside the main window the first time, so that the grid stays in sight as results
+        // are chosen; where the user left it afterwards.
+        placeBeside(findWindow, this, rightColumn);
+        findWindow->setProperty("placed", true);
+    }
+    findWindow->show();
+    findWindow->raise();
+    findWindow->activateWindow();
+}
+
+void MainWindow::selectFoundSymbol(const QString& family, int code)
+{
+    auto entryOf = [this, &family] { return fontBox->findText(family, Qt::MatchFixedString); };
+    int entry = entryOf();
+    if (entry < 0) {
+        // A font that is gone (a recent symbol's, say) is told of before the list changes: the
+        // window stays as it was.
+        const QStringList allFonts =
+            fontListContent(true, installedFontFamilies(), fontsAtStartup()).Entries;
+        if (!allFonts.contains(family, Qt::CaseInsensitive))
+            throw UserError("The font " + family.toStdString() + " is not installed");
+        loadFontList(true);
+        entry = entryOf();
+    }
+    if (entry < 0)
+        throw UserError("The font " + family.toStdString() + " is not installed");
+    if (entry != fontBox->currentIndex()) {
+        fontBox->setCurrentIndex(entry);
+        fontChosen();
+    }
+    symbolGrid->setSelectedIndex(indexOfCode(code));
+    refreshSelection();
+}
+
+void MainWindow::rememberCopiedSymbol()
+{
+    RecentSymbol symbol;
+    symbol.format = symbolFormat();
+    symbol.code = selectedCode();
+    if (symbol.code < kFirstCode || symbol.code > kLastCode)
+        return;
+    ProfileFile file = recentSettingsFile();
+    rememberRecentSymbol(file, symbol);
+}
+
+} // namespace glyphwell
