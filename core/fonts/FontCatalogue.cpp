@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <future>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -211,18 +212,31 @@ bool sfntHasSymbolCodePage(const std::string& path, int faceIndex)
     return range && (*range & kSymbolCodePageBit) != 0;
 }
 
-bool isKnownSymbolFamily(const std::string& family)
+namespace {
+
+bool namedAmong(const std::string& family, std::initializer_list<const char*> names)
 {
-    static const char* const kNames[] = {
-        "Wingdings", "Wingdings 2",         "Wingdings 3",        "Webdings", "Symbol",
-        "Marlett",   "Standard Symbols PS", "Standard Symbols L", "D050000L", "Dingbats",
-    };
-    for (const char* name : kNames) {
+    for (const char* name : names) {
         if (family.size() == std::strlen(name) &&
             ::strncasecmp(family.c_str(), name, family.size()) == 0)
             return true;
     }
     return false;
+}
+
+} // namespace
+
+bool hasUnicodeSymbolCodes(const std::string& family)
+{
+    return namedAmong(family,
+                      {"Standard Symbols PS", "Standard Symbols L", "D050000L", "Dingbats"});
+}
+
+bool isKnownSymbolFamily(const std::string& family)
+{
+    return hasUnicodeSymbolCodes(family) ||
+           namedAmong(family,
+                      {"Wingdings", "Wingdings 2", "Wingdings 3", "Webdings", "Symbol", "Marlett"});
 }
 
 namespace {

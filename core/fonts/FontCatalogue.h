@@ -59,6 +59,11 @@ bool isSymbolFont(const std::string& family);
 // symbol codes (Standard Symbols PS 0x61 is alpha), so nothing in the files tells.
 bool isKnownSymbolFamily(const std::string& family);
 
+// URW's symbol fonts among them: their Unicode cmap maps each code as that character, so a
+// document carries their codes as characters, not in the symbol character set, for a reader
+// to draw them from the font.
+bool hasUnicodeSymbolCodes(const std::string& family);
+
 // Whether one face of a font file, as fontconfig describes it, makes a symbol font by the rules
 // of the catalogue: an outline face of TrueType kind with a Microsoft Symbol cmap, the symbol
 // code page or a name isKnownSymbolFamily knows. Reads the file's OS/2 table when it must.

@@ -36,13 +36,17 @@ WINEPREFIX=$PWD/prefix expect "the settings file's folders" \
 
 # None of them now: the known symbol fonts are still symbol fonts by name.
 rm -rf prefix chosen
-for family in Wingdings Marlett Symbol "Wingdings 3" D050000L "Standard Symbols PS"; do
+for family in Wingdings Marlett Symbol "Wingdings 3"; do
     rtf=$("$cli" rtf --font "$family" --code 74 2>/dev/null) || fail "rtf --font $family"
     case $rtf in
     *"\\fcharset2 $family;"*) ;;
     *) fail "$family, not installed, is not named a symbol font: $rtf" ;;
     esac
 done
+# URW's carry their codes as the characters their Unicode cmap maps, in no symbol set.
+rtf=$("$cli" rtf --font Dingbats --code 200 2>/dev/null) || fail "rtf --font Dingbats"
+case $rtf in *"\\fcharset2"* | *"\\'c8"*) fail "Dingbats in the symbol set: $rtf" ;; esac
+case $rtf in *"\\u200?"*) ;; *) fail "Dingbats 200 is not the character 200: $rtf" ;; esac
 rtf=$("$cli" rtf --font "Liberation Sans" --code 74)
 case $rtf in *fcharset2*) fail "a text font named a symbol font: $rtf" ;; esac
 echo ok

@@ -78,7 +78,8 @@ public:
     void loadWindowPlacement();
 
     // --- font list (MainWindowFonts.cpp)
-    void loadFontList(bool all);
+    // firstStart: no cell was remembered, and one the font has a glyph for is selected.
+    void loadFontList(bool all, bool firstStart = false);
     void fontChosen();
     void toggleAllFonts();
 

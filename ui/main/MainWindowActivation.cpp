@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 
-#include "core/symbols/FontListRules.h"
 #include "core/window/StartupShowState.h"
 #include "ui/main/TrayMinimizer.h"
 #include "ui/widgets/SymbolListBox.h"
@@ -16,14 +15,10 @@ void MainWindow::runFirstActivation()
     // remembered size is held aside and applied afterwards.
     const int rememberedSize = rememberedSettings().GlobalLastFontSize;
     const bool firstStart = !selectionRemembered(); // before the font list's save writes one
-    loadFontList(rememberedSettings().GlobalAllFonts);
-    int selected = symbolGrid->selectedIndex();
+    loadFontList(rememberedSettings().GlobalAllFonts, firstStart);
+    const int selected = symbolGrid->selectedIndex();
     symbolGrid->setSize(rememberedSize);
     setGridColumns();
-    // A first start shows a symbol of the font, not a stand-in for one this copy lacks.
-    if (firstStart)
-        selected = firstDrawnSelection(selected, kSymbolCount,
-                                       [this](int index) { return symbolGrid->hasGlyph(index); });
     symbolGrid->setSelectedIndex(selected);
     refreshSelection();
     minimizeToTrayCheckBox->setChecked(rememberedSettings().MinimizeToTray);

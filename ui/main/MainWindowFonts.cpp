@@ -50,7 +50,7 @@ void MainWindow::fillFontBox(bool all)
     fontListModel->setStringList(content.Entries);
 }
 
-void MainWindow::loadFontList(bool all)
+void MainWindow::loadFontList(bool all, bool firstStart)
 {
     fontBox->setCurrentIndex(-1);
     fillFontBox(all);
@@ -70,6 +70,12 @@ void MainWindow::loadFontList(bool all)
     // With no entry at all the name is empty and the grid falls back on the default font.
     symbolGrid->setFontName(fontBox->currentIndex() >= 0 ? fontNameOfEntry(fontBox->currentText())
                                                          : std::string());
+    // A first start shows a symbol of the font, not a stand-in for one this copy lacks; the
+    // save below already holds it.
+    if (firstStart)
+        symbolGrid->setSelectedIndex(
+            firstDrawnSelection(symbolGrid->selectedIndex(), kSymbolCount,
+                                [this](int index) { return symbolGrid->hasGlyph(index); }));
     saveSettings();
 }
 
