@@ -39,9 +39,9 @@ struct SymbolSearchResult;
 // The main window. It owns every control, and with them the whole state of the symbol
 // browser: the format is the grid's font and the selected character is the grid's
 // selection. Handlers are named for what they do; each concern's wiring is a file of its
-// own beside this one (MainWindowFonts.cpp, MainWindowExport.cpp, ...), and the logic it
-// calls lives in that concern's folder. The tray is TrayMinimizer's, the once-only start
-// rules FirstActivation's.
+// own beside this one (MainWindowFonts.cpp, MainWindowExport.cpp, ...), and the rules it
+// calls live in the core. The tray is TrayMinimizer's, the once-only start rules
+// FirstActivation's.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
