@@ -293,7 +293,7 @@ private Q_SLOTS:
         }
         MainWindow form;
         auto* recentMenu = form.findChild<QMenu*>(QStringLiteral("RecentSymbols1"));
-        form.rebuildRecentMenu();
+        Q_EMIT recentMenu->aboutToShow();
         const QList<QAction*> items = recentMenu->actions();
         QCOMPARE(items.size(), 2);
         const QFontMetrics metrics = recentMenu->fontMetrics();
