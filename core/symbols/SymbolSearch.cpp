@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/fonts/FontCatalogue.h"
 #include "core/fonts/FontCoverage.h"
 #include "core/fonts/FontMetrics.h"
 #include "core/symbols/SymbolFormat.h"
@@ -165,6 +166,14 @@ QStringList installedTableFamilies(const QStringList& installedFamilies)
         }
     }
     return families;
+}
+
+QStringList installedTableFamilies()
+{
+    QStringList names;
+    for (const FontFamilyInfo& family : installedFontFamilies())
+        names.append(QString::fromStdString(family.Name));
+    return installedTableFamilies(names);
 }
 
 } // namespace glyphwell

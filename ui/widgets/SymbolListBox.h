@@ -39,7 +39,8 @@ public:
 
     // The grid's font as realised on this screen.
     const QFont& realisedFont() const { return realisedFont_; }
-    bool isSymbolFont() const { return symbolFont_; }
+    // The catalogue's answer for the grid's font (isSymbolFamily), kept with the realised font.
+    bool fontIsSymbolFamily() const { return symbolFont_; }
     QString itemText(int index) const;
     // Whether this copy of the font draws a glyph of its own for the cell's code. A cell
     // without one shows a stand-in: the code's Unicode equivalent in a font that covers it,
