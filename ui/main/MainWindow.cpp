@@ -388,7 +388,7 @@ void MainWindow::showPreviewAndKeystroke()
     QString caption;
     if (!symbolGrid->hasGlyph(index)) {
         const QString family = QString::fromStdString(format.FontName);
-        const std::optional<SymbolListBox::StandIn> standIn = symbolGrid->standIn(index);
+        const std::optional<StandIn> standIn = symbolGrid->standIn(index);
         if (standIn) {
             font.setFamily(standIn->family);
             font.setPixelSize(designScaled(kPreviewPixels) * 5 / 8);

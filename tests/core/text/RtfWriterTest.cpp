@@ -82,9 +82,10 @@ TEST(RtfWriter, UrwSymbolFontsCarryTheirCodesAsCharacters)
         int code;
         const char* text;
     };
-    for (const Case& c : {Case{"D050000L", 0x33, "3"}, Case{"D050000L", 0xC8, "\\u200?"},
-                          Case{"Standard Symbols PS", 0xA5, "\\u165?"},
-                          Case{"Dingbats", 0x7B, "\\{"}, Case{"Standard Symbols L", 0xFE, "\\u254?"}}) {
+    for (const Case& c :
+         {Case{"D050000L", 0x33, "3"}, Case{"D050000L", 0xC8, "\\u200?"},
+          Case{"Standard Symbols PS", 0xA5, "\\u165?"}, Case{"Dingbats", 0x7B, "\\{"},
+          Case{"Standard Symbols L", 0xFE, "\\u254?"}}) {
         const std::string rtf = writeRtf(built(format(c.family), c.code));
         EXPECT_NE(rtf.find(fontTable(c.family, false)), std::string::npos) << rtf;
         EXPECT_EQ(rtf.find("fcharset2"), std::string::npos) << rtf;
