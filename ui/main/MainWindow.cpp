@@ -253,6 +253,9 @@ void MainWindow::createMenus()
     savePngAction = item(fileMenu, "SaveSymbolasPNG1", "Save Symbol as PNG...");
     fileMenu->addSeparator();
     printAction = item(fileMenu, "PrintSymbolSet1", "Print Symbol Set");
+    makeAvailableAction =
+        item(fileMenu, "MakeFontAvailable1", "Make Font Available to Other Programs...");
+    makeAvailableAction->setVisible(false); // shown for a font taken from a folder
     fileMenu->addSeparator();
     exitAction = item(fileMenu, "Exit1", "Exit");
     wire(exitAction, &MainWindow::exitProgram);

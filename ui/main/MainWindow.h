@@ -137,6 +137,9 @@ private:
     // The font list (MainWindowFonts.cpp).
     void fontChosen();
     void toggleAllFonts();
+    // Copies a font taken from Wine's or Windows' folders into the user's fonts folder.
+    void makeFontAvailable();
+    void showFontSource();
     // The entries of one kind of list, with its fallbacks, the user told of the first one.
     void fillFontBox(bool all);
 
@@ -230,6 +233,7 @@ private:
     QAction* saveSvgAction = nullptr;
     QAction* savePngAction = nullptr;
     QAction* printAction = nullptr;
+    QAction* makeAvailableAction = nullptr; // for a font the program took from a folder
     QAction* exitAction = nullptr;
     QAction* copyTextAction = nullptr;
     QAction* copyPictureAction = nullptr;

@@ -132,6 +132,7 @@ private Q_SLOTS:
                                       "Save Symbol as PNG...",
                                       "",
                                       "Print Symbol Set",
+                                      "Make Font Available to Other Programs...",
                                       "",
                                       "Exit",
                                       "To Clipboard as RTF Text",
@@ -155,6 +156,8 @@ private Q_SLOTS:
                 captions << action->text();
         }
         QCOMPARE(captions, expected);
+        // Only for a font the program took from a folder: the test fonts' are all installed.
+        QVERIFY(!form.findChild<QAction*>(QStringLiteral("MakeFontAvailable1"))->isVisible());
         QVERIFY(form.findChild<QAction*>(QStringLiteral("Exit1"))->isEnabled());
     }
 
