@@ -43,6 +43,46 @@ private:
     int fd_;
 };
 
+// The bytes to save: in memory, or the whole of an open regular file (a document built on disk),
+// which is copied in pieces rather than read into memory.
+class Content
+{
+public:
+    explicit Content(std::string_view bytes) : bytes_(bytes) {}
+    explicit Content(int descriptor) : descriptor_(descriptor)
+    {
+        struct stat status
+        {
+        };
+        if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+            throw UserError("Stream write error");
+        size_ = status.st_size;
+    }
+
+    off_t size() const { return descriptor_ < 0 ? static_cast<off_t>(bytes_.size()) : size_; }
+
+    bool writeTo(int target) const
+    {
+        if (descriptor_ < 0)
+            return writeEveryByte(target, bytes_);
+        char buffer[1 << 16];
+        for (off_t offset = 0; offset < size_;) {
+            const ssize_t got = ::pread(descriptor_, buffer, sizeof buffer, offset);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0 || !writeEveryByte(target, {buffer, static_cast<std::size_t>(got)}))
+                return false;
+            offset += got;
+        }
+        return true;
+    }
+
+private:
+    std::string_view bytes_;
+    int descriptor_ = -1;
+    off_t size_ = 0;
+};
+
 [[noreturn]] void cannotCreate(const QString& fileName)
 {
     throw UserError("Cannot create file " + fileName.toStdString());
@@ -84,8 +124,7 @@ std::string linkTarget(std::string path)
 
 // A device or FIFO takes the bytes as it stands. A FIFO that nobody reads refuses at once
 // rather than hanging the program.
-void writeIntoSpecialFile(const std::string& target, const QString& fileName,
-                          std::string_view bytes)
+void writeIntoSpecialFile(const std::string& target, const QString& fileName, const Content& bytes)
 {
     Descriptor file(::open(target.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0)
@@ -93,23 +132,23 @@ void writeIntoSpecialFile(const std::string& target, const QString& fileName,
     const int flags = ::fcntl(file.get(), F_GETFL);
     if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
         streamWriteError();
-    if (!writeEveryByte(file.get(), bytes) || !file.close())
+    if (!bytes.writeTo(file.get()) || !file.close())
         streamWriteError();
 }
 
 // Without room for a temporary file the file itself is rewritten. Its space is reserved
 // first, so that a full disk fails before the old bytes are touched; after that only an
 // interrupted or failing write can leave it partly new.
-void writeInPlace(const std::string& target, const QString& fileName, std::string_view bytes)
+void writeInPlace(const std::string& target, const QString& fileName, const Content& bytes)
 {
     Descriptor file(::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0)
         cannotCreate(fileName);
-    const off_t size = static_cast<off_t>(bytes.size());
+    const off_t size = bytes.size();
     if (size > 0 && ::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, size) != 0 &&
         errno != EOPNOTSUPP && errno != ENOSYS)
         streamWriteError();
-    if (!writeEveryByte(file.get(), bytes) || ::ftruncate(file.get(), size) != 0 ||
+    if (!bytes.writeTo(file.get()) || ::ftruncate(file.get(), size) != 0 ||
         ::fsync(file.get()) != 0 || !file.close())
         streamWriteError();
 }
@@ -130,7 +169,7 @@ int createTemporaryFile(const std::string& target, mode_t mode, std::string& nam
 }
 
 // Writes, flushes and closes the temporary file; false when any step fails.
-bool fillTemporaryFile(Descriptor& file, std::string_view bytes, const struct stat* existing)
+bool fillTemporaryFile(Descriptor& file, const Content& bytes, const struct stat* existing)
 {
     if (existing) {
         // Best effort: a file root writes for its owner stays the owner's.
@@ -140,12 +179,10 @@ bool fillTemporaryFile(Descriptor& file, std::string_view bytes, const struct st
         if (::fchmod(file.get(), existing->st_mode & 07777) != 0)
             return false;
     }
-    return writeEveryByte(file.get(), bytes) && ::fsync(file.get()) == 0 && file.close();
+    return bytes.writeTo(file.get()) && ::fsync(file.get()) == 0 && file.close();
 }
 
-} // namespace
-
-void writeFileAtomically(const QString& fileName, std::string_view bytes)
+void writeContentAtomically(const QString& fileName, const Content& bytes)
 {
     if (fileName.isEmpty())
         cannotCreate(fileName);
@@ -193,6 +230,18 @@ void writeFileAtomically(const QString& fileName, std::string_view bytes)
     Descriptor folder(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0)
         ::fsync(folder.get());
+}
+
+} // namespace
+
+void writeFileAtomically(const QString& fileName, std::string_view bytes)
+{
+    writeContentAtomically(fileName, Content(bytes));
+}
+
+void writeFileAtomically(const QString& fileName, int sourceDescriptor)
+{
+    writeContentAtomically(fileName, Content(sourceDescriptor));
 }
 
 bool writeEveryByte(int descriptor, std::string_view bytes)

@@ -18,6 +18,10 @@ namespace glyphwell {
 // keeps its old bytes.
 void writeFileAtomically(const QString& fileName, std::string_view bytes);
 
+// The same for the whole of an open regular file, copied in pieces, so that a large document
+// built on disk is saved without being held in memory.
+void writeFileAtomically(const QString& fileName, int sourceDescriptor);
+
 // Writes every byte to an open descriptor (standard output, say), or raises "Stream write
 // error".
 void writeToDescriptor(int descriptor, std::string_view bytes);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace glyphwell {
+
+class SymbolTextConverter;
+
+// Each converts the symbol-font characters of a whole document through the converter and
+// gives the new bytes: the same bytes when nothing was converted. InvalidDocument when the
+// bytes are not of the format.
+std::string convertRtfDocument(std::string_view bytes, SymbolTextConverter& converter);
+std::string convertHtmlDocument(std::string_view bytes, SymbolTextConverter& converter);
+
+} // namespace glyphwell
