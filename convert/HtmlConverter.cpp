@@ -187,7 +187,9 @@ std::string convertHtmlDocument(std::string_view bytes, SymbolTextConverter& con
 {
     // gumbo reads UTF-8; a document in the Windows code page is read and written back through it.
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    // The decoder's result converts lazily: it must be taken for the error to be known.
+    const QString decoded =
+        utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     const bool windows1252 = utf8.hasError();
     const std::string text = windows1252
                                  ? fromWindows1252(std::string(bytes)).toUtf8().toStdString()

@@ -10,20 +10,21 @@ namespace glyphwell {
 
 XmlPart::XmlPart(const QString& name, const QByteArray& bytes) : name_(name)
 {
-    const auto starts = [&](const char* prefix, int length) {
-        return bytes.size() >= length && std::equal(prefix, prefix + length, bytes.constData());
-    };
-    if (starts("\xFF\xFE", 2) || starts("\xFE\xFF", 2)) {
+    // A byte-order mark is taken off here and put back on write: the reader needs none.
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         utf16_ = true;
         bigEndian_ = bytes[0] == '\xFE';
+        byteOrderMark_ = bytes.left(2);
         QStringDecoder decoder(bigEndian_ ? QStringConverter::Utf16BE : QStringConverter::Utf16LE,
                                QStringConverter::Flag::Stateless);
-        text_ = decoder(bytes);
+        text_ = decoder(bytes.mid(2));
         if (decoder.hasError())
             throw InvalidDocument(name.toStdString() + " is not valid UTF-16");
     } else {
+        if (bytes.startsWith("\xEF\xBB\xBF"))
+            byteOrderMark_ = bytes.left(3);
         QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        text_ = decoder(bytes);
+        text_ = decoder(bytes.mid(byteOrderMark_.size()));
         if (decoder.hasError())
             throw InvalidDocument(name.toStdString() + " is not valid UTF-8");
     }
@@ -70,10 +71,11 @@ QByteArray XmlPart::bytes() const
     }
     result += QStringView(text_).mid(at);
     if (!utf16_)
-        return result.toUtf8();
+        return byteOrderMark_ + result.toUtf8();
     QStringEncoder encoder(bigEndian_ ? QStringConverter::Utf16BE : QStringConverter::Utf16LE,
                            QStringConverter::Flag::Stateless);
-    return encoder(result);
+    const QByteArray encoded = encoder(result);
+    return byteOrderMark_ + encoded;
 }
 
 QString xmlEscapedText(const QString& text)

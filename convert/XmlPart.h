@@ -48,6 +48,7 @@ private:
     QString text_;
     bool utf16_ = false;
     bool bigEndian_ = false;
+    QByteArray byteOrderMark_;
     QXmlStreamReader reader_;
     qsizetype tokenStart_ = 0;
     qsizetype tokenEnd_ = 0;
