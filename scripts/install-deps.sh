@@ -32,6 +32,8 @@ test_packages=(
     # a session bus, and Gio's bindings for the test's StatusNotifierItem host
     dbus-daemon python3-gi
     libreoffice-writer-nogui python3-uno libwmf-bin imagemagick poppler-utils
+    # readers of converted documents
+    pandoc python3-docx
     librsvg2-bin inkscape
     cups cups-bsd cups-filters printer-driver-cups-pdf
     # the installed tree and the package: metainfo, manual pages, lintian
