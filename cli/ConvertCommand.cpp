@@ -1,7 +1,7 @@
 #include <iostream>
 
 #include "cli/Command.h"
-#include "convert/DocumentConverter.h"
+#include "core/convert/DocumentConverter.h"
 
 namespace glyphwell::cli {
 namespace {
