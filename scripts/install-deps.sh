@@ -11,7 +11,7 @@ run_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libxkbcommon-dev
     libfontconfig-dev libfreetype-dev libxcb1-dev libicu-dev libcups2-dev
     # documents carried to Unicode: their zip packages, and HTML with its places in the bytes
-    libzip-dev libgumbo-dev
+    libzip-dev zlib1g-dev libgumbo-dev
     # run: a Wayland session as well as X11, and the desktop's opener of web addresses
     qt6-wayland xdg-utils
     # fonts: Arial/Times/Courier stand-ins, the symbol fonts the tests use, and one that has

@@ -2,6 +2,7 @@
 // direct formatting, their character and paragraph styles and the document defaults.
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -33,24 +34,26 @@ bool isWord(const QXmlStreamReader& reader, const char* localName)
     return isWord(reader) && reader.name() == QLatin1String(localName);
 }
 
-QString wordAttribute(const QXmlStreamReader& reader, const char* localName)
+// The value of a Word attribute; nothing when the element does not have it.
+std::optional<QString> findWordAttribute(const QXmlStreamAttributes& attributes,
+                                         const char* localName)
 {
-    for (const QXmlStreamAttribute& attribute : reader.attributes())
+    for (const QXmlStreamAttribute& attribute : attributes)
         if (attribute.name() == QLatin1String(localName) &&
             (attribute.namespaceUri() == kWordNamespace ||
              attribute.namespaceUri() == kStrictWordNamespace))
             return attribute.value().toString();
-    return {};
+    return std::nullopt;
+}
+
+QString wordAttribute(const QXmlStreamReader& reader, const char* localName)
+{
+    return findWordAttribute(reader.attributes(), localName).value_or(QString());
 }
 
 bool hasWordAttribute(const QXmlStreamReader& reader, const char* localName)
 {
-    for (const QXmlStreamAttribute& attribute : reader.attributes())
-        if (attribute.name() == QLatin1String(localName) &&
-            (attribute.namespaceUri() == kWordNamespace ||
-             attribute.namespaceUri() == kStrictWordNamespace))
-            return true;
-    return false;
+    return findWordAttribute(reader.attributes(), localName).has_value();
 }
 
 // A toggle property (<w:cs/>, <w:rtl w:val="0"/>) is on unless its value says off.
@@ -68,13 +71,14 @@ struct RunFonts
 
     static RunFonts fromReader(const QXmlStreamReader& reader)
     {
+        const QXmlStreamAttributes attributes = reader.attributes();
         RunFonts fonts;
         const auto take = [&](std::optional<QString>& slot, const char* name, const char* theme) {
             // A theme font wins over the name beside it, and themes hold text fonts.
-            if (hasWordAttribute(reader, theme))
+            if (findWordAttribute(attributes, theme))
                 slot = QString();
-            else if (hasWordAttribute(reader, name))
-                slot = wordAttribute(reader, name);
+            else if (std::optional<QString> value = findWordAttribute(attributes, name))
+                slot = std::move(value);
         };
         take(fonts.ascii, "ascii", "asciiTheme");
         take(fonts.hAnsi, "hAnsi", "hAnsiTheme");
@@ -187,8 +191,9 @@ private:
 QString fontForCharacter(const RunFonts& fonts, bool complexScript, char32_t character,
                          SymbolTextConverter& converter)
 {
-    const QString ascii = fonts.ascii.value_or(QString());
-    const QString hAnsi = fonts.hAnsi.value_or(QString());
+    static const QString none;
+    const QString& ascii = fonts.ascii ? *fonts.ascii : none;
+    const QString& hAnsi = fonts.hAnsi ? *fonts.hAnsi : none;
     if (complexScript)
         return fonts.cs.value_or(QString());
     if (character >= 0xF000 && character <= 0xF0FF) {
@@ -198,6 +203,15 @@ QString fontForCharacter(const RunFonts& fonts, bool complexScript, char32_t cha
             return ascii;
     }
     return character < 0x80 ? ascii : hAnsi;
+}
+
+// Whether any font a run's text can be shown in is a symbol font; most runs' are not.
+bool namesSymbolFont(const RunFonts& fonts, bool complexScript, SymbolTextConverter& converter)
+{
+    if (complexScript)
+        return fonts.cs && converter.isSymbolFont(*fonts.cs);
+    return (fonts.ascii && converter.isSymbolFont(*fonts.ascii)) ||
+           (fonts.hAnsi && converter.isSymbolFont(*fonts.hAnsi));
 }
 
 struct RunChild
@@ -495,6 +509,12 @@ private:
             return;
         }
         const RunFonts fonts = effectiveFonts(run);
+        const bool symbolText = namesSymbolFont(fonts, run.complexScript, converter_);
+        const bool hasSymbol =
+            std::any_of(run.children.begin(), run.children.end(),
+                        [](const RunChild& child) { return child.kind == RunChild::Symbol; });
+        if (!symbolText && !hasSymbol)
+            return;
         struct Segment
         {
             QString font;
@@ -506,7 +526,7 @@ private:
         for (const RunChild& child : run.children) {
             const QString raw =
                 child.start >= 0 ? text.mid(child.start, child.end - child.start) : QString();
-            if (child.kind == RunChild::Text && !child.text.isEmpty()) {
+            if (child.kind == RunChild::Text && !child.text.isEmpty() && symbolText) {
                 const std::vector<TextPiece> pieces =
                     convertText(fonts, run.complexScript, child.text);
                 if (pieces.size() == 1 && !pieces.front().converted()) {

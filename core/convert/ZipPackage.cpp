@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include "core/convert/InvalidDocument.h"
 #include "core/system/UserError.h"
@@ -18,6 +20,7 @@ constexpr zip_uint64_t kExpansionLimit = 100;
 // An entry this small cannot hurt however well it compresses (a few hundred zeros do).
 constexpr zip_uint64_t kSmallEntry = 1 << 20;
 constexpr zip_uint64_t kReadPiece = 1 << 16;
+constexpr int kDeflateLevel = Z_DEFAULT_COMPRESSION;
 
 // An unnamed file in the temporary folder: nothing of it stays behind if the program is killed.
 int unnamedTemporaryFile()
@@ -33,6 +36,86 @@ int unnamedTemporaryFile()
     ::unlink(name.constData());
     return fd;
 }
+
+// Deflates bytes with zlib (raw deflate, as zip stores it); empty on failure.
+QByteArray deflated(const QByteArray& bytes, int level)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
+    QByteArray out(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(bytes.size()))),
+                   '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int result = deflate(&stream, Z_FINISH);
+    out.resize(static_cast<qsizetype>(stream.total_out));
+    deflateEnd(&stream);
+    return result == Z_STREAM_END ? out : QByteArray();
+}
+
+// An entry's new data, deflated here at zlib's own default level (libzip would take its
+// slowest, and keeps no other level for an entry whose method stays as it was), handed to
+// libzip as data already compressed, which it stores as it is.
+struct CompressedData
+{
+    QByteArray compressed;
+    zip_uint64_t size = 0;
+    zip_uint32_t crc = 0;
+    time_t mtime = 0;
+    zip_uint64_t position = 0;
+    zip_error_t error{};
+
+    zip_int64_t handle(void* data, zip_uint64_t length, zip_source_cmd_t command)
+    {
+        switch (command) {
+        case ZIP_SOURCE_OPEN:
+            position = 0;
+            return 0;
+        case ZIP_SOURCE_READ: {
+            const zip_uint64_t left = static_cast<zip_uint64_t>(compressed.size()) - position;
+            const zip_uint64_t count = std::min(left, length);
+            std::memcpy(data, compressed.constData() + position, count);
+            position += count;
+            return static_cast<zip_int64_t>(count);
+        }
+        case ZIP_SOURCE_CLOSE:
+            return 0;
+        case ZIP_SOURCE_STAT: {
+            zip_stat_t* status = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &error);
+            if (!status)
+                return -1;
+            zip_stat_init(status);
+            status->size = size;
+            status->comp_size = static_cast<zip_uint64_t>(compressed.size());
+            status->comp_method = ZIP_CM_DEFLATE;
+            status->crc = crc;
+            status->mtime = mtime;
+            status->valid |= ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD |
+                             ZIP_STAT_CRC | ZIP_STAT_MTIME;
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&error, data, length);
+        case ZIP_SOURCE_FREE:
+            zip_error_fini(&error);
+            delete this;
+            return 0;
+        case ZIP_SOURCE_SUPPORTS:
+            return ZIP_SOURCE_SUPPORTS_READABLE;
+        default:
+            zip_error_set(&error, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
+        }
+    }
+
+    static zip_int64_t callback(void* state, void* data, zip_uint64_t length,
+                                zip_source_cmd_t command)
+    {
+        return static_cast<CompressedData*>(state)->handle(data, length, command);
+    }
+};
 
 } // namespace
 
@@ -293,10 +376,26 @@ void ZipPackage::replace(std::int64_t index, const QByteArray& bytes)
     zip_stat_t status;
     if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &status) != 0)
         fail("an entry cannot be read");
-    replacements_.push_back(bytes);
-    const QByteArray& kept = replacements_.back();
-    zip_source_t* source =
-        zip_source_buffer(archive_, kept.constData(), static_cast<zip_uint64_t>(kept.size()), 0);
+    zip_source_t* source = nullptr;
+    if (status.comp_method == ZIP_CM_DEFLATE) {
+        auto* data = new CompressedData;
+        data->compressed = deflated(bytes, kDeflateLevel);
+        data->size = static_cast<zip_uint64_t>(bytes.size());
+        data->crc = static_cast<zip_uint32_t>(crc32(
+            0, reinterpret_cast<const Bytef*>(bytes.constData()), static_cast<uInt>(bytes.size())));
+        data->mtime = status.mtime;
+        zip_error_init(&data->error);
+        source = data->compressed.isEmpty() && !bytes.isEmpty()
+                     ? nullptr
+                     : zip_source_function(archive_, CompressedData::callback, data);
+        if (!source)
+            delete data;
+    } else {
+        replacements_.push_back(bytes);
+        const QByteArray& kept = replacements_.back();
+        source = zip_source_buffer(archive_, kept.constData(),
+                                   static_cast<zip_uint64_t>(kept.size()), 0);
+    }
     if (!source)
         fail("an entry cannot be replaced");
     const auto entry = static_cast<zip_uint64_t>(index);

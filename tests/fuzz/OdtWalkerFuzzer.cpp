@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ZipPackage package(file.get());
         SymbolTextConverter converter(DocumentFormat::Odt, QStringLiteral("Symbola"));
         convertOdtPackage(package, converter, [](double) { return true; });
-        if (converter.report().changed()) {
+        // A part the reader of bytes refuses (an unknown encoding, say) stays refused.
+        if (converter.report().changed() && wellFormed(QByteArray::fromStdString(input))) {
             const FileDescriptor written(package.writeToTemporaryFile([](double) { return true; }));
             ZipPackage result(written.get());
             for (const char* name : {"content.xml", "styles.xml"})
