@@ -294,13 +294,12 @@ public:
 
     void walk()
     {
-        while (!part_.reader().atEnd()) {
-            const auto type = part_.next();
+        part_.walk([this](QXmlStreamReader::TokenType type) {
             if (type == QXmlStreamReader::StartElement)
                 startElement();
             else if (type == QXmlStreamReader::EndElement)
                 endElement();
-        }
+        });
     }
 
 private:

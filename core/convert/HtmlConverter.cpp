@@ -21,17 +21,6 @@ struct Edit
     std::string text;
 };
 
-// The first family of a font-family list, its quotes taken off.
-QString firstFamily(const QString& list)
-{
-    QString family = list.section(QLatin1Char(','), 0, 0).trimmed();
-    if (family.size() >= 2 &&
-        (family.front() == QLatin1Char('\'') || family.front() == QLatin1Char('"')) &&
-        family.back() == family.front())
-        family = family.mid(1, family.size() - 2);
-    return family.trimmed();
-}
-
 // The font-family a style attribute sets, empty when it sets none.
 QString styleFamily(const QString& style)
 {
@@ -42,7 +31,8 @@ QString styleFamily(const QString& style)
             continue;
         if (declaration.left(colon).trimmed().compare(QLatin1String("font-family"),
                                                       Qt::CaseInsensitive) == 0)
-            family = firstFamily(declaration.mid(colon + 1).remove(QLatin1String("!important")));
+            family =
+                firstFontFamily(declaration.mid(colon + 1).remove(QLatin1String("!important")));
     }
     return family;
 }
@@ -56,7 +46,7 @@ QString elementFamily(const GumboElement& element)
     }
     if (element.tag == GUMBO_TAG_FONT)
         if (const GumboAttribute* face = gumbo_get_attribute(&element.attributes, "face"))
-            return firstFamily(QString::fromUtf8(face->value));
+            return firstFontFamily(QString::fromUtf8(face->value));
     return {};
 }
 

@@ -20,17 +20,6 @@ const QString kFo = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:xsl-fo
 const QString kSvg = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0");
 const QByteArray kTextMimeType = "application/vnd.oasis.opendocument.text";
 
-// The first family of a CSS-like list ("'Segoe UI Symbol', serif"), its quotes taken off.
-QString firstFamily(const QString& list)
-{
-    QString family = list.section(QLatin1Char(','), 0, 0).trimmed();
-    if (family.size() >= 2 &&
-        (family.front() == QLatin1Char('\'') || family.front() == QLatin1Char('"')) &&
-        family.back() == family.front())
-        family = family.mid(1, family.size() - 2);
-    return family.trimmed();
-}
-
 QString attribute(const QXmlStreamReader& reader, const QString& ns, const char* name)
 {
     return reader.attributes().value(ns, QLatin1String(name)).toString();
@@ -47,7 +36,7 @@ struct StyleFont
     static StyleFont fromTextProperties(const QXmlStreamReader& reader)
     {
         return {attribute(reader, kStyle, "font-name"),
-                firstFamily(attribute(reader, kFo, "font-family"))};
+                firstFontFamily(attribute(reader, kFo, "font-family"))};
     }
 };
 
@@ -93,15 +82,14 @@ public:
 
     void walk()
     {
-        while (!part_.reader().atEnd()) {
-            const auto type = part_.next();
+        part_.walk([this](QXmlStreamReader::TokenType type) {
             if (type == QXmlStreamReader::StartElement)
                 startElement();
             else if (type == QXmlStreamReader::EndElement)
                 endElement();
             else if (type == QXmlStreamReader::Characters && !part_.reader().isWhitespace())
                 characters();
-        }
+        });
         addSpanStyles();
     }
 
@@ -153,7 +141,7 @@ private:
         if (open.holdsText) {
             open.prefix = reader.prefix().toString();
         } else if (ns == kStyle && name == QLatin1String("font-face")) {
-            FontFace face{firstFamily(attribute(reader, kSvg, "font-family")),
+            FontFace face{firstFontFamily(attribute(reader, kSvg, "font-family")),
                           attribute(reader, kStyle, "font-charset") == QLatin1String("x-symbol")};
             if (face.family.isEmpty())
                 face.family = attribute(reader, kStyle, "name");

@@ -102,4 +102,14 @@ std::vector<TextPiece> SymbolTextConverter::convert(const QString& family, const
     return pieces;
 }
 
+QString firstFontFamily(const QString& list)
+{
+    QString family = list.section(QLatin1Char(','), 0, 0).trimmed();
+    if (family.size() >= 2 &&
+        (family.front() == QLatin1Char('\'') || family.front() == QLatin1Char('"')) &&
+        family.back() == family.front())
+        family = family.mid(1, family.size() - 2);
+    return family.trimmed();
+}
+
 } // namespace glyphwell

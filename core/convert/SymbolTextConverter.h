@@ -55,4 +55,8 @@ private:
     ConversionReport report_;
 };
 
+// The first family of a CSS-like list ("'Segoe UI Symbol', serif"), its quotes taken off: what
+// ODT's fo:font-family and svg:font-family and HTML's font-family and face name.
+QString firstFontFamily(const QString& list);
+
 } // namespace glyphwell

@@ -50,6 +50,12 @@ QXmlStreamReader::TokenType XmlPart::next()
     return type;
 }
 
+void XmlPart::walk(const std::function<void(QXmlStreamReader::TokenType)>& onToken)
+{
+    while (!reader_.atEnd())
+        onToken(next());
+}
+
 void XmlPart::replace(qsizetype start, qsizetype end, const QString& replacement)
 {
     edits_.push_back({start, end, replacement, edits_.size()});

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QXmlStreamReader>
+#include <functional>
 #include <vector>
 
 namespace glyphwell {
@@ -24,6 +25,8 @@ public:
     QXmlStreamReader& reader() { return reader_; }
     // The next token, or InvalidDocument naming the part and the reader's complaint.
     QXmlStreamReader::TokenType next();
+    // Reads every token to the end, handing each to the function.
+    void walk(const std::function<void(QXmlStreamReader::TokenType)>& onToken);
     // Where the token just read began and ended in text().
     qsizetype tokenStart() const { return tokenStart_; }
     qsizetype tokenEnd() const { return tokenEnd_; }

@@ -37,6 +37,16 @@ int unnamedTemporaryFile()
     return fd;
 }
 
+// Answers libzip's ZIP_SOURCE_STAT with what is known of a source's data.
+zip_int64_t statReply(void* data, zip_uint64_t length, zip_error_t* error, const zip_stat_t& known)
+{
+    zip_stat_t* status = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, error);
+    if (!status)
+        return -1;
+    *status = known;
+    return sizeof(zip_stat_t);
+}
+
 // Deflates bytes with zlib (raw deflate, as zip stores it); empty on failure.
 QByteArray deflated(const QByteArray& bytes, int level)
 {
@@ -83,18 +93,16 @@ struct CompressedData
         case ZIP_SOURCE_CLOSE:
             return 0;
         case ZIP_SOURCE_STAT: {
-            zip_stat_t* status = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &error);
-            if (!status)
-                return -1;
-            zip_stat_init(status);
-            status->size = size;
-            status->comp_size = static_cast<zip_uint64_t>(compressed.size());
-            status->comp_method = ZIP_CM_DEFLATE;
-            status->crc = crc;
-            status->mtime = mtime;
-            status->valid |= ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD |
-                             ZIP_STAT_CRC | ZIP_STAT_MTIME;
-            return sizeof(zip_stat_t);
+            zip_stat_t known;
+            zip_stat_init(&known);
+            known.size = size;
+            known.comp_size = static_cast<zip_uint64_t>(compressed.size());
+            known.comp_method = ZIP_CM_DEFLATE;
+            known.crc = crc;
+            known.mtime = mtime;
+            known.valid |= ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD |
+                           ZIP_STAT_CRC | ZIP_STAT_MTIME;
+            return statReply(data, length, &error, known);
         }
         case ZIP_SOURCE_ERROR:
             return zip_error_to_data(&error, data, length);
@@ -201,13 +209,11 @@ struct ZipPackage::Source
         case ZIP_SOURCE_CLOSE:
             return 0;
         case ZIP_SOURCE_STAT: {
-            zip_stat_t* status = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &error);
-            if (!status)
-                return -1;
-            zip_stat_init(status);
-            status->size = inputSize;
-            status->valid |= ZIP_STAT_SIZE;
-            return sizeof(zip_stat_t);
+            zip_stat_t known;
+            zip_stat_init(&known);
+            known.size = inputSize;
+            known.valid |= ZIP_STAT_SIZE;
+            return statReply(data, length, &error, known);
         }
         case ZIP_SOURCE_ERROR:
             return zip_error_to_data(&error, data, length);
