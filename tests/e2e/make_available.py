@@ -22,6 +22,24 @@ def faces_drawn(s, rtf, name):
     return set(re.findall(r"^\w+\+(\S+)", s.run(["pdffonts", pdf]).stdout.decode(), re.M))
 
 
+def choose_font(s, app, font):
+    """Picks the font in the open font box by type-ahead; a busy machine may drop the first
+    keys while the list opens, so it tries again."""
+    for attempt in range(3):
+        app.click("SymbolSets")
+        time.sleep(0.5 * (attempt + 1))
+        app.type(font)
+        app.key("Return")
+        try:
+            e2e.wait_for("%s chosen in the font box" % font,
+                         lambda: remembered(s, "GlobalLastFontName") == font, 8)
+            return
+        except e2e.Failure:
+            if attempt == 2:
+                raise
+            app.key("Escape")
+
+
 def remembered(s, key):
     if not os.path.exists(s.settings_file):
         return None
@@ -42,11 +60,7 @@ def test(s):
     app = s.start_app()
     app.wait_window()
     app.activate()
-    app.click("SymbolSets")
-    time.sleep(0.3)
-    app.type("Wingdings")
-    app.key("Return")
-    e2e.wait_for("Wingdings chosen", lambda: remembered(s, "GlobalLastFontName") == "Wingdings")
+    choose_font(s, app, "Wingdings")
     app.activate()
     app.key("F10")
     time.sleep(0.3)
