@@ -26,6 +26,7 @@ class QToolButton;
 namespace glyphwell {
 
 class AutoRepeatButton;
+class CharactersToCopyLine;
 class FrameMarginsQuestion;
 class ColorButton;
 class SymbolListBox;
@@ -129,6 +130,16 @@ public:
     void rememberCopiedSymbol();
     void rebuildRecentMenu();
 
+    // --- the characters to copy (MainWindowCompose.cpp)
+    // The selected symbol, in the grid's format, at the line's cursor.
+    void addToCharactersToCopy();
+    void copyCharactersAsText();
+    void copyCharactersAsUnicode();
+    void clearCharactersToCopy();
+    void saveCharactersToCopy();
+    void loadCharactersToCopy();
+    CharactersToCopyLine* charactersToCopyLine() const { return composeLine; }
+
     // --- tray and minimise (MainWindowTray.cpp; the tray itself is TrayMinimizer)
     void minimizeToTrayChanged();
     void minimizeProgram();
@@ -166,6 +177,11 @@ private:
     void connectUnicodeCommands();
     void createUnicodeStatusLine();
     void connectFindCommands();
+    void createComposeStrip(QWidget* client);
+    void layoutComposeStrip();
+    void enableCharactersCommands();
+    void connectComposeCommands();
+    void showGridMenu(const QPoint& at);
 
     // Runs a handler through the standard error box.
     void guarded(void (MainWindow::*handler)());
@@ -195,6 +211,16 @@ private:
     QPushButton* minimizeButton = nullptr;
     SymbolListBox* symbolGrid = nullptr;
     UnicodeStatusLine* statusLine = nullptr;
+    // Under the grid: the characters to copy, with their copy and clear buttons.
+    QWidget* composeStrip = nullptr;
+    QLabel* composeLabel = nullptr;
+    CharactersToCopyLine* composeLine = nullptr;
+    QPushButton* copyCharactersButton = nullptr;
+    QPushButton* clearCharactersButton = nullptr;
+    QAction* addToCharactersAction = nullptr;
+    QAction* copyCharactersAction = nullptr;
+    QAction* copyCharactersUnicodeAction = nullptr;
+    QMenu* gridMenu = nullptr;
 
     QMenu* fileMenu = nullptr;
     QMenu* copyMenu = nullptr;

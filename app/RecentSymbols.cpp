@@ -71,13 +71,6 @@ std::string keyOf(int position)
 
 } // namespace
 
-bool RecentSymbol::sameSymbol(const RecentSymbol& other) const
-{
-    return code == other.code && QString::fromStdString(format.FontName)
-                                         .compare(QString::fromStdString(other.format.FontName),
-                                                  Qt::CaseInsensitive) == 0;
-}
-
 std::string recentEntryText(const RecentSymbol& symbol)
 {
     char colour[8];

@@ -325,11 +325,17 @@ void SymbolListBox::selectByUser(int index)
 
 void SymbolListBox::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
+    // The right button selects the cell its context menu is for; the middle one selects it
+    // and hands it on.
+    const Qt::MouseButton button = event->button();
+    if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton)
         return;
     const int index = indexAt(event->position().toPoint());
-    if (index >= 0)
-        selectByUser(index);
+    if (index < 0)
+        return;
+    selectByUser(index);
+    if (button == Qt::MiddleButton)
+        Q_EMIT itemMiddleClicked(index);
 }
 
 void SymbolListBox::mouseDoubleClickEvent(QMouseEvent* event)

@@ -51,6 +51,7 @@ public:
 Q_SIGNALS:
     void userSelected(int index);
     void itemDoubleClicked(int index);
+    void itemMiddleClicked(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
