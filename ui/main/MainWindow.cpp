@@ -78,6 +78,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     connectFindCommands();
     connectComposeCommands();
     connectFavouriteCommands();
+    connectDragCommands();
     guarded(&MainWindow::startUp);
 }
 
@@ -376,6 +377,8 @@ void MainWindow::showPreviewAndKeystroke()
     keystrokeLabel->adjustSize();
 
     const SymbolFormat& format = symbolGrid->format();
+    lastPreviewFormat = format;
+    lastPreviewCode = code;
     bigPreview->setFont(symbolFontWithPixelHeight(format, designScaled(kPreviewPixels)));
     QPalette palette = bigPreview->palette();
     palette.setColor(QPalette::WindowText, QColor::fromRgb(format.Color));

@@ -14,6 +14,8 @@
 #include "ui/dialogs/SaveFileDialog.h"
 
 class QAction;
+class QMimeData;
+class QPixmap;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -305,6 +307,17 @@ private:
     void fillSymbolMenu(QMenu* menu, const std::vector<FormattedSymbol>& symbols,
                         const QString& emptyText);
     void connectFavouriteCommands();
+    // --- drag and drop (MainWindowDrag.cpp)
+    void connectDragCommands();
+    // What a dragged symbol carries; the picture of it is put in dragPixmap when given.
+    static QMimeData* symbolMimeData(const FormattedSymbol& symbol, QPixmap* dragPixmap = nullptr);
+    void dragSymbol(const FormattedSymbol& symbol, QWidget* source);
+    void dropOnGrid(const QString& text);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    QPoint previewPressedAt{-1, -1};
+    // What the preview shows: the symbol of the last refresh.
+    SymbolFormat lastPreviewFormat;
+    int lastPreviewCode = -1;
     void showFavouriteMark();
 
     // --- tray state

@@ -1,8 +1,10 @@
 #include "ui/widgets/CharactersToCopyLine.h"
 
+#include <QDragEnterEvent>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -25,6 +27,7 @@ CharactersToCopyLine::CharactersToCopyLine(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("CharactersToCopy"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    setAcceptDrops(true);
     setAccessibleName(tr("Characters to copy"));
     // The symbols keep their own colours, so the ground stays white on dark desktops too.
     QPalette ground = palette();
@@ -264,6 +267,32 @@ bool CharactersToCopyLine::event(QEvent* event)
         return true;
     }
     return QWidget::event(event);
+}
+
+void CharactersToCopyLine::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+// The symbols go in where they are dropped.
+void CharactersToCopyLine::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!event->mimeData()->hasText())
+        return;
+    line_.moveTo(positionAt(event->position().toPoint()), false);
+    afterEdit(false);
+    event->acceptProposedAction();
+}
+
+void CharactersToCopyLine::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData()->hasText())
+        return;
+    line_.moveTo(positionAt(event->position().toPoint()), false);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    Q_EMIT dropped(event->mimeData());
 }
 
 QSize CharactersToCopyLine::sizeHint() const

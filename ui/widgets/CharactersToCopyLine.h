@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+
+class QMimeData;
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -38,6 +40,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // Text (or a symbol of this program) dropped on the line.
+    void dropped(const QMimeData* data);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,6 +50,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override; // a symbol's tooltip
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     QSize sizeHint() const override;
 
 private:
