@@ -145,6 +145,10 @@ public:
     void loadCharactersToCopy();
     CharactersToCopyLine* charactersToCopyLine() const { return composeLine; }
 
+    // --- drag and drop (MainWindowDrag.cpp)
+    // What a dragged symbol carries; the picture of it is put in dragPixmap when given.
+    static QMimeData* symbolMimeData(const FormattedSymbol& symbol, QPixmap* dragPixmap = nullptr);
+
     // --- tray and minimise (MainWindowTray.cpp; the tray itself is TrayMinimizer)
     void minimizeToTrayChanged();
     void minimizeProgram();
@@ -309,8 +313,6 @@ private:
     void connectFavouriteCommands();
     // --- drag and drop (MainWindowDrag.cpp)
     void connectDragCommands();
-    // What a dragged symbol carries; the picture of it is put in dragPixmap when given.
-    static QMimeData* symbolMimeData(const FormattedSymbol& symbol, QPixmap* dragPixmap = nullptr);
     void dragSymbol(const FormattedSymbol& symbol, QWidget* source);
     void dropOnGrid(const QString& text);
     bool eventFilter(QObject* watched, QEvent* event) override;

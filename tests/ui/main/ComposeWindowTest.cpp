@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QtTest>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "core/symbols/SymbolText.h"
 #include "core/system/Clipboard.h"
 #include "core/text/RtfWriter.h"
+#include "core/text/SymbolDocument.h"
 #include "core/text/UnicodeCopy.h"
 #include "tests/ModalCatcher.h"
 #include "tests/TestFiles.h"
@@ -209,6 +211,49 @@ private Q_SLOTS:
         QVERIFY(catcher.boxes.front().text.startsWith(
             QStringLiteral("There are no characters to copy yet.")));
         QVERIFY(clipboard.content.empty());
+    }
+
+    // Text dropped on the grid selects its code in the grid's font; on the line, it is added
+    // in the grid's format, and a symbol of this program as it was. (The widgets' own part of a
+    // drop, through the X server's protocol, is the end-to-end test's.)
+    void dropsSelectAndAdd()
+    {
+        MainWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        select(form, "Wingdings", 40);
+        QMimeData smile;
+        smile.setText(QString::fromUtf8("\xE2\x98\xBA"));
+        Q_EMIT form.symbolList()->dropped(&smile);
+        QCOMPARE(form.symbolList()->selectedCode(), 74);
+
+        QMimeData own;
+        own.setData(QStringLiteral("application/x-glyphwell-symbol"), "Webdings;33;20;FF0000;1");
+        own.setText(QStringLiteral("x"));
+        Q_EMIT line(form)->dropped(&own);
+        Q_EMIT line(form)->dropped(&smile);
+        QVERIFY(line(form)->symbols() ==
+                (std::vector<FormattedSymbol>{symbol("Webdings", 33, 20, 0xFF0000, true),
+                                              symbol("Wingdings", 74)}));
+        QVERIFY(saved() == line(form)->symbols());
+    }
+
+    // What a drag carries: the formats of the copy commands and a picture of the preview's size.
+    void aDragCarriesTextRichTextHtmlAndAPicture()
+    {
+        QPixmap pixmap;
+        std::unique_ptr<QMimeData> data(
+            MainWindow::symbolMimeData(symbol("Wingdings", 74, 20, 0x0000FF), &pixmap));
+        SymbolDocument document;
+        rebuildOneSymbolDocument(document, symbol("Wingdings", 74, 20, 0x0000FF).format, 74, true);
+        QCOMPARE(data->data(QStringLiteral("text/rtf")),
+                 QByteArray::fromStdString(writeRtf(document)));
+        QCOMPARE(data->text(), QString(QChar(0x263A)));
+        QVERIFY(data->hasHtml());
+        QImage png;
+        QVERIFY(png.loadFromData(data->data(QStringLiteral("image/png")), "PNG"));
+        QCOMPARE(png.size(), QSize(96, 96));
+        QCOMPARE(pixmap.size(), QSize(96, 96));
     }
 
     // A restart finds the line as it was; damaged entries of a hand-edited file are skipped.
