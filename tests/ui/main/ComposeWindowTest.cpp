@@ -267,7 +267,7 @@ private Q_SLOTS:
                     (std::vector<FormattedSymbol>{symbol("Wingdings", 74),
                                                   symbol("Webdings", 33, 20, 0xFF0000, true)}));
             select(form, "Symbol", 97);
-            form.addToCharactersToCopy();
+            action(form, "AddToCharactersToCopy1")->trigger();
         }
         MainWindow again;
         QCOMPARE(line(again)->symbols().size(), 3u);
