@@ -83,7 +83,7 @@ void MainWindow::connectDragCommands()
     connect(composeLine, &CharactersToCopyLine::dropped, this, [this](const QMimeData* data) {
         runGuarded([&] {
             for (const FormattedSymbol& symbol : symbolsOfDrop(
-                     symbolEntryOf(data), data->text(), symbolFormat(), symbolGrid->isSymbolFont()))
+                     symbolEntryOf(data), data->text(), symbolFormat(), symbolGrid->fontIsSymbolFamily()))
                 composeLine->addSymbol(symbol);
         });
     });
@@ -97,7 +97,7 @@ void MainWindow::dropOnGrid(const QString& text)
     if (characters.isEmpty())
         return;
     const auto code = codeOfCharacter(QString::fromStdString(symbolFormat().FontName),
-                                      symbolGrid->isSymbolFont(), characters.front());
+                                      symbolGrid->fontIsSymbolFamily(), characters.front());
     if (!code)
         return;
     symbolGrid->setSelectedIndex(indexOfCode(*code));
