@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "core/fonts/FontCatalogue.h"
 #include "core/system/Clipboard.h"
 #include "core/system/Utf8Cut.h"
 #include "core/system/Windows1252.h"
@@ -105,13 +106,30 @@ void appendPageLayout(std::string& rtf, const PageLayout& layout)
 
 const char kRtfHeader[] = "{\\rtf1\\ansi\\deff0\\deftab720";
 
-void appendText(std::string& rtf, const Paragraph& paragraph)
+// A symbol font whose codes its Unicode cmap maps as they are (URW's): readers draw each code
+// from the font only when it comes as that character, not in the symbol character set.
+bool codesAsCharacters(const SymbolDocument& document, std::size_t font)
+{
+    return document.IsSymbolFont(font) && font < document.Fonts().size() &&
+           hasUnicodeSymbolCodes(document.Fonts()[font]);
+}
+
+// A code of a font as the body writes it.
+std::string bodyCharacter(unsigned char code, bool asCharacters)
+{
+    return asCharacters && code >= 128 ? unicodeEscape(code) : escapeRtfCharacter(code);
+}
+
+void appendText(std::string& rtf, const SymbolDocument& document, const Paragraph& paragraph)
 {
     if (paragraph.Text.empty())
         return;
     appendRun(rtf, paragraph.Attr);
+    const bool asCharacters =
+        paragraph.Attr.font >= 0 &&
+        codesAsCharacters(document, static_cast<std::size_t>(paragraph.Attr.font));
     for (char c : paragraph.Text)
-        rtf += escapeRtfCharacter(static_cast<unsigned char>(c));
+        rtf += bodyCharacter(static_cast<unsigned char>(c), asCharacters);
 }
 
 const char* ruleWord(RuleKind kind)
@@ -160,7 +178,7 @@ void appendRow(std::string& rtf, const SymbolDocument& document, const DocumentB
     for (std::size_t i = block.First; i < block.First + block.Count; ++i) {
         rtf += '{';
         appendParagraphWords(rtf, paragraphs[i], true);
-        appendText(rtf, paragraphs[i]);
+        appendText(rtf, document, paragraphs[i]);
         rtf += "\\cell}";
     }
     rtf += "\\row";
@@ -216,7 +234,7 @@ std::string writeRtf(const SymbolDocument& document)
     const auto& fonts = document.Fonts();
     std::vector<bool> symbolFonts;
     for (std::size_t i = 0; i < fonts.size(); ++i)
-        symbolFonts.push_back(document.IsSymbolFont(i));
+        symbolFonts.push_back(document.IsSymbolFont(i) && !codesAsCharacters(document, i));
     appendFontTable(rtf, fonts, symbolFonts);
     appendColorTable(rtf, document.Colors());
     appendPageLayout(rtf, document.Layout());
@@ -233,7 +251,7 @@ std::string writeRtf(const SymbolDocument& document)
         const Paragraph& paragraph = paragraphs[block.First];
         rtf += '{';
         appendParagraphWords(rtf, paragraph, several);
-        appendText(rtf, paragraph);
+        appendText(rtf, document, paragraph);
         rtf += '}';
         // The last paragraph ends with the document.
         if (b + 1 < blocks.size())
@@ -289,7 +307,8 @@ namespace {
 struct RunTables
 {
     std::vector<std::string> fonts{"Arial"};
-    std::vector<bool> symbolFonts{false};
+    std::vector<bool> symbolCharacterSets{false}; // named \fcharset2
+    std::vector<bool> codesAsCharacters{false};   // codes above 127 written as characters
     std::vector<Rgb> colors;
 
     std::size_t fontIndex(const std::string& name, const SymbolFontTest& isSymbolFont)
@@ -300,7 +319,11 @@ struct RunTables
                 return i;
         }
         fonts.push_back(stored);
-        symbolFonts.push_back(isSymbolFont && isSymbolFont(name));
+        // As the one-symbol document names them.
+        const bool symbol = isSymbolFont && isSymbolFont(name);
+        const bool asCharacters = symbol && hasUnicodeSymbolCodes(stored);
+        symbolCharacterSets.push_back(symbol && !asCharacters);
+        codesAsCharacters.push_back(asCharacters);
         return fonts.size() - 1;
     }
 
@@ -351,13 +374,14 @@ std::string writeSymbolRunRtf(const std::vector<FormattedSymbol>& run,
         if (!current || !(*current == words))
             appendRunWords(body, words);
         current = words;
-        body += escapeRtfCharacter(static_cast<unsigned char>(symbol.code));
+        body += bodyCharacter(static_cast<unsigned char>(symbol.code),
+                              tables.codesAsCharacters[words.font]);
     }
     if (tables.colors.empty())
         tables.colorIndex(0);
 
     std::string rtf = kRtfHeader;
-    appendFontTable(rtf, tables.fonts, tables.symbolFonts);
+    appendFontTable(rtf, tables.fonts, tables.symbolCharacterSets);
     appendColorTable(rtf, tables.colors);
     appendPageLayout(rtf, PageLayout{});
     rtf += '{' + body + "}\r\n}";

@@ -28,7 +28,8 @@ FormattedSymbol symbol(std::string font, int code, int size = 14, Rgb color = 0,
 
 bool symbolFontsByName(const std::string& family)
 {
-    return family == "Wingdings" || family == "Webdings" || family == "WINGDINGS";
+    return family == "Wingdings" || family == "Webdings" || family == "WINGDINGS" ||
+           family == "D050000L" || family == "Standard Symbols PS";
 }
 
 const std::string kHead = "{\\rtf1\\ansi\\deff0\\deftab720";
