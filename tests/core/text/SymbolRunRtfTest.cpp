@@ -52,7 +52,10 @@ TEST(SymbolRunRtf, oneSymbolIsTheOneSymbolDocument)
          {symbol("Wingdings", 181, 14, 0xFF0000, true, true), symbol("arial", 74),
           symbol("Webdings", 32, 6), symbol("Webdings", 92, 72, 0xFFFFFF), symbol("Symbol", 123, 0),
           symbol("Symbol", 125, 300, 0x123456, false, true), symbol("Wingdings", 127),
-          symbol("Wingdings", 255, -12, 0, true), symbol(std::string(40, 'W') + " Symbols", 140)}) {
+          symbol("Wingdings", 255, -12, 0, true), symbol(std::string(40, 'W') + " Symbols", 140),
+          // URW's symbol fonts take their codes above 127 as characters.
+          symbol("D050000L", 200), symbol("Standard Symbols PS", 32),
+          symbol("Standard Symbols PS", 229, 20, 0xFF0000)}) {
         SymbolDocument document;
         rebuildOneSymbolDocument(document, one.format, one.code,
                                  symbolFontsByName(one.format.FontName));
