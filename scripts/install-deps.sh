@@ -10,6 +10,8 @@ run_packages=(
     build-essential cmake ninja-build pkg-config lld
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libxkbcommon-dev
     libfontconfig-dev libfreetype-dev libxcb1-dev libicu-dev libcups2-dev
+    # documents carried to Unicode: their zip packages, and HTML with its places in the bytes
+    libzip-dev zlib1g-dev libgumbo-dev
     # run: a Wayland session as well as X11, and the desktop's opener of web addresses
     qt6-wayland xdg-utils
     # fonts: Arial/Times/Courier stand-ins, the symbol fonts the tests use, and one that has
@@ -30,6 +32,8 @@ test_packages=(
     # a session bus, and Gio's bindings for the test's StatusNotifierItem host
     dbus-daemon python3-gi
     libreoffice-writer-nogui python3-uno libwmf-bin imagemagick poppler-utils
+    # readers of converted documents
+    pandoc python3-docx
     librsvg2-bin inkscape
     cups cups-bsd cups-filters printer-driver-cups-pdf
     # the installed tree and the package: metainfo, manual pages, lintian

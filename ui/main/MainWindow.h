@@ -132,6 +132,8 @@ private:
     void connectComposeCommands();
     void connectFavouriteCommands();
     void connectDragCommands();
+    void connectConvertCommands();
+    void convertDocumentToUnicode();
 
     // Runs a handler through the standard error box.
     void guarded(void (MainWindow::*handler)());
@@ -267,6 +269,7 @@ private:
     QAction* saveBmpAction = nullptr;
     QAction* saveSvgAction = nullptr;
     QAction* savePngAction = nullptr;
+    QAction* convertDocumentAction = nullptr;
     QAction* printAction = nullptr;
     QAction* exitAction = nullptr;
     QAction* copyTextAction = nullptr;
