@@ -152,6 +152,7 @@ TEST_F(DocumentConvertTest, rtfAndHtmlAreConvertedByteForByte)
         const char* output;
         DocumentFormat format;
     } cases[] = {{"symbols.rtf", "rtf-symbols.rtf", DocumentFormat::Rtf},
+                 {"list-table.rtf", "rtf-list-table.rtf", DocumentFormat::Rtf},
                  {"symbols.html", "html-symbols.html", DocumentFormat::Html},
                  {"windows-1252.html", "html-windows-1252.html", DocumentFormat::Html}};
     for (const auto& c : cases) {
