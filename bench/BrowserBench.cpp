@@ -37,10 +37,10 @@ void GridFirstPaint(benchmark::State& state)
     }
 }
 BENCHMARK(GridFirstPaint)
-    ->name("GridFirstPaint/cold")
+    ->Name("GridFirstPaint/cold")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(GridFirstPaint)->name("GridFirstPaint/warm")->Unit(benchmark::kMillisecond);
+BENCHMARK(GridFirstPaint)->Name("GridFirstPaint/warm")->Unit(benchmark::kMillisecond);
 
 std::unique_ptr<MainWindow> shownMainForm()
 {

@@ -39,8 +39,8 @@ void UnicodeName(benchmark::State& state)
         row = (row + 1) % rows.size();
     }
 }
-BENCHMARK(UnicodeName)->name("UnicodeName/cold")->Iterations(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(UnicodeName)->name("UnicodeName/warm")->Unit(benchmark::kMicrosecond);
+BENCHMARK(UnicodeName)->Name("UnicodeName/cold")->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UnicodeName)->Name("UnicodeName/warm")->Unit(benchmark::kMicrosecond);
 
 // Names of characters outside the table, which ICU gives: the first loads ICU's name data (run it
 // alone: --benchmark_filter=UnicodeNameFromIcu/cold).
@@ -53,10 +53,10 @@ void UnicodeNameFromIcu(benchmark::State& state)
     }
 }
 BENCHMARK(UnicodeNameFromIcu)
-    ->name("UnicodeNameFromIcu/cold")
+    ->Name("UnicodeNameFromIcu/cold")
     ->Iterations(1)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(UnicodeNameFromIcu)->name("UnicodeNameFromIcu/warm")->Unit(benchmark::kMicrosecond);
+BENCHMARK(UnicodeNameFromIcu)->Name("UnicodeNameFromIcu/warm")->Unit(benchmark::kMicrosecond);
 
 // One megabyte of Wingdings text, every code of the grid in turn.
 void ConvertWingdingsText(benchmark::State& state)
@@ -91,10 +91,10 @@ void UnicodeStatusOfACell(benchmark::State& state)
 // (--benchmark_filter=UnicodeStatusOfACell/first) to see that figure, which includes sorting the
 // fonts for coverage (the window has that done while it is built).
 BENCHMARK(UnicodeStatusOfACell)
-    ->name("UnicodeStatusOfACell/first")
+    ->Name("UnicodeStatusOfACell/first")
     ->Iterations(224)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(UnicodeStatusOfACell)->name("UnicodeStatusOfACell/later")->Unit(benchmark::kMicrosecond);
+BENCHMARK(UnicodeStatusOfACell)->Name("UnicodeStatusOfACell/later")->Unit(benchmark::kMicrosecond);
 
 // The status line as start-up first shows it. By then the window has drawn itself in its own
 // font and the grid in Wingdings, and has had the fonts sorted for coverage while it was built.
