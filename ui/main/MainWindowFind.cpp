@@ -169,6 +169,13 @@ void MainWindow::findSymbol()
             const bool textFont = !hasUnicodeTable(current) && !symbolGrid_->fontIsSymbolFamily();
             return SymbolSearchIndex::build(*tableFamilies, textFont ? current : QString());
         });
+        // A row is dragged as the symbol in its font at the design format.
+        findWindow_->setDragContent([](const SymbolSearchResult& result) {
+            FormattedSymbol symbol;
+            symbol.format.fontName = result.family.toStdString();
+            symbol.code = result.code;
+            return symbolMimeData(symbol);
+        });
         connect(findWindow_, &FindSymbolWindow::symbolChosen, this,
                 [this](const QString& family, int code) {
                     runGuarded([&] { selectFoundSymbol(family, code); });
