@@ -27,7 +27,7 @@ int runPicture(PictureForm form, const std::vector<std::string>& arguments)
     const auto picture = pictureOfCode(format, code, display, fonts, options.flag("--stand-in"));
     picture->setPixelWidth(pixels);
     picture->setPixelHeight(pixels);
-    writeOutput(options, pictureFormBytes(*picture, form, format.Color, fonts));
+    writeOutput(options, pictureFormBytes(*picture, form, format.color, fonts));
     return 0;
 }
 

@@ -24,11 +24,11 @@ SymbolFormat format(std::string font, int size = 14, Rgb color = 0, bool bold = 
                     bool italic = false)
 {
     SymbolFormat f;
-    f.FontName = std::move(font);
-    f.Size = size;
-    f.Color = color;
-    f.Bold = bold;
-    f.Italic = italic;
+    f.fontName = std::move(font);
+    f.size = size;
+    f.color = color;
+    f.bold = bold;
+    f.italic = italic;
     return f;
 }
 
@@ -113,16 +113,16 @@ TEST(RtfWriter, OtherFontsEntriesStayByteForByte)
     EXPECT_EQ(rtf.size(), 528u);
 
     SymbolDocument chart;
-    chart.FontIndexOf("Times New Roman");
-    chart.SetSymbolFont(chart.FontIndexOf("Webdings"), true);
-    chart.FontIndexOf("Liberation Sans");
+    chart.fontIndexOf("Times New Roman");
+    chart.setSymbolFontEntry(chart.fontIndexOf("Webdings"), true);
+    chart.fontIndexOf("Liberation Sans");
     EXPECT_NE(writeRtf(chart).find("{\\fonttbl{\\f0\\fnil\\charset0 Arial;}{\\f1\\fnil\\charset0 "
                                    "Times New Roman;}{\\f2\\fnil\\charset0\\fcharset2 Webdings;}"
                                    "{\\f3\\fnil\\charset0 Liberation Sans;}}"),
               std::string::npos);
-    chart.Reset();
-    chart.FontIndexOf("Webdings");
-    EXPECT_FALSE(chart.IsSymbolFont(1)); // a reset forgets it with the name
+    chart.reset();
+    chart.fontIndexOf("Webdings");
+    EXPECT_FALSE(chart.isSymbolFontEntry(1)); // a reset forgets it with the name
 }
 
 TEST(RtfWriter, RedBoldItalicCode181)
