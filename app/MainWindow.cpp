@@ -104,7 +104,7 @@ void MainWindow::createControls()
 {
     setWindowTitle(QString::fromStdString(productInfo().Name));
     QFont windowFont(installedFamily(QStringLiteral("Arial")));
-    windowFont.setPixelSize(designScaled(11));
+    windowFont.setPixelSize(designFontPixels(11));
     setFont(windowFont);
 
     auto* client = named(new QWidget(this), "ClientArea");

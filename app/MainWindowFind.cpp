@@ -21,6 +21,7 @@
 #include "platform/FontCatalogue.h"
 #include "platform/ProfileFile.h"
 #include "platform/UserError.h"
+#include "platform/WorkArea.h"
 #include "richtext/RtfWriter.h"
 
 namespace glyphwell {
@@ -73,7 +74,10 @@ void placeBeside(QWidget* window, const QWidget* main)
     const QRect frame = main->frameGeometry();
     const QScreen* screen = main->screen();
     const QRect available = screen ? screen->availableGeometry() : frame;
-    const QSize size = window->frameGeometry().size();
+    // Before its first showing the window has no frame yet: the frame it will get is allowed for.
+    const FitSize frameRoom = frameAllowance(screen);
+    const QSize size = window->frameGeometry().size().expandedTo(
+        window->size() + QSize(frameRoom.width, frameRoom.height));
     const int gap = 8;
     const bool right = available.right() - frame.right() >= frame.left() - available.left();
     const int wanted = right ? frame.right() + gap : frame.left() - gap - size.width();

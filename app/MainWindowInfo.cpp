@@ -1,5 +1,4 @@
 #include <QAction>
-#include <QShortcut>
 
 #include "BuildConfig.h"
 #include "app/MainWindow.h"
@@ -24,13 +23,10 @@ void MainWindow::connectInfoCommands()
     wire(configurationAction, &MainWindow::showConfiguration);
     wire(webPageAction, &MainWindow::openWebPage);
 
-    // The main window carries the contents topic; dialogs are windows of their own and
-    // carry none, so the key does nothing there.
-    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    helpKey->setObjectName(QStringLiteral("HelpKey"));
-    helpKey->setContext(Qt::WindowShortcut);
-    connect(helpKey, &QShortcut::activated, this,
-            [] { runGuarded([] { HelpWindow::showHelpContext(kHelpContents); }); });
+    // The main window carries the contents topic, and its menu shows the key; dialogs are
+    // windows of their own and carry none, so the key does nothing there.
+    contentsAction->setShortcut(QKeySequence(Qt::Key_F1));
+    contentsAction->setShortcutContext(Qt::WindowShortcut);
 
     setHelpFilePath(locateHelpFile());
 }

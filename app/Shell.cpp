@@ -7,10 +7,13 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "app/Centering.h"
 #include "app/ProductInfo.h"
+#include "platform/ScreenFit.h"
+#include "platform/WorkArea.h"
 
 namespace glyphwell {
 namespace {
@@ -31,11 +34,63 @@ void showModalBox(QWidget* parent, QMessageBox::Icon icon, const QString& captio
     box.exec();
 }
 
+namespace {
+
+// The main window, the program's largest, at 96 DPI: its client area, menu bar and status line.
+constexpr int kLargestDesignWidth = 510;
+constexpr int kLargestDesignHeight = 366 + 22 + 22;
+
+double desktopScale(const QScreen* screen)
+{
+    return screen ? screen->logicalDotsPerInchY() / 96.0 : 1.0;
+}
+
+// Taken once, from the screen the first window is built on, so that every window of the
+// process is laid out at one scale.
+double fittedScale()
+{
+    static double scale = 0;
+    if (scale > 0)
+        return scale;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 1.0;
+    const QRect available = screen->availableGeometry();
+    const FitSize frame = frameAllowance(screen);
+    ScreenFitQuestion question;
+    question.desktopScale = desktopScale(screen);
+    question.devicePixelRatio = screen->devicePixelRatio();
+    question.designWidth = kLargestDesignWidth;
+    question.designHeight = kLargestDesignHeight;
+    question.availableWidth = available.width();
+    question.availableHeight = available.height();
+    question.frameWidth = frame.width;
+    question.frameHeight = frame.height;
+    scale = fittingDesignScale(question);
+    return scale;
+}
+
+} // namespace
+
+double designScale()
+{
+    return fittedScale();
+}
+
+double designFitRatio()
+{
+    const double desktop = desktopScale(QGuiApplication::primaryScreen());
+    return desktop > 0 ? std::min(1.0, designScale() / desktop) : 1.0;
+}
+
 int designScaled(int designPixels)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-    return static_cast<int>(std::lround(designPixels * dpi / 96.0));
+    return static_cast<int>(std::lround(designPixels * designScale()));
+}
+
+int designFontPixels(int designPixels)
+{
+    return std::max(1, static_cast<int>(std::floor(designPixels * designScale() + 1e-6)));
 }
 
 QRect designRect(int left, int top, int width, int height)

@@ -12,8 +12,16 @@ class QWidget;
 namespace glyphwell {
 
 // Windows are designed at 96 pixels per inch and follow the desktop's setting, in the
-// toolkit's device-independent pixels.
+// toolkit's device-independent pixels, as far as the main window then still fits the screen's
+// work area; where it would not, every window is drawn at the largest scale at which it does.
+double designScale();
+// What the fit takes off the desktop's scale: 1 where the design fits at the desktop's DPI.
+double designFitRatio();
 int designScaled(int designPixels);
+// A font's pixel size of the design at this scale, rounded down, so that a text never needs
+// more room than the design gave it.
+int designFontPixels(int designPixels);
+
 QRect designRect(int left, int top, int width, int height);
 
 // A transparent picture of a design size, held in the screen's finest pixels so that what is

@@ -13,6 +13,7 @@
 
 #include "browser/SymbolText.h"
 #include "browser/UnicodeEquivalent.h"
+#include "platform/WorkArea.h"
 
 namespace glyphwell {
 namespace {
@@ -178,6 +179,7 @@ FindSymbolWindow::FindSymbolWindow(QWidget* parent) : QWidget(parent, Qt::Window
     layout->addWidget(summary_);
     setFocusProxy(searchField_);
     resize(520, 420);
+    fitIntoWorkArea(this);
 
     connect(searchField_, &QLineEdit::textChanged, this, [this] { search(false); });
     connect(searchField_, &QLineEdit::returnPressed, this, [this] { chooseCurrent(); });

@@ -103,7 +103,7 @@ AboutBox::AboutBox(QWidget* parent)
                   QSize(434, 236), EscapeKey::DoesNothing, // only the Ok button closes it
                   Qt::WindowStaysOnTopHint)
 {
-    setFont(arialPixels(designScaled(11)));
+    setFont(arialPixels(designFontPixels(11)));
 
     // The texts are black, so the box is white behind them and the button light behind its
     // caption, whatever the desktop's colours.
@@ -142,13 +142,16 @@ AboutBox::AboutBox(QWidget* parent)
     storePanel_->hide();
     storeCaption_ = new QLabel(QStringLiteral("Visit our online store:"), storePanel_);
     storeCaption_->setObjectName(QStringLiteral("Label2"));
-    storeCaption_->setFont(arialPixels(designScaled(13)));
+    storeCaption_->setFont(arialPixels(designFontPixels(13)));
     storeCaption_->setPalette(blackText);
     storeCaption_->move(designScaled(9), designScaled(8));
     storeCaption_->adjustSize();
     storeLink_ = new UrlLabel(QStringLiteral(GLYPHWELL_STORE_URL), storePanel_);
     storeLink_->setObjectName(QStringLiteral("UrlLabel1"));
     storeLink_->setGeometry(designRect(10, 27, 160, 16));
+    QFont linkFont = storeLink_->font();
+    linkFont.setPixelSize(designFontPixels(13));
+    storeLink_->setFont(linkFont);
     // A long address is shown whole: the panel grows to the left, clear of the Ok button.
     storeLink_->resize(std::max(storeLink_->width(), storeLink_->sizeHint().width()),
                        storeLink_->height());

@@ -53,7 +53,7 @@ ConfigurationDialog::ConfigurationDialog(const QStringList& reportLines, QWidget
     QFont dialogFont(QFontDatabase::hasFamily(designFamily)
                          ? designFamily
                          : installedFamily(QStringLiteral("Arial")));
-    dialogFont.setPixelSize(designScaled(11));
+    dialogFont.setPixelSize(designFontPixels(11));
     setFont(dialogFont);
 
     QString explanation;
@@ -64,7 +64,7 @@ ConfigurationDialog::ConfigurationDialog(const QStringList& reportLines, QWidget
     explanationLabel_->setTextFormat(Qt::PlainText);
     explanationLabel_->setWordWrap(true);
     explanationLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    explanationLabel_->setGeometry(designRect(8, 6, 394, 79));
+    explanationLabel_->setGeometry(designRect(8, 6, 394, 86));
 
     reportText_ = new QPlainTextEdit(this);
     reportText_->setObjectName(QStringLiteral("Memo1"));
@@ -72,7 +72,7 @@ ConfigurationDialog::ConfigurationDialog(const QStringList& reportLines, QWidget
     QFont fixed(installedFamily(QStringLiteral("Courier New")));
     fixed.setStyleHint(QFont::TypeWriter);
     fixed.setFixedPitch(true);
-    fixed.setPixelSize(designScaled(11));
+    fixed.setPixelSize(designFontPixels(11));
     reportText_->setFont(fixed);
     // Black on white, whatever the desktop's colours.
     QPalette black = reportText_->palette();

@@ -10,6 +10,7 @@
 #include "app/Shell.h"
 #include "info/HelpFile.h"
 #include "platform/ShellOpen.h"
+#include "platform/WorkArea.h"
 
 namespace glyphwell {
 namespace {
@@ -34,6 +35,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(HelpText);
     resize(560, 440);
+    fitIntoWorkArea(this);
     connect(HelpText, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
 }
 

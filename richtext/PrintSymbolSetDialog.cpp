@@ -56,11 +56,11 @@ PrintSymbolSetDialog::PrintSymbolSetDialog(QWidget* parent)
     : FixedDialog(parent, QStringLiteral("PrintSymbolset"), QStringLiteral("Print Symbol Set"),
                   QSize(420, 264), EscapeKey::DoesNothing) // "Close" alone ends the dialog
 {
-    setFont(pixelFont("MS Sans Serif", designScaled(11), false));
+    setFont(pixelFont("MS Sans Serif", designFontPixels(11), false));
 
     fontNameLabel_ = new QLabel(this);
     fontNameLabel_->setObjectName(QStringLiteral("Label1"));
-    fontNameLabel_->setFont(pixelFont("MS Sans Serif", designScaled(16), true));
+    fontNameLabel_->setFont(pixelFont("MS Sans Serif", designFontPixels(16), true));
     // Black on a background of its own, whatever the desktop's colours.
     QPalette black = fontNameLabel_->palette();
     black.setColor(QPalette::WindowText, Qt::black);
@@ -71,7 +71,7 @@ PrintSymbolSetDialog::PrintSymbolSetDialog(QWidget* parent)
 
     warningLabel_ = new QLabel(this);
     warningLabel_->setObjectName(QStringLiteral("Label2"));
-    warningLabel_->setGeometry(designRect(20, 52, 338, 130));
+    warningLabel_->setGeometry(designRect(20, 52, 338, 150));
     warningLabel_->setWordWrap(true);
     warningLabel_->setTextFormat(Qt::PlainText);
     warningLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
