@@ -109,7 +109,7 @@ QRect visiblePart(const QWidget& widget, const QWidget& window)
     QRect visible = widget.rect();
     for (const QWidget* w = &widget; w != &window && w->parentWidget(); w = w->parentWidget()) {
         const QWidget* parent = w->parentWidget();
-        visible &= QRect(parent->mapTo(&widget, QPoint(0, 0)), parent->size());
+        visible &= QRect(widget.mapFrom(parent, QPoint(0, 0)), parent->size());
     }
     return visible;
 }

@@ -1,0 +1,66 @@
+"""Reads an application's accessible tree through AT-SPI, as a screen reader does, and prints it
+as JSON: one object per accessible with its role, name, description, states and extents on the
+screen, and its children. Run by Debian's Python (python3-gi, gir1.2-atspi-2.0) from the
+end-to-end tests, whose own Python may have no GObject bindings.
+
+    atspi_dump.py APPLICATION-NAME [MAX-CHILDREN]
+"""
+
+import json
+import sys
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+STATES = {
+    "focusable": Atspi.StateType.FOCUSABLE,
+    "focused": Atspi.StateType.FOCUSED,
+    "showing": Atspi.StateType.SHOWING,
+    "visible": Atspi.StateType.VISIBLE,
+    "enabled": Atspi.StateType.ENABLED,
+    "active": Atspi.StateType.ACTIVE,
+    "checked": Atspi.StateType.CHECKED,
+    "modal": Atspi.StateType.MODAL,
+}
+
+
+def describe(node, depth, max_children):
+    states = node.get_state_set()
+    entry = {
+        "role": node.get_role_name(),
+        "name": node.get_name() or "",
+        "description": node.get_description() or "",
+        "states": [name for name, state in STATES.items() if states.contains(state)],
+        "children": [],
+    }
+    try:
+        box = node.get_extents(Atspi.CoordType.SCREEN)
+        entry["extents"] = [box.x, box.y, box.width, box.height]
+    except Exception:  # not every object is a component
+        entry["extents"] = None
+    count = node.get_child_count()
+    entry["child_count"] = count
+    if depth < 30:
+        for index in range(min(count, max_children)):
+            child = node.get_child_at_index(index)
+            if child is not None:
+                entry["children"].append(describe(child, depth + 1, max_children))
+    return entry
+
+
+def main():
+    wanted = sys.argv[1]
+    max_children = int(sys.argv[2]) if len(sys.argv) > 2 else 40
+    desktop = Atspi.get_desktop(0)
+    apps = []
+    for index in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(index)
+        if app is not None and (app.get_name() or "") == wanted:
+            apps.append(describe(app, 0, max_children))
+    json.dump(apps, sys.stdout)
+
+
+if __name__ == "__main__":
+    main()
