@@ -45,12 +45,16 @@ template <class Widget> Widget* named(Widget* widget, const char* name)
     return widget;
 }
 
+// A button whose face is a glyph or a letter has a word a person would say for it, for
+// assistive technology.
 template <class Button = QToolButton>
-Button* glyphButton(QWidget* parent, const char* name, const QString& glyph, const QString& hint,
-                    QRect place)
+Button* glyphButton(QWidget* parent, const char* name, const QString& glyph, const QString& spoken,
+                    const QString& hint, QRect place)
 {
     auto* button = named(new Button(parent), name);
     button->setText(glyph);
+    if (!spoken.isEmpty())
+        button->setAccessibleName(spoken);
     button->setToolTip(hint);
     button->setGeometry(place);
     return button;
@@ -147,17 +151,17 @@ void MainWindow::createTopStrip(QWidget* strip)
     keystrokeLabel->setToolTip(QStringLiteral("This is the keystroke for the current character"));
     keystrokeLabel->adjustSize();
 
-    colorButton = glyphButton<ColorButton>(strip, "DFSColorButton1", QString(),
+    colorButton = glyphButton<ColorButton>(strip, "DFSColorButton1", QString(), QString(),
                                            QStringLiteral("Set the symbol color"),
                                            designRect(257, 28, 55, 25));
-    boldButton = glyphButton(strip, "BoldButton", QStringLiteral("B"),
+    boldButton = glyphButton(strip, "BoldButton", QStringLiteral("B"), QStringLiteral("Bold"),
                              QStringLiteral("Toggle Bold on/off"), designRect(331, 28, 25, 25));
     boldButton->setCheckable(true);
     QFont bold = boldButton->font();
     bold.setBold(true);
     boldButton->setFont(bold);
-    italicButton = glyphButton(strip, "ItalicButton", QStringLiteral("I"),
-                               QStringLiteral("Toggle Btalic on/off"), designRect(360, 28, 25, 25));
+    italicButton = glyphButton(strip, "ItalicButton", QStringLiteral("I"), QStringLiteral("Italic"),
+                               QStringLiteral("Toggle Italic on/off"), designRect(360, 28, 25, 25));
     italicButton->setCheckable(true);
     QFont italic = italicButton->font();
     italic.setItalic(true);
@@ -168,14 +172,14 @@ void MainWindow::createTopStrip(QWidget* strip)
     fontSizeLabel->adjustSize();
 
     smallerButton = glyphButton<AutoRepeatButton>(
-        strip, "RptSpeedButton1", QStringLiteral("\u25BC"),
+        strip, "RptSpeedButton1", QStringLiteral("\u25BC"), QStringLiteral("Smaller"),
         QStringLiteral("Make the display font smaller"), designRect(405, 28, 25, 25));
-    largerButton = glyphButton<AutoRepeatButton>(strip, "RptSpeedButton2", QStringLiteral("\u25B2"),
-                                                 QStringLiteral("Make the display font larger"),
-                                                 designRect(437, 28, 25, 25));
-    defaultSizeButton = glyphButton(strip, "PSpeedButton1", QStringLiteral("\u25CF"),
-                                    QStringLiteral("Set the display font to its default size"),
-                                    designRect(469, 28, 25, 25));
+    largerButton = glyphButton<AutoRepeatButton>(
+        strip, "RptSpeedButton2", QStringLiteral("\u25B2"), QStringLiteral("Larger"),
+        QStringLiteral("Make the display font larger"), designRect(437, 28, 25, 25));
+    defaultSizeButton = glyphButton(
+        strip, "PSpeedButton1", QStringLiteral("\u25CF"), QStringLiteral("Default size"),
+        QStringLiteral("Set the display font to its default size"), designRect(469, 28, 25, 25));
 }
 
 void MainWindow::createRightColumn(QWidget* column)

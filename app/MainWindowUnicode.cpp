@@ -27,6 +27,8 @@ void MainWindow::createUnicodeStatusLine()
 {
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setFixedHeight(designScaled(kStatusLineHeight));
+    // The frame resizes the window; the bar's own grip was a nameless object to screen readers.
+    statusBar()->setSizeGripEnabled(false);
     statusLine = new UnicodeStatusLine(statusBar());
     statusBar()->addWidget(statusLine, 1);
 }

@@ -9,10 +9,12 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QStyledItemDelegate>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "browser/SymbolText.h"
 #include "browser/UnicodeEquivalent.h"
+#include "platform/AccessibleWindows.h"
 #include "platform/WorkArea.h"
 
 namespace glyphwell {
@@ -150,6 +152,7 @@ private:
 
 FindSymbolWindow::FindSymbolWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
+    installWindowAccessibility();
     setObjectName(QStringLiteral("FindSymbolWindow"));
     setWindowTitle(QStringLiteral("Find Symbol"));
 
@@ -158,6 +161,9 @@ FindSymbolWindow::FindSymbolWindow(QWidget* parent) : QWidget(parent, Qt::Window
     searchField_->setPlaceholderText(QStringLiteral("Words of the symbol's name: hand, tele..."));
     searchField_->setClearButtonEnabled(true);
     searchField_->setAccessibleName(QStringLiteral("Find"));
+    // The toolkit's clear button shows an icon alone; a screen reader says what it does.
+    for (QToolButton* clear : searchField_->findChildren<QToolButton*>())
+        clear->setAccessibleName(QStringLiteral("Clear"));
     searchField_->installEventFilter(this);
 
     model_ = new FoundSymbolsModel(this);

@@ -126,8 +126,9 @@ QString accessibleCellName(const QString& family, int code, bool symbolFont)
 {
     const QString number = QString::number(code);
     const std::optional<char32_t> codePoint = unicodeEquivalent(family, code, symbolFont);
+    // A bare number is read out as a figure with nothing to say what it counts.
     if (!codePoint)
-        return number;
+        return QStringLiteral("Code ") + number;
     if (!hasUnicodeTable(family) && readsAsItself(*codePoint))
         return number + QStringLiteral(", ") + QString::fromUcs4(&*codePoint, 1);
     const QString name = unicodeName(*codePoint).toLower();

@@ -117,6 +117,7 @@ AboutBox::AboutBox(QWidget* parent)
 
     logo_ = new QLabel(this);
     logo_->setObjectName(QStringLiteral("Image1"));
+    logo_->setAccessibleName(QStringLiteral("Glyphwell logo"));
     const QPixmap logo = QPixmap::fromImage(productLogo());
     logo_->setPixmap(logo);
     logo_->setGeometry(QRect(QPoint(designScaled(15), designScaled(14)), logo.size()));

@@ -68,6 +68,7 @@ ConfigurationDialog::ConfigurationDialog(const QStringList& reportLines, QWidget
 
     reportText_ = new QPlainTextEdit(this);
     reportText_->setObjectName(QStringLiteral("Memo1"));
+    reportText_->setAccessibleName(QStringLiteral("Configuration report"));
     reportText_->setGeometry(designRect(8, 96, 397, 221));
     QFont fixed(installedFamily(QStringLiteral("Courier New")));
     fixed.setStyleHint(QFont::TypeWriter);

@@ -9,6 +9,7 @@
 
 #include "app/Shell.h"
 #include "info/HelpFile.h"
+#include "platform/AccessibleWindows.h"
 #include "platform/ShellOpen.h"
 #include "platform/WorkArea.h"
 
@@ -25,12 +26,14 @@ QPointer<HelpWindow>& shared()
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
+    installWindowAccessibility();
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Glyphwell Help"));
     setAttribute(Qt::WA_QuitOnClose, false);
     HelpText = new QTextBrowser(this);
     HelpText->setObjectName(QStringLiteral("HelpText"));
     HelpText->setOpenLinks(false);
+    HelpText->setAccessibleName(QStringLiteral("Help topic"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(HelpText);

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -5,6 +6,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
 #include <cstdio>
 
@@ -13,6 +15,7 @@
 #include "app/SettingsLocation.h"
 #include "browser/FindSymbolWindow.h"
 #include "browser/SymbolListBox.h"
+#include "info/HelpWindow.h"
 #include "platform/Clipboard.h"
 #include "platform/FontCatalogue.h"
 #include "platform/ProfileFile.h"
@@ -53,6 +56,24 @@ private:
     MemoryClipboard clipboard;
 
 private Q_SLOTS:
+    // The Find Symbol and help windows are frames to a screen reader, as the main window is,
+    // and the search field's clear button says what it does.
+    void windowsOfTheirOwnAreFrames()
+    {
+        FindSymbolWindow find;
+        QCOMPARE(QAccessible::queryAccessibleInterface(&find)->role(), QAccessible::Window);
+        HelpWindow help;
+        QCOMPARE(QAccessible::queryAccessibleInterface(&help)->role(), QAccessible::Window);
+        auto* field = find.findChild<QLineEdit*>(QStringLiteral("FindSymbolField"));
+        QVERIFY(field);
+        field->setText(QStringLiteral("hand"));
+        const QList<QToolButton*> clear = field->findChildren<QToolButton*>();
+        QVERIFY(!clear.isEmpty());
+        for (QToolButton* button : clear)
+            QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+                     QStringLiteral("Clear"));
+    }
+
     void init()
     {
         std::remove(SettingsLocation::path().c_str());

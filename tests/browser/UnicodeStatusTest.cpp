@@ -157,10 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "Code 32\nKeystroke: Spacebar\nU+0020 SPACE"},
         CellCase{"Liberation Sans", 38, false, "38, ampersand",
                  "Code 38\nKeystroke: &\nU+0026 AMPERSAND"},
-        CellCase{"Liberation Sans", 127, false, "127",
+        CellCase{"Liberation Sans", 127, false, "Code 127",
                  "Code 127\nKeystroke: Alt+0127\nCode 127 is a control character in Liberation "
                  "Sans, with no Unicode equivalent"},
-        CellCase{"Marlett", 74, true, "74",
+        CellCase{"Marlett", 74, true, "Code 74",
                  "Code 74\nKeystroke: J\nMarlett is a symbol font whose codes have no known "
                  "Unicode equivalents"},
         CellCase{"Symbol", 240, true, "240, U+F8FF", "Code 240\nKeystroke: Alt+0240\nU+F8FF"}));
