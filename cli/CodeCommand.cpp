@@ -2,12 +2,12 @@
 // LaTeX.
 #include <QString>
 #include <QStringList>
-#include <iostream>
 
-#include "browser/SymbolText.h"
-#include "browser/UnicodeEquivalent.h"
 #include "cli/Command.h"
-#include "export/SymbolAsCode.h"
+#include "cli/FontOption.h"
+#include "core/pictures/SymbolAsCode.h"
+#include "core/symbols/SymbolText.h"
+#include "core/symbols/UnicodeEquivalent.h"
 
 namespace glyphwell::cli {
 namespace {
@@ -25,31 +25,35 @@ QString formNames()
 int runCode(const std::vector<std::string>& arguments)
 {
     const Options options(arguments, {"--font", "--code", "--form"}, {});
-    const QString family = QString::fromStdString(options.required("--font"));
-    if (family.isEmpty())
-        throw UsageError("option --font needs a font name");
+    const std::string fontName = options.required("--font");
+    requireInstalledFont(fontName);
+    const QString family = QString::fromStdString(fontName);
     if (!options.value("--code"))
         throw UsageError("option --code is required");
     const int code = *options.integer("--code", kFirstCode, kLastCode);
     const bool symbolFont = isSymbolFamily(family);
+    const std::string symbolName =
+        "code " + std::to_string(code) + " of " + nameInMessage(fontName);
 
     if (const std::optional<std::string> name = options.value("--form")) {
         const std::optional<CodeForm> form = codeFormNamed(QString::fromStdString(*name));
         if (!form)
             throw UsageError("option --form takes one of " + formNames().toStdString());
         const std::optional<QString> text = symbolAsCode(*form, family, code, symbolFont);
-        if (!text) {
-            std::cerr << "glyphwell-cli code: code " << code << " of " << family.toStdString()
-                      << " has no " << *name << " form\n";
-            return 2;
-        }
-        std::cout << text->toStdString() << '\n';
+        if (!text)
+            throw UsageError(symbolName + " has no " + *name + " form");
+        writeOutput(Options({}, {}, {}), text->toStdString() + '\n');
         return 0;
     }
+    std::string lines;
     for (const CodeForm form : codeForms()) {
         if (const std::optional<QString> text = symbolAsCode(form, family, code, symbolFont))
-            std::cout << codeFormName(form).toStdString() << '\t' << text->toStdString() << '\n';
+            lines += codeFormName(form).toStdString() + '\t' + text->toStdString() + '\n';
     }
+    // A code the font's code page leaves unassigned has no character to write.
+    if (lines.empty())
+        throw UsageError(symbolName + " stands for no character");
+    writeOutput(Options({}, {}, {}), lines);
     return 0;
 }
 

@@ -5,8 +5,8 @@
 #include <regex>
 #include <unistd.h>
 
-#include "platform/FileWriter.h"
-#include "platform/UserError.h"
+#include "core/system/FileWriter.h"
+#include "core/system/UserError.h"
 
 namespace glyphwell::cli {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "browser/SymbolFormat.h"
+#include "core/symbols/SymbolFormat.h"
 
 namespace glyphwell::cli {
 

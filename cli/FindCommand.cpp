@@ -1,10 +1,10 @@
 #include <QString>
 #include <QStringList>
 
-#include "browser/SymbolSearch.h"
-#include "browser/UnicodeEquivalent.h"
 #include "cli/Command.h"
-#include "platform/FontCatalogue.h"
+#include "core/fonts/FontCatalogue.h"
+#include "core/symbols/SymbolSearch.h"
+#include "core/symbols/UnicodeEquivalent.h"
 
 namespace glyphwell::cli {
 namespace {
@@ -25,6 +25,10 @@ int runFind(const std::vector<std::string>& arguments)
     for (const std::string& argument : arguments)
         words.append(QString::fromStdString(argument));
     const QString query = words.join(QLatin1Char(' '));
+    for (const std::string& argument : arguments) {
+        if (QString::fromStdString(argument).toStdString() != argument)
+            throw UsageError("the words to look for are not valid text (UTF-8)");
+    }
     if (searchWords(query).isEmpty())
         throw UsageError("find needs words to look for");
     const SymbolSearchIndex index =

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "app/ProductInfo.h"
 #include "cli/Command.h"
 #include "cli/DisplayPlatform.h"
+#include "core/settings/ProductInfo.h"
 
 namespace {
 
