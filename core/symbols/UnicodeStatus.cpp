@@ -139,7 +139,7 @@ QString accessibleCellName(const QString& family, int code, bool symbolFont)
 
 QString cellToolTip(const QString& family, int code, bool symbolFont)
 {
-    QString tip = QStringLiteral("Code %1\n").arg(code) + fromWindows1252(keystrokeText(code));
+    QString tip = QStringLiteral("Code %1\n").arg(code) + keystrokeLine(code);
     const std::optional<char32_t> codePoint = unicodeEquivalent(family, code, symbolFont);
     tip += QLatin1Char('\n');
     tip += codePoint ? describe(*codePoint) : noUnicodeEquivalentReason(family, code, symbolFont);

@@ -36,8 +36,8 @@ const char* const kExplanation[] = {
     "information can be very helpful.",
     "",
     "Press the Copy to Clipboard button below to copy this information to the ",
-    "Windows clipboard.  You may then use the Paste command  (or CTRL+V) to ",
-    "paste the information into your email program.",
+    "clipboard.  You may then use the Paste command  (or CTRL+V) to paste the ",
+    "information into your email program.",
 };
 
 } // namespace
@@ -153,7 +153,7 @@ void ConfigurationDialog::copyToClipboard()
 {
     const QByteArray text = textWithLineEnds(currentLines()).toUtf8();
     systemClipboard().replaceContent({{"text/plain", text.toStdString()}});
-    showReportBox(this, QStringLiteral("Information copied to Windows clipboard"));
+    showReportBox(this, QStringLiteral("Information copied to clipboard"));
 }
 
 SaveRequest ConfigurationDialog::saveRequest() const

@@ -368,8 +368,15 @@ void MainWindow::showPreviewAndKeystroke()
     const int code = symbolGrid->selectedCode();
     if (code < 0)
         return;
-    keystrokeLabel->setText(fromWindows1252(keystrokeText(code)));
+    keystrokeLabel->setText(keystrokeLine(code));
+    keystrokeLabel->setToolTip(keystrokeHint(code));
     keystrokeLabel->adjustSize();
+    // A long line ends before "Font Size:" rather than run into it; the strip is empty to
+    // its left.
+    keystrokeLabel->move(std::max(designScaled(kMargin),
+                                  std::min(designScaled(270), fontSizeLabel->x() - designScaled(6) -
+                                                                  keystrokeLabel->width())),
+                         keystrokeLabel->y());
 
     const SymbolFormat& format = symbolGrid->format();
     bigPreview->setFont(symbolFontWithPixelHeight(format, designScaled(kPreviewPixels)));

@@ -103,9 +103,9 @@ private Q_SLOTS:
                                 "\n"
                                 "Press the Copy to Clipboard button below to copy this "
                                 "information to the \n"
-                                "Windows clipboard.  You may then use the Paste command  (or "
-                                "CTRL+V) to \n"
-                                "paste the information into your email program.\n"));
+                                "clipboard.  You may then use the Paste command  (or "
+                                "CTRL+V) to paste the \n"
+                                "information into your email program.\n"));
         QCOMPARE(namedChild<QPlainTextEdit>(dialog, "Memo1")->geometry(), QRect(8, 96, 397, 221));
         QVERIFY(!namedChild<QPlainTextEdit>(dialog, "Memo1")->isReadOnly());
         QVERIFY(QFontInfo(namedChild<QPlainTextEdit>(dialog, "Memo1")->font()).fixedPitch());
@@ -205,7 +205,7 @@ private Q_SLOTS:
         namedChild<QPushButton>(dialog, "Button1")->click();
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes[0].caption, QStringLiteral("Configuration Information"));
-        QCOMPARE(catcher.boxes[0].text, QStringLiteral("Information copied to Windows clipboard"));
+        QCOMPARE(catcher.boxes[0].text, QStringLiteral("Information copied to clipboard"));
         QCOMPARE(catcher.boxes[0].icon, QMessageBox::Information);
 
         QStringList expected = kReport;

@@ -203,7 +203,12 @@ private Q_SLOTS:
         QCOMPARE(namedChild<QLabel>(form, "BigPreview")->text(), QStringLiteral(" "));
         QTest::keyClick(grid, Qt::Key_End);
         QCOMPARE(namedChild<QLabel>(form, "Keystroke")->text(),
-                 QStringLiteral("Keystroke: Alt+0255"));
+                 QStringLiteral("Keystroke: Ctrl+Shift+U, FF"));
+        // The hint tells how the Unicode input is typed, and the line stays clear of the
+        // "Font Size:" label beside it.
+        QVERIFY(namedChild<QLabel>(form, "Keystroke")->toolTip().contains(QStringLiteral("Alt+X")));
+        QVERIFY(namedChild<QLabel>(form, "Keystroke")->geometry().right() <
+                namedChild<QLabel>(form, "FontSizeLabel")->geometry().left());
     }
 
     void exitClosesTheWindow()
