@@ -10,16 +10,17 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/fonts/FontCatalogue.h"
 #include "core/settings/ProfileFile.h"
 #include "core/settings/RecentSymbols.h"
 #include "core/settings/SettingsLocation.h"
+#include "core/symbols/FontListRules.h"
 #include "core/symbols/SymbolSearch.h"
 #include "core/symbols/SymbolText.h"
 #include "core/symbols/UnicodeEquivalent.h"
 #include "core/system/UserError.h"
 #include "core/text/RtfWriter.h"
 #include "ui/kit/WorkArea.h"
+#include "core/window/CompanionPlacement.h"
 #include "ui/dialogs/FindSymbolWindow.h"
 #include "ui/kit/Shell.h"
 #include "ui/widgets/SymbolListBox.h"
@@ -27,17 +28,12 @@
 namespace glyphwell {
 namespace {
 
+// How wide a recent symbol's caption may grow, in average characters of the menu's font.
+constexpr int kRecentCaptionCharacters = 48;
+
 ProfileFile recentSettingsFile()
 {
     return ProfileFile(SettingsLocation::path(), SettingsLocation::seedPath());
-}
-
-QStringList installedFamilyNames()
-{
-    QStringList names;
-    for (const FontFamilyInfo& family : installedFontFamilies())
-        names.append(QString::fromStdString(family.Name));
-    return names;
 }
 
 SymbolSearchResult searchRowOf(const RecentSymbol& symbol)
@@ -67,9 +63,8 @@ QIcon recentIcon(const RecentSymbol& symbol, int pixels)
     return QIcon(picture);
 }
 
-// Beside the main window on the side with more room, inside the screen: where it overlaps,
-// it covers the side of the main window rather than the grid's middle.
-void placeBeside(QWidget* window, const QWidget* main)
+// Where it covers the least of the main window, and never its buttons where it can help it.
+void placeBeside(QWidget* window, const QWidget* main, const QWidget* controls)
 {
     const QRect frame = main->frameGeometry();
     const QScreen* screen = main->screen();
@@ -78,14 +73,8 @@ void placeBeside(QWidget* window, const QWidget* main)
     const FitSize frameRoom = frameAllowance(screen);
     const QSize size = window->frameGeometry().size().expandedTo(
         window->size() + QSize(frameRoom.width, frameRoom.height));
-    const int gap = 8;
-    const bool right = available.right() - frame.right() >= frame.left() - available.left();
-    const int wanted = right ? frame.right() + gap : frame.left() - gap - size.width();
-    const int left = std::clamp(wanted, available.left(),
-                                std::max(available.left(), available.right() - size.width()));
-    const int top = std::clamp(frame.top(), available.top(),
-                               std::max(available.top(), available.bottom() - size.height()));
-    window->move(left, top);
+    const QRect controlsOnScreen(controls->mapToGlobal(QPoint(0, 0)), controls->size());
+    window->move(companionWindowPosition(frame, controlsOnScreen, size, available));
 }
 
 } // namespace
@@ -127,9 +116,13 @@ void MainWindow::rebuildRecentMenu()
         return;
     }
     const int iconPixels = recentMenu->style()->pixelMetric(QStyle::PM_SmallIconSize);
+    const QFontMetrics metrics = recentMenu->fontMetrics();
+    const int captionWidth = kRecentCaptionCharacters * metrics.averageCharWidth();
     for (const RecentSymbol& symbol : recent) {
-        QAction* item =
-            recentMenu->addAction(recentIcon(symbol, iconPixels), recentCaption(symbol));
+        // The middle goes, so that the font's start and the size and style stay in sight.
+        const QString caption =
+            metrics.elidedText(recentCaption(symbol), Qt::ElideMiddle, captionWidth);
+        QAction* item = recentMenu->addAction(recentIcon(symbol, iconPixels), caption);
         connect(item, &QAction::triggered, this, [this, symbol] {
             runGuarded([&] {
                 putSymbolOnClipboard(
@@ -151,23 +144,25 @@ void MainWindow::findSymbol()
         // the table are installed is read from the catalogue once for the window.
         findWindow->setIndexBuilder([this, tableFamilies = std::optional<QStringList>()]() mutable {
             if (!tableFamilies)
-                tableFamilies = installedTableFamilies(installedFamilyNames());
+                tableFamilies = installedTableFamilies();
             const QString current = QString::fromStdString(symbolFormat().FontName);
-            const bool textFont = !hasUnicodeTable(current) && !symbolGrid->isSymbolFont();
+            const bool textFont = !hasUnicodeTable(current) && !symbolGrid->fontIsSymbolFamily();
             return SymbolSearchIndex::build(*tableFamilies, textFont ? current : QString());
         });
         connect(findWindow, &FindSymbolWindow::symbolChosen, this,
                 [this](const QString& family, int code) {
                     runGuarded([&] { selectFoundSymbol(family, code); });
                 });
-        connect(fontBox, &QComboBox::currentIndexChanged, findWindow,
+        // The index is built from the grid's font, which follows the font box only once the
+        // choice is handled: the box's own change comes too early.
+        connect(symbolGrid, &SymbolListBox::fontChanged, findWindow,
                 [this] { findWindow->invalidateIndex(); });
     }
     findWindow->setRecentSymbols(recentSearchRows());
     if (!findWindow->isVisible() && !findWindow->property("placed").toBool()) {
         // Beside the main window the first time, so that the grid stays in sight as results
         // are chosen; where the user left it afterwards.
-        placeBeside(findWindow, this);
+        placeBeside(findWindow, this, rightColumn);
         findWindow->setProperty("placed", true);
     }
     findWindow->show();
@@ -179,7 +174,13 @@ void MainWindow::selectFoundSymbol(const QString& family, int code)
 {
     auto entryOf = [this, &family] { return fontBox->findText(family, Qt::MatchFixedString); };
     int entry = entryOf();
-    if (entry < 0 && !allFontsCheckBox->isChecked()) {
+    if (entry < 0) {
+        // A font that is gone (a recent symbol's, say) is told of before the list changes: the
+        // window stays as it was.
+        const QStringList allFonts =
+            fontListContent(true, installedFontFamilies(), fontsAtStartup()).Entries;
+        if (!allFonts.contains(family, Qt::CaseInsensitive))
+            throw UserError("The font " + family.toStdString() + " is not installed");
         loadFontList(true);
         entry = entryOf();
     }

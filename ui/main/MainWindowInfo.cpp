@@ -48,17 +48,17 @@ void MainWindow::showAbout()
 
 void MainWindow::showHelpContents()
 {
-    HelpWindow::showHelpContext(kHelpContents);
+    HelpWindow::showHelpContext(this, kHelpContents);
 }
 
 void MainWindow::showTechnicalSupport()
 {
-    HelpWindow::showHelpContext(kHelpTechnicalSupport);
+    HelpWindow::showHelpContext(this, kHelpTechnicalSupport);
 }
 
 void MainWindow::showFaq()
 {
-    HelpWindow::showHelpContext(kHelpQuestions);
+    HelpWindow::showHelpContext(this, kHelpQuestions);
 }
 
 void MainWindow::openWebPage()

@@ -25,12 +25,13 @@ const QString kCopyUnicodeHint =
 // Below the design's layout: the window grows by the line's height.
 void MainWindow::createUnicodeStatusLine()
 {
-    statusBar()->setObjectName(QStringLiteral("StatusBar"));
-    statusBar()->setFixedHeight(designScaled(kStatusLineHeight));
+    auto* bar = new UnicodeStatusBar(this);
+    bar->setObjectName(QStringLiteral("StatusBar"));
+    bar->setFixedHeight(designScaled(kStatusLineHeight));
     // The frame resizes the window; the bar's own grip was a nameless object to screen readers.
-    statusBar()->setSizeGripEnabled(false);
-    statusLine = new UnicodeStatusLine(statusBar());
-    statusBar()->addWidget(statusLine, 1);
+    bar->setSizeGripEnabled(false);
+    setStatusBar(bar);
+    statusLine = bar->line();
 }
 
 void MainWindow::connectUnicodeCommands()
@@ -57,10 +58,11 @@ void MainWindow::showUnicodeStatus()
         return;
     lastUnicodeFormat = symbolGrid->format();
     const QString family = QString::fromStdString(lastUnicodeFormat.FontName);
-    lastUnicodeStatus = installedUnicodeStatus(family, code, symbolGrid->isSymbolFont(),
+    lastUnicodeStatus = installedUnicodeStatus(family, code, symbolGrid->fontIsSymbolFamily(),
                                                symbolGrid->realisedFont());
     statusLine->setStatus(lastUnicodeStatus);
-    bigPreview->setAccessibleName(accessibleCellName(family, code, symbolGrid->isSymbolFont()));
+    bigPreview->setAccessibleName(
+        accessibleCellName(family, code, symbolGrid->fontIsSymbolFamily()));
 
     const bool available = lastUnicodeStatus.codePoint.has_value();
     copyUnicodeAction->setEnabled(available);
