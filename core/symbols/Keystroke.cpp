@@ -5,15 +5,6 @@
 #include "core/system/Windows1252.h"
 
 namespace glyphwell {
-namespace {
-
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("Keystroke", text);
-}
-
-} // namespace
-
 Keystroke keystrokeOf(int code)
 {
     Keystroke keystroke;
@@ -31,21 +22,26 @@ QString keystrokeLine(int code)
 {
     const Keystroke keystroke = keystrokeOf(code);
     if (keystroke.byKey && keystroke.key == ' ')
-        return translated("Keystroke: Spacebar");
+        return QCoreApplication::translate("Keystroke", "Keystroke: Spacebar");
     if (keystroke.byKey)
-        return translated("Keystroke: %1").arg(QLatin1Char(keystroke.key));
-    return translated("Keystroke: Ctrl+Shift+U, %1").arg(keystroke.hexadecimal);
+        return QCoreApplication::translate("Keystroke", "Keystroke: %1")
+            .arg(QLatin1Char(keystroke.key));
+    return QCoreApplication::translate("Keystroke", "Keystroke: Ctrl+Shift+U, %1")
+        .arg(keystroke.hexadecimal);
 }
 
 QString keystrokeHint(int code)
 {
-    const QString hint = translated("This is the keystroke for the current character");
+    const QString hint =
+        QCoreApplication::translate("Keystroke", "This is the keystroke for the current character");
     const Keystroke keystroke = keystrokeOf(code);
     if (keystroke.byKey)
         return hint;
     return hint + QLatin1Char('\n') +
-           translated("In GTK programs and with IBus input: hold Ctrl and Shift, press U, type %1 "
-                      "and press Space.\nIn LibreOffice: type %1, then press Alt+X.")
+           QCoreApplication::translate(
+               "Keystroke",
+               "In GTK programs and with IBus input: hold Ctrl and Shift, press U, type %1 "
+               "and press Space.\nIn LibreOffice: type %1, then press Alt+X.")
                .arg(keystroke.hexadecimal);
 }
 

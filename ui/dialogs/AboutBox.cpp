@@ -2,6 +2,7 @@
 
 #include "ui/kit/Shell.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -95,11 +96,13 @@ QImage productLogo()
 
 QString wordSizeText()
 {
-    return sizeof(void*) == 8 ? QStringLiteral("64-bit version") : QStringLiteral("32-bit version");
+    return sizeof(void*) == 8
+               ? QCoreApplication::translate("glyphwell::AboutBox", "64-bit version")
+               : QCoreApplication::translate("glyphwell::AboutBox", "32-bit version");
 }
 
 AboutBox::AboutBox(QWidget* parent)
-    : FixedDialog(parent, QStringLiteral("Splashform"), QStringLiteral("About Visual Glyphwell"),
+    : FixedDialog(parent, QStringLiteral("Splashform"), tr("About Visual Glyphwell"),
                   QSize(434, 236), EscapeKey::DoesNothing, // only the Ok button closes it
                   Qt::WindowStaysOnTopHint)
 {
@@ -117,7 +120,7 @@ AboutBox::AboutBox(QWidget* parent)
 
     logo_ = new QLabel(this);
     logo_->setObjectName(QStringLiteral("Image1"));
-    logo_->setAccessibleName(QStringLiteral("Glyphwell logo"));
+    logo_->setAccessibleName(tr("Glyphwell logo"));
     const QPixmap logo = QPixmap::fromImage(productLogo());
     logo_->setPixmap(logo);
     logo_->setGeometry(QRect(QPoint(designScaled(15), designScaled(14)), logo.size()));
@@ -141,7 +144,7 @@ AboutBox::AboutBox(QWidget* parent)
     storePanel_->setObjectName(QStringLiteral("URLPanel"));
     storePanel_->setGeometry(designRect(122, 174, 199, 52));
     storePanel_->hide();
-    storeCaption_ = new QLabel(QStringLiteral("Visit our online store:"), storePanel_);
+    storeCaption_ = new QLabel(tr("Visit our online store:"), storePanel_);
     storeCaption_->setObjectName(QStringLiteral("Label2"));
     storeCaption_->setFont(arialPixels(designFontPixels(13)));
     storeCaption_->setPalette(blackText);
@@ -161,7 +164,7 @@ AboutBox::AboutBox(QWidget* parent)
     storePanel_->setGeometry(std::max(0, std::min(storePanel_->x(), panelRight - panelWidth)),
                              storePanel_->y(), panelWidth, storePanel_->height());
 
-    okButton_ = new QPushButton(checkMark(), QStringLiteral("Ok"), this);
+    okButton_ = new QPushButton(checkMark(), tr("Ok"), this);
     okButton_->setObjectName(QStringLiteral("OKButton"));
     okButton_->setIconSize(QSize(16, 16));
     okButton_->setPalette(blackText);
@@ -178,8 +181,7 @@ void AboutBox::showVersionTexts()
     wordSizeLabel_->setText(wordSizeText());
     wordSizeLabel_->adjustSize();
     storePanel_->show();
-    versionLabel_->setText(QStringLiteral("Version ") +
-                           QString::fromStdString(productInfo().Version));
+    versionLabel_->setText(tr("Version ") + QString::fromStdString(productInfo().Version));
     versionLabel_->adjustSize();
 }
 

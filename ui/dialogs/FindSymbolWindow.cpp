@@ -154,16 +154,16 @@ FindSymbolWindow::FindSymbolWindow(QWidget* parent) : QWidget(parent, Qt::Window
 {
     installWindowAccessibility();
     setObjectName(QStringLiteral("FindSymbolWindow"));
-    setWindowTitle(QStringLiteral("Find Symbol"));
+    setWindowTitle(tr("Find Symbol"));
 
     searchField_ = new QLineEdit(this);
     searchField_->setObjectName(QStringLiteral("FindSymbolField"));
-    searchField_->setPlaceholderText(QStringLiteral("Words of the symbol's name: hand, tele..."));
+    searchField_->setPlaceholderText(tr("Words of the symbol's name: hand, tele..."));
     searchField_->setClearButtonEnabled(true);
-    searchField_->setAccessibleName(QStringLiteral("Find"));
+    searchField_->setAccessibleName(tr("Find"));
     // The toolkit's clear button shows an icon alone; a screen reader says what it does.
     for (QToolButton* clear : searchField_->findChildren<QToolButton*>())
-        clear->setAccessibleName(QStringLiteral("Clear"));
+        clear->setAccessibleName(tr("Clear"));
     searchField_->installEventFilter(this);
 
     model_ = new FoundSymbolsModel(this);
@@ -173,7 +173,7 @@ FindSymbolWindow::FindSymbolWindow(QWidget* parent) : QWidget(parent, Qt::Window
     resultsView_->setItemDelegate(new FoundSymbolDelegate(model_, resultsView_));
     resultsView_->setUniformItemSizes(true);
     resultsView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    resultsView_->setAccessibleName(QStringLiteral("Symbols found"));
+    resultsView_->setAccessibleName(tr("Symbols found"));
     connect(resultsView_, &QListView::activated, this, [this] { chooseCurrent(); });
 
     summary_ = new QLabel(this);
@@ -253,13 +253,13 @@ void FindSymbolWindow::updateSummary()
 {
     const int count = model_->rowCount({});
     if (searchWords(searchField_->text()).isEmpty()) {
-        summary_->setText(count > 0 ? QStringLiteral("Recently copied")
-                                    : QStringLiteral("Symbols you copy are listed here"));
+        summary_->setText(count > 0 ? tr("Recently copied")
+                                    : tr("Symbols you copy are listed here"));
         return;
     }
-    summary_->setText(count == 0   ? QStringLiteral("No symbol found")
-                      : count == 1 ? QStringLiteral("1 symbol")
-                                   : QStringLiteral("%1 symbols").arg(count));
+    summary_->setText(count == 0   ? tr("No symbol found")
+                      : count == 1 ? tr("1 symbol")
+                                   : tr("%1 symbols").arg(count));
 }
 
 void FindSymbolWindow::chooseCurrent()

@@ -10,8 +10,8 @@
 #include "core/report/HelpFile.h"
 #include "core/system/ShellOpen.h"
 #include "ui/desktop/AccessibleWindows.h"
-#include "ui/kit/WorkArea.h"
 #include "ui/kit/Shell.h"
+#include "ui/kit/WorkArea.h"
 
 namespace glyphwell {
 namespace {
@@ -28,12 +28,12 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     installWindowAccessibility();
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Glyphwell Help"));
+    setWindowTitle(tr("Glyphwell Help"));
     setAttribute(Qt::WA_QuitOnClose, false);
     HelpText = new QTextBrowser(this);
     HelpText->setObjectName(QStringLiteral("HelpText"));
     HelpText->setOpenLinks(false);
-    HelpText->setAccessibleName(QStringLiteral("Help topic"));
+    HelpText->setAccessibleName(tr("Help topic"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(HelpText);
@@ -80,7 +80,7 @@ void HelpWindow::showTopic(const QString& helpFile, int context)
     }
     const std::optional<QString> topic = helpTopicHtml(QString::fromUtf8(file.readAll()), context);
     if (!topic) {
-        showProblem(QStringLiteral("The help file \"%1\" has no topic for help context %2.")
+        showProblem(tr("The help file \"%1\" has no topic for help context %2.")
                         .arg(helpFile)
                         .arg(context));
         return;

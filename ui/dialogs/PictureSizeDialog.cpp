@@ -75,7 +75,7 @@ void StretchedPicture::paintEvent(QPaintEvent*)
 }
 
 PictureSizeDialog::PictureSizeDialog(QWidget* owner)
-    : FixedDialog(owner, QStringLiteral("SizeMetafile"), QStringLiteral("Save As"), QSize(338, 390),
+    : FixedDialog(owner, QStringLiteral("SizeMetafile"), tr("Save As"), QSize(338, 390),
                   EscapeKey::Cancels)
 {
     QFont dialogFont(installedFamily(QStringLiteral("MS Sans Serif")));
@@ -103,7 +103,7 @@ PictureSizeDialog::PictureSizeDialog(QWidget* owner)
     sizeLabel_->setGeometry(designRect(7, 327, 320, 16));
     showSize(kStartSize);
 
-    okButton_ = new QPushButton(glyphIcon(Glyph::Check), QStringLiteral("Ok"), this);
+    okButton_ = new QPushButton(glyphIcon(Glyph::Check), tr("Ok"), this);
     okButton_->setObjectName(QStringLiteral("BitBtn1"));
     okButton_->setGeometry(designRect(11, 351, 72, 32));
     okButton_->setIconSize(QSize(designScaled(16), designScaled(16)));
@@ -113,8 +113,8 @@ PictureSizeDialog::PictureSizeDialog(QWidget* owner)
     // The hints are kept but not shown: the dialog does not switch hint display on.
     smallerButton_ = new AutoRepeatButton(this);
     smallerButton_->setObjectName(QStringLiteral("RptSpeedButton1"));
-    smallerButton_->setText(QStringLiteral("Smaller"));
-    smallerButton_->setStatusTip(QStringLiteral("Smaller"));
+    smallerButton_->setText(tr("Smaller"));
+    smallerButton_->setStatusTip(tr("Smaller"));
     smallerButton_->setIcon(glyphIcon(Glyph::Down));
     smallerButton_->setIconSize(QSize(designScaled(16), designScaled(16)));
     smallerButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -124,8 +124,8 @@ PictureSizeDialog::PictureSizeDialog(QWidget* owner)
 
     largerButton_ = new AutoRepeatButton(this);
     largerButton_->setObjectName(QStringLiteral("RptSpeedButton2"));
-    largerButton_->setText(QStringLiteral("Larger"));
-    largerButton_->setStatusTip(QStringLiteral("Bigger"));
+    largerButton_->setText(tr("Larger"));
+    largerButton_->setStatusTip(tr("Bigger"));
     largerButton_->setIcon(glyphIcon(Glyph::Up));
     largerButton_->setIconSize(QSize(designScaled(16), designScaled(16)));
     largerButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -133,7 +133,7 @@ PictureSizeDialog::PictureSizeDialog(QWidget* owner)
     connect(largerButton_, &QToolButton::clicked, this,
             [this] { runGuarded([this] { makeLarger(); }); });
 
-    cancelButton_ = new QPushButton(glyphIcon(Glyph::Cross), QStringLiteral("Cancel"), this);
+    cancelButton_ = new QPushButton(glyphIcon(Glyph::Cross), tr("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("BitBtn2"));
     cancelButton_->setIconSize(QSize(designScaled(16), designScaled(16)));
     cancelButton_->setGeometry(designRect(258, 351, 71, 32));

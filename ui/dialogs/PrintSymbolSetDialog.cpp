@@ -44,17 +44,18 @@ QFont pixelFont(const char* family, int pixels, bool bold)
 
 } // namespace
 
-const char* const PrintSymbolSetDialog::kWarningText =
+const char* const PrintSymbolSetDialog::kWarningText = QT_TRANSLATE_NOOP(
+    "glyphwell::PrintSymbolSetDialog",
     "This will print a single page showing all of the symbols in the above font.\r\r"
     "Please note: we've found that some printers just will not print the symbol fonts "
     "reliably. If your printout contains what appears to be MS Sans Serif rather than the "
     "above symbol font....then you have one of these printers.\r\r"
     "(sometimes changing the printer driver's font settings to \"Print Truetype as Graphics\" "
-    "will resolve this issue)";
+    "will resolve this issue)");
 
 PrintSymbolSetDialog::PrintSymbolSetDialog(QWidget* parent)
-    : FixedDialog(parent, QStringLiteral("PrintSymbolset"), QStringLiteral("Print Symbol Set"),
-                  QSize(420, 264), EscapeKey::DoesNothing) // "Close" alone ends the dialog
+    : FixedDialog(parent, QStringLiteral("PrintSymbolset"), tr("Print Symbol Set"), QSize(420, 264),
+                  EscapeKey::DoesNothing) // "Close" alone ends the dialog
 {
     setFont(pixelFont("MS Sans Serif", designFontPixels(11), false));
 
@@ -77,13 +78,12 @@ PrintSymbolSetDialog::PrintSymbolSetDialog(QWidget* parent)
     warningLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The label breaks its line at a CR, as the paragraphs expect; the toolkit's label only
     // breaks at a line feed.
-    warningLabel_->setText(
-        QString::fromLatin1(kWarningText).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    warningLabel_->setText(tr(kWarningText).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 
-    printButton_ = new QPushButton(QStringLiteral("Print"), this);
+    printButton_ = new QPushButton(tr("Print"), this);
     printButton_->setObjectName(QStringLiteral("Button2"));
     printButton_->setGeometry(designRect(34, 220, 86, 28));
-    closeButton_ = new QPushButton(QStringLiteral("Close"), this);
+    closeButton_ = new QPushButton(tr("Close"), this);
     closeButton_->setObjectName(QStringLiteral("Button1"));
     closeButton_->setGeometry(designRect(292, 220, 86, 28));
     // Neither is the default button; Enter presses the one that has the focus.
@@ -122,7 +122,7 @@ void PrintSymbolSetDialog::print()
         requireLastPrintJobAccepted(*printer_);
     QCoreApplication::processEvents();
     wait.restore();
-    showInformation(QStringLiteral("Symbol Set Printed"));
+    showInformation(tr("Symbol Set Printed"));
 }
 
 } // namespace glyphwell

@@ -1,6 +1,7 @@
 #include "ui/kit/Shell.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPixmap>
@@ -142,7 +143,8 @@ void centerWindow(QWidget* form)
 
 void showInformation(const QString& text)
 {
-    showModalBox(mainWindow(), QMessageBox::Information, QStringLiteral("Information"), text);
+    showModalBox(mainWindow(), QMessageBox::Information,
+                 QCoreApplication::translate("glyphwell::Shell", "Information"), text);
 }
 
 void showStandardErrorBox(const QString& message)

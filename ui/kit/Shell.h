@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QString>
 #include <exception>
@@ -59,7 +60,7 @@ template <class Handler> bool runGuarded(Handler&& handler)
     } catch (const std::exception& error) {
         showStandardErrorBox(QString::fromUtf8(error.what()));
     } catch (...) {
-        showStandardErrorBox(QStringLiteral("Unexpected error"));
+        showStandardErrorBox(QCoreApplication::translate("glyphwell::Shell", "Unexpected error"));
     }
     return false;
 }

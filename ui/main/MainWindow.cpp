@@ -141,45 +141,44 @@ void MainWindow::createTopStrip(QWidget* strip)
 {
     fontBox = named(new QComboBox(strip), "SymbolSets");
     fontBox->setGeometry(designRect(10, 28, 228, 22));
-    fontBox->setToolTip(QStringLiteral("Select a symbol font set"));
+    fontBox->setToolTip(tr("Select a symbol font set"));
     fontBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     fontBox->setMinimumContentsLength(1);
 
-    keystrokeLabel = named(new QLabel(QStringLiteral("Keystroke"), strip), "Keystroke");
+    keystrokeLabel = named(new QLabel(tr("Keystroke"), strip), "Keystroke");
     keystrokeLabel->setTextFormat(Qt::PlainText);
     keystrokeLabel->move(designScaled(270), designScaled(6));
-    keystrokeLabel->setToolTip(QStringLiteral("This is the keystroke for the current character"));
+    keystrokeLabel->setToolTip(tr("This is the keystroke for the current character"));
     keystrokeLabel->adjustSize();
 
     colorButton = glyphButton<ColorButton>(strip, "DFSColorButton1", QString(), QString(),
-                                           QStringLiteral("Set the symbol color"),
-                                           designRect(257, 28, 55, 25));
-    boldButton = glyphButton(strip, "BoldButton", QStringLiteral("B"), QStringLiteral("Bold"),
-                             QStringLiteral("Toggle Bold on/off"), designRect(331, 28, 25, 25));
+                                           tr("Set the symbol color"), designRect(257, 28, 55, 25));
+    boldButton = glyphButton(strip, "BoldButton", tr("B"), tr("Bold"), tr("Toggle Bold on/off"),
+                             designRect(331, 28, 25, 25));
     boldButton->setCheckable(true);
     QFont bold = boldButton->font();
     bold.setBold(true);
     boldButton->setFont(bold);
-    italicButton = glyphButton(strip, "ItalicButton", QStringLiteral("I"), QStringLiteral("Italic"),
-                               QStringLiteral("Toggle Italic on/off"), designRect(360, 28, 25, 25));
+    italicButton = glyphButton(strip, "ItalicButton", tr("I"), tr("Italic"),
+                               tr("Toggle Italic on/off"), designRect(360, 28, 25, 25));
     italicButton->setCheckable(true);
     QFont italic = italicButton->font();
     italic.setItalic(true);
     italicButton->setFont(italic);
 
-    fontSizeLabel = named(new QLabel(QStringLiteral("Font Size:"), strip), "FontSizeLabel");
+    fontSizeLabel = named(new QLabel(tr("Font Size:"), strip), "FontSizeLabel");
     fontSizeLabel->move(designScaled(402), designScaled(6));
     fontSizeLabel->adjustSize();
 
     smallerButton = glyphButton<AutoRepeatButton>(
-        strip, "RptSpeedButton1", QStringLiteral("\u25BC"), QStringLiteral("Smaller"),
-        QStringLiteral("Make the display font smaller"), designRect(405, 28, 25, 25));
-    largerButton = glyphButton<AutoRepeatButton>(
-        strip, "RptSpeedButton2", QStringLiteral("\u25B2"), QStringLiteral("Larger"),
-        QStringLiteral("Make the display font larger"), designRect(437, 28, 25, 25));
-    defaultSizeButton = glyphButton(
-        strip, "PSpeedButton1", QStringLiteral("\u25CF"), QStringLiteral("Default size"),
-        QStringLiteral("Set the display font to its default size"), designRect(469, 28, 25, 25));
+        strip, "RptSpeedButton1", QStringLiteral("\u25BC"), tr("Smaller"),
+        tr("Make the display font smaller"), designRect(405, 28, 25, 25));
+    largerButton = glyphButton<AutoRepeatButton>(strip, "RptSpeedButton2", QStringLiteral("\u25B2"),
+                                                 tr("Larger"), tr("Make the display font larger"),
+                                                 designRect(437, 28, 25, 25));
+    defaultSizeButton =
+        glyphButton(strip, "PSpeedButton1", QStringLiteral("\u25CF"), tr("Default size"),
+                    tr("Set the display font to its default size"), designRect(469, 28, 25, 25));
 }
 
 void MainWindow::createRightColumn(QWidget* column)
@@ -199,13 +198,11 @@ void MainWindow::createRightColumn(QWidget* column)
     bigPreview->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     bigPreview->setFont(symbolFontWithPixelHeight(SymbolFormat{}, designScaled(kPreviewPixels)));
 
-    minimizeToTrayCheckBox =
-        named(new QCheckBox(QStringLiteral("Minimize to Tray"), column), "MinTray");
+    minimizeToTrayCheckBox = named(new QCheckBox(tr("Minimize to Tray"), column), "MinTray");
     minimizeToTrayCheckBox->setGeometry(designRect(6, 98, 109, 17));
-    allFontsCheckBox =
-        named(new QCheckBox(QStringLiteral("ALL Fonts"), column), "WhichFontsbutton");
+    allFontsCheckBox = named(new QCheckBox(tr("ALL Fonts"), column), "WhichFontsbutton");
     allFontsCheckBox->setGeometry(designRect(8, 118, 97, 17));
-    allFontsCheckBox->setToolTip(QStringLiteral("Check to show ALL (not just symbol) fonts"));
+    allFontsCheckBox->setToolTip(tr("Check to show ALL (not just symbol) fonts"));
 
     auto push = [column](const char* name, const QString& caption, const QString& hint,
                          QRect place) {
@@ -214,54 +211,56 @@ void MainWindow::createRightColumn(QWidget* column)
         button->setGeometry(place);
         return button;
     };
-    copyTextButton = push(
-        "CopyCharButton", QStringLiteral("Copy as &Text"),
-        QStringLiteral("Copy the selected symbol to the clipboard  (as Rich Text Format - RTF)"),
-        designRect(6, 174, 96, 27));
-    copyPictureButton = push(
-        "CopyWMFButton", QStringLiteral("Copy as &WMF"),
-        QStringLiteral("Copy the selected symbol to the clipboard as a Windows Metafile (WMF)"),
-        designRect(6, 208, 96, 27));
-    exitButton = push("Button1", QStringLiteral("E&xit"), QStringLiteral("Click to exit"),
-                      designRect(6, 238, 96, 27));
-    minimizeButton = push("Minimizebutton", QStringLiteral("Minimize"),
-                          QStringLiteral("Minimize Glyphwell"), designRect(6, 268, 96, 27));
+    copyTextButton =
+        push("CopyCharButton", tr("Copy as &Text"),
+             tr("Copy the selected symbol to the clipboard  (as Rich Text Format - RTF)"),
+             designRect(6, 174, 96, 27));
+    copyPictureButton =
+        push("CopyWMFButton", tr("Copy as &WMF"),
+             tr("Copy the selected symbol to the clipboard as a Windows Metafile (WMF)"),
+             designRect(6, 208, 96, 27));
+    exitButton = push("Button1", tr("E&xit"), tr("Click to exit"), designRect(6, 238, 96, 27));
+    minimizeButton = push("Minimizebutton", tr("Minimize"), tr("Minimize Glyphwell"),
+                          designRect(6, 268, 96, 27));
     minimizeButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarMinButton));
 }
 
 void MainWindow::createMenus()
 {
     auto item = [this](QMenu* menu, const char* name, const char* caption) {
-        QAction* action = menu->addAction(QString::fromLatin1(caption));
+        QAction* action = menu->addAction(tr(caption));
         action->setObjectName(QString::fromLatin1(name));
         action->setEnabled(false); // each concern enables its own commands when it wires them
         return action;
     };
-    fileMenu = named(menuBar()->addMenu(QStringLiteral("File")), "File1");
-    saveWmfAction = item(fileMenu, "SaveSymbolasWMF1", "Save Symbol as WMF");
-    saveBmpAction = item(fileMenu, "SaveSymbolasBMP1", "Save Symbol as BMP");
-    saveSvgAction = item(fileMenu, "SaveSymbolasSVG1", "Save Symbol as SVG...");
-    savePngAction = item(fileMenu, "SaveSymbolasPNG1", "Save Symbol as PNG...");
+    fileMenu = named(menuBar()->addMenu(tr("File")), "File1");
+    saveWmfAction = item(fileMenu, "SaveSymbolasWMF1", QT_TR_NOOP("Save Symbol as WMF"));
+    saveBmpAction = item(fileMenu, "SaveSymbolasBMP1", QT_TR_NOOP("Save Symbol as BMP"));
+    saveSvgAction = item(fileMenu, "SaveSymbolasSVG1", QT_TR_NOOP("Save Symbol as SVG..."));
+    savePngAction = item(fileMenu, "SaveSymbolasPNG1", QT_TR_NOOP("Save Symbol as PNG..."));
     fileMenu->addSeparator();
-    printAction = item(fileMenu, "PrintSymbolSet1", "Print Symbol Set");
+    printAction = item(fileMenu, "PrintSymbolSet1", QT_TR_NOOP("Print Symbol Set"));
     fileMenu->addSeparator();
-    exitAction = item(fileMenu, "Exit1", "Exit");
+    exitAction = item(fileMenu, "Exit1", QT_TR_NOOP("Exit"));
     wire(exitAction, &MainWindow::exitProgram);
 
-    copyMenu = named(menuBar()->addMenu(QStringLiteral("Copy")), "Copy1");
-    copyTextAction = item(copyMenu, "ToClipboardasRTFText1", "To Clipboard as RTF Text");
-    copyPictureAction = item(copyMenu, "ToClipboardasWMF1", "To Clipboard as WMF");
-    asCodeMenu = named(copyMenu->addMenu(QStringLiteral("As Code")), "AsCode1");
+    copyMenu = named(menuBar()->addMenu(tr("Copy")), "Copy1");
+    copyTextAction =
+        item(copyMenu, "ToClipboardasRTFText1", QT_TR_NOOP("To Clipboard as RTF Text"));
+    copyPictureAction = item(copyMenu, "ToClipboardasWMF1", QT_TR_NOOP("To Clipboard as WMF"));
+    asCodeMenu = named(copyMenu->addMenu(tr("As Code")), "AsCode1");
 
-    helpMenu = named(menuBar()->addMenu(QStringLiteral("Help")), "Help1");
-    contentsAction = item(helpMenu, "Contents1", "Contents");
-    aboutAction = item(helpMenu, "About1", "About");
-    supportAction = item(helpMenu, "TechnicalSupport1", "Technical Support");
-    faqAction = item(helpMenu, "ConfigurationInformation2", "Frequently Asked Questions (FAQ)");
+    helpMenu = named(menuBar()->addMenu(tr("Help")), "Help1");
+    contentsAction = item(helpMenu, "Contents1", QT_TR_NOOP("Contents"));
+    aboutAction = item(helpMenu, "About1", QT_TR_NOOP("About"));
+    supportAction = item(helpMenu, "TechnicalSupport1", QT_TR_NOOP("Technical Support"));
+    faqAction =
+        item(helpMenu, "ConfigurationInformation2", QT_TR_NOOP("Frequently Asked Questions (FAQ)"));
     helpMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
-    configurationAction = item(helpMenu, "ConfigurationInformation1", "Configuration Information");
+    configurationAction =
+        item(helpMenu, "ConfigurationInformation1", QT_TR_NOOP("Configuration Information"));
     webPageAction = item(helpMenu, "GotoTarnwickSoftwareWebPage1",
-                         "More Great Software at Tarnwick Software Web Page!");
+                         QT_TR_NOOP("More Great Software at Tarnwick Software Web Page!"));
 
     // The menus have no mnemonics; F10 opens the first one on its first item, as elsewhere on
     // the desktop.

@@ -255,14 +255,11 @@ private:
     UnicodeStatus lastUnicodeStatus;
     SymbolFormat lastUnicodeFormat;
 
-    SaveFileDialog saveWmfDialog{
-        QStringLiteral("Windows Metafile (*.WMF)"), QStringLiteral("WMF"), {}};
-    SaveFileDialog saveBmpDialog{
-        QStringLiteral("Windows Bitmap (*.BMP)"), QStringLiteral("BMP"), {}};
-    SaveFileDialog saveSvgDialog{
-        QStringLiteral("Scalable Vector Graphics (*.svg)"), QStringLiteral("svg"), {}};
+    SaveFileDialog saveWmfDialog{tr("Windows Metafile (*.WMF)"), QStringLiteral("WMF"), {}};
+    SaveFileDialog saveBmpDialog{tr("Windows Bitmap (*.BMP)"), QStringLiteral("BMP"), {}};
+    SaveFileDialog saveSvgDialog{tr("Scalable Vector Graphics (*.svg)"), QStringLiteral("svg"), {}};
     SaveFileDialog savePngDialog{
-        QStringLiteral("Portable Network Graphics (*.png)"), QStringLiteral("png"), {}};
+        tr("Portable Network Graphics (*.png)"), QStringLiteral("png"), {}};
 
     // The find window is made on first use, so start-up builds nothing of it.
     QPointer<FindSymbolWindow> findWindow;

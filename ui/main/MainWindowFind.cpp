@@ -19,10 +19,10 @@
 #include "core/symbols/UnicodeEquivalent.h"
 #include "core/system/UserError.h"
 #include "core/text/RtfWriter.h"
-#include "ui/kit/WorkArea.h"
 #include "core/window/CompanionPlacement.h"
 #include "ui/dialogs/FindSymbolWindow.h"
 #include "ui/kit/Shell.h"
+#include "ui/kit/WorkArea.h"
 #include "ui/widgets/SymbolListBox.h"
 
 namespace glyphwell {
@@ -81,14 +81,14 @@ void placeBeside(QWidget* window, const QWidget* main, const QWidget* controls)
 
 void MainWindow::connectFindCommands()
 {
-    findSymbolAction = new QAction(QStringLiteral("Find Symbol..."), this);
+    findSymbolAction = new QAction(tr("Find Symbol..."), this);
     findSymbolAction->setObjectName(QStringLiteral("FindSymbol1"));
     findSymbolAction->setShortcut(QKeySequence::Find);
     fileMenu->insertAction(fileMenu->actions().value(0), findSymbolAction);
     fileMenu->insertSeparator(fileMenu->actions().value(1));
     wire(findSymbolAction, &MainWindow::findSymbol);
 
-    recentMenu = new QMenu(QStringLiteral("Recent"), copyMenu);
+    recentMenu = new QMenu(tr("Recent"), copyMenu);
     recentMenu->setObjectName(QStringLiteral("RecentSymbols1"));
     copyMenu->addSeparator();
     copyMenu->addMenu(recentMenu);
@@ -112,7 +112,7 @@ void MainWindow::rebuildRecentMenu()
     recentMenu->clear();
     const std::vector<RecentSymbol> recent = loadRecentSymbols(recentSettingsFile());
     if (recent.empty()) {
-        recentMenu->addAction(QStringLiteral("No symbols copied yet"))->setEnabled(false);
+        recentMenu->addAction(tr("No symbols copied yet"))->setEnabled(false);
         return;
     }
     const int iconPixels = recentMenu->style()->pixelMetric(QStyle::PM_SmallIconSize);

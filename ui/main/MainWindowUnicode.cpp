@@ -40,7 +40,7 @@ void MainWindow::connectUnicodeCommands()
     // it while the rest of the window is built.
     startPreparingFontCoverage();
 
-    copyUnicodeAction = copyMenu->addAction(QStringLiteral("To Clipboard as Unicode Text"));
+    copyUnicodeAction = copyMenu->addAction(tr("To Clipboard as Unicode Text"));
     copyUnicodeAction->setObjectName(QStringLiteral("ToClipboardasUnicodeText1"));
     copyUnicodeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     copyUnicodeAction->setShortcutContext(Qt::WindowShortcut);

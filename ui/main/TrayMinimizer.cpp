@@ -23,9 +23,9 @@ TrayMinimizer::TrayMinimizer(QWidget& window, std::function<void()> dropNativeWi
 
     trayMenu = new QMenu(&window);
     trayMenu->setObjectName(QStringLiteral("TrayMenu"));
-    trayShowAction = trayMenu->addAction(QStringLiteral("&Show Glyphwell"));
+    trayShowAction = trayMenu->addAction(tr("&Show Glyphwell"));
     trayShowAction->setObjectName(QStringLiteral("mnuShowItsTime"));
-    trayExitAction = trayMenu->addAction(QStringLiteral("E&xit"));
+    trayExitAction = trayMenu->addAction(tr("E&xit"));
     trayExitAction->setObjectName(QStringLiteral("MenuItem1"));
     connect(trayShowAction, &QAction::triggered, this,
             [this] { runGuarded([this] { restoreWindow(); }); });

@@ -7,6 +7,7 @@
 #include "core/window/StartupShowState.h"
 #include "ui/kit/AppIcon.h"
 #include "ui/kit/AppStyle.h"
+#include "ui/kit/Translations.h"
 #include "ui/main/MainWindow.h"
 
 int main(int argc, char* argv[])
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     fontconfig.wait();
     QApplication::setStyle(new glyphwell::AppStyle);
+    glyphwell::installTranslations(application);
     const glyphwell::ProductInfo& product = glyphwell::productInfo();
     // The application title. No display name is set: the toolkit would append it to the
     // caption of every dialog and box ("Information — Glyphwell").

@@ -278,7 +278,7 @@ ColorPalette::ColorPalette(ColorButton* button) : QFrame(button, Qt::Popup), but
         swatches_[static_cast<std::size_t>(i)] = swatch;
     }
 
-    otherButton_ = new QPushButton(QStringLiteral("&Other"), this);
+    otherButton_ = new QPushButton(tr("&Other"), this);
     otherButton_->setObjectName(QStringLiteral("OtherButton"));
     otherButton_->setFixedHeight(designScaled(ColorButton::kSwatchPixels) + designScaled(4));
     otherSwatch_ = new ColorSwatch(button->otherColor(), this);

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
@@ -13,16 +15,17 @@
 
 #include "core/settings/SettingsLocation.h"
 #include "core/system/DisplayMetrics.h"
-#include "ui/kit/WorkArea.h"
-#include "ui/dialogs/FindSymbolWindow.h"
-#include "ui/dialogs/HelpWindow.h"
-#include "ui/kit/AppStyle.h"
-#include "ui/kit/Shell.h"
 #include "tests/Widgets.h"
 #include "ui/dialogs/AboutBox.h"
 #include "ui/dialogs/ConfigurationDialog.h"
+#include "ui/dialogs/FindSymbolWindow.h"
+#include "ui/dialogs/HelpWindow.h"
 #include "ui/dialogs/PictureSizeDialog.h"
 #include "ui/dialogs/PrintSymbolSetDialog.h"
+#include "ui/kit/AppStyle.h"
+#include "ui/kit/Shell.h"
+#include "ui/kit/Translations.h"
+#include "ui/kit/WorkArea.h"
 #include "ui/main/MainWindow.h"
 #include "ui/widgets/SymbolListBox.h"
 
@@ -162,6 +165,25 @@ private Q_SLOTS:
     void initTestCase()
     {
         QApplication::setStyle(new AppStyle); // the program's own
+        // A language of the program's, as a desktop in that language has it.
+        const QString language = qEnvironmentVariable("GLYPHWELL_TEST_LANGUAGE");
+        if (!language.isEmpty()) {
+            QLocale::setDefault(QLocale(language));
+            installTranslations(*qApp);
+        }
+    }
+
+    // The windows speak the language the test runs in.
+    void theWindowsSpeakTheTestsLanguage()
+    {
+        const QString language = qEnvironmentVariable("GLYPHWELL_TEST_LANGUAGE");
+        MainWindow form;
+        const QMap<QString, QString> file = {{"de", "Datei"}, {"fr", "Fichier"}};
+        QCOMPARE(namedChild<QMenu>(form, "File1")->title(), file.value(language, "File"));
+        PictureSizeDialog sizeDialog;
+        const QMap<QString, QString> smaller = {{"de", "Kleiner"}, {"fr", "Plus petit"}};
+        QCOMPARE(namedChild<QAbstractButton>(sizeDialog, "RptSpeedButton1")->text(),
+                 smaller.value(language, "Smaller"));
     }
 
     void init()
