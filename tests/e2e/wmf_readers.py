@@ -1,4 +1,4 @@
-"""The placeable WMF as LibreOffice reads it. LibreOffice sizes a WMF by its window extent, read
+"""The placeable WMF and the EMF saved at a chosen size as LibreOffice reads them. LibreOffice sizes a WMF by its window extent, read
 as hundredths of a millimetre, not by the placeable header's box: the files saved at 25, 105 and
 315 pixels must come in at the sizes their boxes give (LibreOffice never makes a WMF smaller
 than one inch: the 25-pixel one, under an inch, comes in scaled up to an inch in its own
@@ -76,6 +76,37 @@ def check_sizes(s):
         large / middle))
 
 
+def check_emf_sizes(s):
+    """EMFs saved at 105 and 315 pixels come into LibreOffice at the sizes their frames give
+    (hundredths of a millimetre), and the symbol fills each alike: drawn at one size, the two
+    pictures are the same."""
+    python = uno_python()
+    frames = {}
+    for size in (105, 315):
+        path = s.path("symbol-%d.emf" % size)
+        s.cli("emf", "--font", "Wingdings", "--code", 108, "--pixels", size, "-o", path)
+        with open(path, "rb") as f:
+            left, top, right, bottom = struct.unpack("<4i", f.read()[24:40])
+        frames[path] = (right - left, bottom - top)
+    script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lo_graphic_sizes.py")
+    out = s.run([python, script, s.path("lo-uno-profile-emf")] + list(frames),
+                timeout=120).stdout.decode()
+    read = {}
+    for line in out.splitlines():
+        path, width, height = line.rsplit(" ", 2)
+        read[path] = (int(width), int(height))
+    for path, frame in frames.items():
+        got = read.get(path)
+        e2e.check(got and all(abs(g - w) <= 1 for g, w in zip(got, frame)),
+                  "%s (frame %s): LibreOffice reads %s" % (path, frame, got))
+    middle, large = (read[p][0] for p in frames)
+    e2e.check(abs(large / middle - 3) < 0.01, "the 315 px EMF is %.3f times the 105 px one in "
+              "LibreOffice" % (large / middle))
+    dark = [e2e.libreoffice_draw_picture(s, path)[0] for path in frames]
+    e2e.check(dark[0] > 100 and 0.8 < dark[1] / dark[0] < 1.25,
+              "drawn at one size, the 105 and 315 px EMFs have %s dark pixels" % dark)
+
+
 def check_upper_codes(s):
     """Codes 128 to 159 of Wingdings, each a WMF, drawn by LibreOffice in one document."""
     codes = range(128, 160)
@@ -105,6 +136,7 @@ def check_upper_codes(s):
 def test(s):
     s.start_x(wm=False)  # the companion measures on the display, as the window does
     check_sizes(s)
+    check_emf_sizes(s)
     check_upper_codes(s)
 
 
