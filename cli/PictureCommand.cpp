@@ -24,6 +24,7 @@ int runPicture(PictureForm form, const std::vector<std::string>& arguments)
     requirePictureFits(display, pixels);
 
     const FontMetricsSource& fonts = freeTypeFontMetrics();
+    requireGlyph(format, code, fonts);
     const auto picture = buildSymbolPicture(format, code, display, fonts);
     picture->setPixelWidth(pixels);
     picture->setPixelHeight(pixels);

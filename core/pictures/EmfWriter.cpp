@@ -38,33 +38,33 @@ void wideField(ByteWriter& out, const QString& text, int characters)
 
 // The full logical-font record (with full name, style and PANOSE): several readers ignore
 // fonts given in the bare 92-byte form.
-void logFontPanose(ByteWriter& out, const LogicalFont& font)
+void logFontPanose(ByteWriter& out, const LogicalFont& font, bool symbolFont)
 {
     const QString face = QString::fromStdString(font.faceName);
-    out.i32(font.height);           // 0 Height
-    out.i32(font.width);            // 4 Width
-    out.i32(font.escapement);       // 8 Escapement
-    out.i32(font.orientation);      // 12 Orientation
-    out.i32(font.weight);           // 16 Weight
-    out.u8(font.italic ? 1 : 0);    // 20 Italic
-    out.u8(font.underline ? 1 : 0); // 21 Underline
-    out.u8(font.strikeOut ? 1 : 0); // 22 StrikeOut
-    out.u8(font.charSet);           // 23 CharSet
-    out.u8(font.outPrecision);      // 24 OutPrecision
-    out.u8(font.clipPrecision);     // 25 ClipPrecision
-    out.u8(font.quality);           // 26 Quality
-    out.u8(font.pitchAndFamily);    // 27 PitchAndFamily
-    wideField(out, face, 32);       // 28 FaceName
-    wideField(out, face, 64);       // 92 FullName
-    wideField(out, QString(), 32);  // 220 Style
-    out.u32(0);                     // 284 Version
-    out.u32(0);                     // 288 StyleSize
-    out.u32(0);                     // 292 Match
-    out.u32(0);                     // 296 Reserved
-    out.u32(0);                     // 300 VendorId
-    out.u32(0);                     // 304 Culture
-    out.zeros(10);                  // 308 Panose: every field "any"
-    out.zeros(2);                   // 318 Padding
+    out.i32(font.height);                      // 0 Height
+    out.i32(font.width);                       // 4 Width
+    out.i32(font.escapement);                  // 8 Escapement
+    out.i32(font.orientation);                 // 12 Orientation
+    out.i32(font.weight);                      // 16 Weight
+    out.u8(font.italic ? 1 : 0);               // 20 Italic
+    out.u8(font.underline ? 1 : 0);            // 21 Underline
+    out.u8(font.strikeOut ? 1 : 0);            // 22 StrikeOut
+    out.u8(recordedCharset(font, symbolFont)); // 23 CharSet
+    out.u8(font.outPrecision);                 // 24 OutPrecision
+    out.u8(font.clipPrecision);                // 25 ClipPrecision
+    out.u8(font.quality);                      // 26 Quality
+    out.u8(font.pitchAndFamily);               // 27 PitchAndFamily
+    wideField(out, face, 32);                  // 28 FaceName
+    wideField(out, face, 64);                  // 92 FullName
+    wideField(out, QString(), 32);             // 220 Style
+    out.u32(0);                                // 284 Version
+    out.u32(0);                                // 288 StyleSize
+    out.u32(0);                                // 292 Match
+    out.u32(0);                                // 296 Reserved
+    out.u32(0);                                // 300 VendorId
+    out.u32(0);                                // 304 Culture
+    out.zeros(10);                             // 308 Panose: every field "any"
+    out.zeros(2);                              // 318 Padding
 }
 
 struct RecordWriter
@@ -96,8 +96,8 @@ struct RecordWriter
         symbolFont = r.realised.symbolFont;
         cellHeight = r.realised.cellHeight;
         const auto start = begin(EMR_EXTCREATEFONTINDIRECTW);
-        out.u32(r.handle);          // 8 ihFont
-        logFontPanose(out, r.font); // 12 elw
+        out.u32(r.handle);                      // 8 ihFont
+        logFontPanose(out, r.font, symbolFont); // 12 elw
         end(start);
     }
     void operator()(const record::SelectObject& r)

@@ -308,7 +308,7 @@ TEST(EmfForm, RecordsDrawOneTransparentCharacterAtTheOrigin)
     EXPECT_EQ(i32At(emf, font + 16), 0);  // width
     EXPECT_EQ(i32At(emf, font + 28), 400);
     EXPECT_EQ(emf[font + 32], 1); // italic
-    EXPECT_EQ(emf[font + 35], 1); // DEFAULT_CHARSET
+    EXPECT_EQ(emf[font + 35], 2); // SYMBOL_CHARSET: Wingdings is a symbol font
     EXPECT_EQ(u16At(emf, font + 40), 'W');
     EXPECT_EQ(u16At(emf, font + 104), 'W');                         // full name
     EXPECT_EQ(u32At(emf, emfRecordOffset(emf, 24) + 8), 0x302010u); // COLORREF order
@@ -472,7 +472,7 @@ TEST(WmfForm, WindowIsTheBoundingBoxAndTheDrawingScalesIntoIt)
     EXPECT_EQ(u16At(wmf, at[0x02FB] + 6), fontHeight);
 }
 
-TEST(WmfForm, SymbolFontsCarryTheSymbolCharacterSet)
+TEST(MetafileForms, SymbolFontsCarryTheSymbolCharacterSet)
 {
     for (const auto& [family, charset] :
          {std::pair<const char*, int>{"Wingdings", 2}, {"Liberation Sans", 1}}) {
@@ -482,9 +482,11 @@ TEST(WmfForm, SymbolFontsCarryTheSymbolCharacterSet)
         const std::string wmf = placeableWmf(*picture).substr(22);
         EXPECT_EQ(static_cast<unsigned char>(wmf[wmfRecordOffsets(wmf)[0x02FB] + 19]), charset)
             << family;
-        // The enhanced metafile keeps the default set: its text is UTF-16 already.
+        // The enhanced metafile's text is UTF-16, but its readers still choose the drawing
+        // font by the record's set: with the default set they draw a Latin letter.
         const std::string& emf = picture->emfBytes();
-        EXPECT_EQ(static_cast<unsigned char>(emf[emfRecordOffset(emf, 82) + 12 + 23]), 1) << family;
+        EXPECT_EQ(static_cast<unsigned char>(emf[emfRecordOffset(emf, 82) + 12 + 23]), charset)
+            << family;
     }
 }
 
