@@ -7,7 +7,9 @@
 
 #include "cli/Command.h"
 #include "cli/DisplayPlatform.h"
+#include "core/fonts/FontSources.h"
 #include "core/settings/ProductInfo.h"
+#include "core/settings/SettingsLocation.h"
 
 namespace {
 
@@ -38,6 +40,9 @@ int runCommand(const std::vector<std::string>& arguments, char* programName)
     }
 
     glyphwell::cli::chooseDisplayPlatform();
+    // The fonts the window takes from Wine's and Windows' folders, with the folders named in
+    // the installed window's settings file.
+    glyphwell::addSymbolFontSources(glyphwell::userConfigHome() + "/glyphwell/glyphwell.ini");
     int fakeArgc = 1;
     char* fakeArgv[] = {programName, nullptr};
     QGuiApplication application(fakeArgc, fakeArgv);
