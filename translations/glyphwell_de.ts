@@ -478,6 +478,14 @@ fügen Sie sie dann in Ihr E-Mail-Programm ein.
         <translation>Weitere großartige Software auf der Webseite von Tarnwick Software!</translation>
     </message>
     <message>
+        <source>Stand-in from %1: this copy of %2 has no glyph</source>
+        <translation>Ersatz aus %1: Diese Kopie von %2 hat kein Zeichen dafür</translation>
+    </message>
+    <message>
+        <source>This copy of %1 has no glyph</source>
+        <translation>Diese Kopie von %1 hat kein Zeichen dafür</translation>
+    </message>
+    <message>
         <source>Windows Metafile (*.WMF)</source>
         <translation>Windows-Metadatei (*.WMF)</translation>
     </message>

@@ -478,6 +478,14 @@ votre programme de messagerie.
         <translation>Plus de logiciels formidables sur le site de Tarnwick Software !</translation>
     </message>
     <message>
+        <source>Stand-in from %1: this copy of %2 has no glyph</source>
+        <translation>Remplaçant tiré de %1 : cette copie de %2 n’a pas de glyphe</translation>
+    </message>
+    <message>
+        <source>This copy of %1 has no glyph</source>
+        <translation>Cette copie de %1 n’a pas de glyphe</translation>
+    </message>
+    <message>
         <source>Windows Metafile (*.WMF)</source>
         <translation>Métafichier Windows (*.WMF)</translation>
     </message>

@@ -65,13 +65,10 @@ class Reader:
 
 
 def is_spoken(name):
-    """A name a person would say: it has a word of two letters or more, not only glyphs."""
-    letters = 0
-    for ch in name:
-        letters = letters + 1 if ch.isalpha() else 0
-        if letters >= 2:
-            return True
-    return False
+    """A name a person would say: words or a font's name ("D050000L"), not a glyph ('\u25bc') or
+    a lone letter ('B')."""
+    alphanumeric = [ch for ch in name if ch.isalnum()]
+    return len(alphanumeric) >= 2 and any(ch.isalpha() for ch in alphanumeric)
 
 
 def walk(node, path=()):

@@ -404,11 +404,11 @@ void MainWindow::showPreviewAndKeystroke()
             font.setPixelSize(designScaled(kPreviewPixels) * 5 / 8);
             ink = standInColor(ink, Qt::white);
             text = QString::fromUcs4(&standIn->character, 1);
-            caption = QStringLiteral("Stand-in from %1: this copy of %2 has no glyph")
+            caption = tr("Stand-in from %1: this copy of %2 has no glyph")
                           .arg(standIn->family, family);
         } else {
             text.clear();
-            caption = QStringLiteral("This copy of %1 has no glyph").arg(family);
+            caption = tr("This copy of %1 has no glyph").arg(family);
         }
     }
     bigPreview->setFont(font);

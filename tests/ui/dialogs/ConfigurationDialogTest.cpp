@@ -7,6 +7,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QGuiApplication>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QtTest>
 #include <optional>
 
@@ -89,6 +92,29 @@ class ConfigurationDialogTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Neither a right-to-left desktop nor a line of right-to-left text (an Arabic locale's own
+    // name) turns the report round: it opens at its left edge, labels first.
+    void theReportReadsLeftToRight()
+    {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        ConfigurationDialog dialog(
+            {QStringLiteral("[Environment]"),
+             QStringLiteral("Language:\tUser: \u0627\u0644\u0639\u0631\u0628\u064A\u0629 "
+                            "(\u0645\u0635\u0631)    System: \u0627\u0644\u0639\u0631\u0628"
+                            "\u064A\u0629 (\u0645\u0635\u0631)    a line longer than the report")});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* report = namedChild<QPlainTextEdit>(dialog, "Memo1");
+        for (int line = 0; line < 2; ++line) {
+            QTextCursor start(report->document()->findBlockByNumber(line));
+            QVERIFY2(report->cursorRect(start).left() < 20,
+                     qPrintable(QStringLiteral("line %1 starts %2 pixels from the left")
+                                    .arg(line)
+                                    .arg(report->cursorRect(start).left())));
+        }
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
     void reportAndButtonsSitWhereTheyBelong()
     {
         ConfigurationDialog dialog(kReport);
