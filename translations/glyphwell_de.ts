@@ -164,7 +164,7 @@ In LibreOffice: %1 tippen, dann Alt+X drücken.</translation>
     </message>
     <message>
         <source>Visit our online store:</source>
-        <translation>Besuchen Sie unseren Online-Shop:</translation>
+        <translation>Zu unserem Online-Shop:</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -199,7 +199,7 @@ information into your email program.
         <translation>Wenn Sie dem technischen Support von Tarnwick schreiben, können die 
 folgenden Informationen sehr hilfreich sein.
 
-Drücken Sie unten auf „In die Zwischenablage kopieren“, um sie in die 
+Drücken Sie unten auf „Kopieren“, um diese Informationen in die 
 Zwischenablage zu kopieren. Mit dem Befehl Einfügen (oder STRG+V) 
 fügen Sie sie dann in Ihr E-Mail-Programm ein.
 </translation>
@@ -214,7 +214,7 @@ fügen Sie sie dann in Ihr E-Mail-Programm ein.
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation>In die Zwischenablage kopieren</translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Save As...</source>
@@ -363,7 +363,7 @@ fügen Sie sie dann in Ihr E-Mail-Programm ein.
     </message>
     <message>
         <source>Minimize to Tray</source>
-        <translation>In den Infobereich</translation>
+        <translation>Im Infobereich</translation>
     </message>
     <message>
         <source>ALL Fonts</source>

@@ -199,8 +199,8 @@ information into your email program.
         <translation>Si vous écrivez au support technique de Tarnwick, les informations 
 suivantes peuvent être très utiles.
 
-Appuyez ci-dessous sur « Copier dans le presse-papiers » pour les copier 
-dans le presse-papiers. Vous pouvez ensuite les coller (Ctrl+V) dans 
+Appuyez ci-dessous sur « Copier » pour copier ces informations dans le 
+presse-papiers. Vous pouvez ensuite les coller (Ctrl+V) dans 
 votre programme de messagerie.
 </translation>
     </message>
@@ -214,7 +214,7 @@ votre programme de messagerie.
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation>Copier dans le presse-papiers</translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Save As...</source>
@@ -367,7 +367,7 @@ votre programme de messagerie.
     </message>
     <message>
         <source>ALL Fonts</source>
-        <translation>Toutes les polices</translation>
+        <translation>Toutes polices</translation>
     </message>
     <message>
         <source>Check to show ALL (not just symbol) fonts</source>

@@ -138,7 +138,7 @@ def run_right_to_left(s, reader):
     result = s.run([reader.python, "-c", FIRST_CHARACTER], timeout=30)
     offsets = [int(v) for v in result.stdout.decode().split()]
     e2e.check(offsets and all(0 <= v < 30 for v in offsets),
-              "the report does not open at its left edge: its first character stands %s pixels "
+              "the report does not open at its left edge: its first label stands %s pixels "
               "from the left" % offsets)
     app.key("ctrl+Tab", "Return")
     e2e.wait_for("the report to close", lambda: not app.is_viewable(report), 10)
@@ -147,8 +147,8 @@ def run_right_to_left(s, reader):
     e2e.check(app.wait_exit() == 0, "glyphwell did not exit cleanly")
 
 
-# How far the report's first character stands from the report's left edge, through AT-SPI's
-# Text interface, as a screen reader's magnifier follows it.
+# How far the report's first label ("[Product]") stands from the report's left edge, through
+# AT-SPI's Text interface, as a screen reader's magnifier follows it.
 FIRST_CHARACTER = """
 import gi
 gi.require_version("Atspi", "2.0")
@@ -159,7 +159,9 @@ def walk(node, depth=0):
         return
     if node.get_name() == "Configuration report":
         box = node.get_extents(Atspi.CoordType.SCREEN)
-        first = node.get_text_iface().get_character_extents(0, Atspi.CoordType.SCREEN)
+        text = node.get_text_iface()
+        label = text.get_text(0, text.get_character_count()).find("[Product]")
+        first = text.get_character_extents(label, Atspi.CoordType.SCREEN)
         print(first.x - box.x)
     for i in range(min(node.get_child_count(), 60)):
         walk(node.get_child_at_index(i), depth + 1)

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTextOption>
 #include <cmath>
@@ -116,7 +117,7 @@ ConfigurationDialog::ConfigurationDialog(const QStringList& reportLines, QWidget
     copyButton_->setGeometry(designRect(188, 7, 111, 25));
     saveButton_ = new QPushButton(tr("Save As..."), buttonPanel_);
     saveButton_->setObjectName(QStringLiteral("Button3"));
-    saveButton_->setGeometry(designRect(316, 7, 89, 25));
+    saveButton_->setGeometry(designRect(304, 7, 101, 25));
 
     setTabOrder(reportText_, okButton_);
     setTabOrder(okButton_, copyButton_);
@@ -157,6 +158,9 @@ void ConfigurationDialog::refreshOnActivation()
     cursor.movePosition(QTextCursor::Start);
     reportText_->setTextCursor(cursor);
     reportText_->ensureCursorVisible();
+    // The start of a line of right-to-left text (the date, in an Arabic locale) is its right
+    // end; the view still opens at the labels on the left.
+    reportText_->horizontalScrollBar()->setValue(reportText_->horizontalScrollBar()->minimum());
 }
 
 void ConfigurationDialog::copyToClipboard()

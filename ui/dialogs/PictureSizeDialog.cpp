@@ -105,7 +105,7 @@ PictureSizeDialog::PictureSizeDialog(QWidget* owner)
 
     okButton_ = new QPushButton(glyphIcon(Glyph::Check), tr("Ok"), this);
     okButton_->setObjectName(QStringLiteral("BitBtn1"));
-    okButton_->setGeometry(designRect(11, 351, 72, 32));
+    okButton_->setGeometry(designRect(7, 351, 56, 32));
     okButton_->setIconSize(QSize(designScaled(16), designScaled(16)));
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
@@ -118,7 +118,7 @@ PictureSizeDialog::PictureSizeDialog(QWidget* owner)
     smallerButton_->setIcon(glyphIcon(Glyph::Down));
     smallerButton_->setIconSize(QSize(designScaled(16), designScaled(16)));
     smallerButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    smallerButton_->setGeometry(designRect(93, 351, 78, 32));
+    smallerButton_->setGeometry(designRect(68, 351, 84, 32));
     connect(smallerButton_, &QToolButton::clicked, this,
             [this] { runGuarded([this] { makeSmaller(); }); });
 
@@ -129,14 +129,14 @@ PictureSizeDialog::PictureSizeDialog(QWidget* owner)
     largerButton_->setIcon(glyphIcon(Glyph::Up));
     largerButton_->setIconSize(QSize(designScaled(16), designScaled(16)));
     largerButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    largerButton_->setGeometry(designRect(176, 351, 76, 32));
+    largerButton_->setGeometry(designRect(157, 351, 84, 32));
     connect(largerButton_, &QToolButton::clicked, this,
             [this] { runGuarded([this] { makeLarger(); }); });
 
     cancelButton_ = new QPushButton(glyphIcon(Glyph::Cross), tr("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("BitBtn2"));
     cancelButton_->setIconSize(QSize(designScaled(16), designScaled(16)));
-    cancelButton_->setGeometry(designRect(258, 351, 71, 32));
+    cancelButton_->setGeometry(designRect(246, 351, 85, 32));
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject); // Esc rejects as well
 
     setTabOrder(okButton_, cancelButton_);

@@ -38,7 +38,8 @@ TEST(HelpFile, EachTranslationHasEveryTopic)
 {
     for (const char* language : {"de", "fr"}) {
         const QString path = locateHelpFile(QString::fromLatin1(language));
-        EXPECT_TRUE(path.endsWith(QStringLiteral("/glyphwell-help.%1.html").arg(QLatin1String(language))))
+        EXPECT_TRUE(
+            path.endsWith(QStringLiteral("/glyphwell-help.%1.html").arg(QLatin1String(language))))
             << path.toStdString();
         const QString help = shippedHelp(QString::fromLatin1(language));
         for (int context : {1, 1012, 911})
@@ -46,8 +47,10 @@ TEST(HelpFile, EachTranslationHasEveryTopic)
         EXPECT_TRUE(help.contains(QStringLiteral("Alt+X"))) << language;
         EXPECT_FALSE(help.contains(QStringLiteral("Alt+0"))) << language;
     }
-    EXPECT_TRUE(locateHelpFile(QStringLiteral("ar")).endsWith(QStringLiteral("/glyphwell-help.html")));
-    EXPECT_TRUE(locateHelpFile(QStringLiteral("en")).endsWith(QStringLiteral("/glyphwell-help.html")));
+    EXPECT_TRUE(
+        locateHelpFile(QStringLiteral("ar")).endsWith(QStringLiteral("/glyphwell-help.html")));
+    EXPECT_TRUE(
+        locateHelpFile(QStringLiteral("en")).endsWith(QStringLiteral("/glyphwell-help.html")));
 }
 
 struct TopicCase

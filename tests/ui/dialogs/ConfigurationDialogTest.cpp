@@ -1,13 +1,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
-#include <QGuiApplication>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QtTest>
@@ -97,15 +97,22 @@ private Q_SLOTS:
     void theReportReadsLeftToRight()
     {
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        // An Arabic locale's long date opens the report, longer than the report is wide.
+        const QString date = QStringLiteral(
+            "\u0627\u0644\u0633\u0628\u062A\u060C 19 \u062F\u064A\u0633\u0645\u0628\u0631 "
+            "2026 \u0627\u0644\u0633\u0628\u062A\u060C 19 \u062F\u064A\u0633\u0645\u0628\u0631 "
+            "2026 \u0627\u0644\u0633\u0628\u062A\u060C 19 \u062F\u064A\u0633\u0645\u0628\u0631");
         ConfigurationDialog dialog(
-            {QStringLiteral("[Environment]"),
+            {date, QStringLiteral("[Environment]"),
              QStringLiteral("Language:\tUser: \u0627\u0644\u0639\u0631\u0628\u064A\u0629 "
                             "(\u0645\u0635\u0631)    System: \u0627\u0644\u0639\u0631\u0628"
                             "\u064A\u0629 (\u0645\u0635\u0631)    a line longer than the report")});
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* report = namedChild<QPlainTextEdit>(dialog, "Memo1");
-        for (int line = 0; line < 2; ++line) {
+        dialog.refreshOnActivation();
+        QCOMPARE(report->horizontalScrollBar()->value(), report->horizontalScrollBar()->minimum());
+        for (int line = 1; line < 3; ++line) {
             QTextCursor start(report->document()->findBlockByNumber(line));
             QVERIFY2(report->cursorRect(start).left() < 20,
                      qPrintable(QStringLiteral("line %1 starts %2 pixels from the left")
@@ -143,7 +150,7 @@ private Q_SLOTS:
             {namedChild<QPushButton>(dialog, "Button3"), QStringLiteral("Save As...")}};
         for (const auto& [button, caption] : buttons)
             QCOMPARE(button->text(), caption);
-        QCOMPARE(namedChild<QPushButton>(dialog, "Button3")->geometry(), QRect(316, 7, 89, 25));
+        QCOMPARE(namedChild<QPushButton>(dialog, "Button3")->geometry(), QRect(304, 7, 101, 25));
         QCOMPARE(namedChild<QWidget>(dialog, "Panel2")->geometry(), QRect(0, 332, 420, 41));
         QCOMPARE(dialog.currentLines(), kReport);
     }

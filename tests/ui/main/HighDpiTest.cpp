@@ -306,7 +306,7 @@ private Q_SLOTS:
         const int largest = 105 + (inside - 105) / 10 * 10;
         QCOMPARE(dialog.chosenSize(), QSize(largest, largest));
         QCOMPARE(namedChild<QLabel>(dialog, "SizeLabel")->text(),
-                 QStringLiteral("%1 \u00D7 %1 pixels").arg(largest));
+                 PictureSizeDialog::sizeText(largest));
         const QWidget* frame = namedChild<QWidget>(dialog, "Panel1");
         QVERIFY(frame->rect().contains(namedChild<QWidget>(dialog, "Image1")->geometry()));
     }
