@@ -13,6 +13,8 @@ run_packages=(
     # the translations: lrelease compiles the program's, and the toolkit's own make its
     # standard dialogs speak the user's language
     qt6-l10n-tools qt6-translations-l10n
+    # documents carried to Unicode: their zip packages, and HTML with its places in the bytes
+    libzip-dev zlib1g-dev libgumbo-dev
     # run: a Wayland session as well as X11, and the desktop's opener of web addresses
     qt6-wayland xdg-utils
     # fonts: Arial/Times/Courier stand-ins, the symbol fonts the tests use, and one that has
@@ -36,6 +38,8 @@ test_packages=(
     # locale sources the language tests compile their locales from
     at-spi2-core gir1.2-atspi-2.0 locales
     libreoffice-writer-nogui python3-uno libwmf-bin imagemagick poppler-utils
+    # readers of converted documents
+    pandoc python3-docx
     librsvg2-bin inkscape
     cups cups-bsd cups-filters printer-driver-cups-pdf
     # the installed tree and the package: metainfo, manual pages, lintian

@@ -145,6 +145,45 @@ In LibreOffice: %1 tippen, dann Alt+X drücken.</translation>
     </message>
 </context>
 <context>
+    <name>glyphwell</name>
+    <message>
+        <source>Converting %1 to Unicode…</source>
+        <translation>%1 wird nach Unicode umgewandelt…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Convert Document to Unicode</source>
+        <translation>Dokument nach Unicode umwandeln</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Wird abgebrochen…</translation>
+    </message>
+    <message>
+        <source>The document has no symbol-font characters to convert; %1 is a copy of it as it is.</source>
+        <translation>Das Dokument hat keine Zeichen in Symbolschriften zum Umwandeln; %1 ist eine unveränderte Kopie davon.</translation>
+    </message>
+    <message>
+        <source>%n character(s) converted to Unicode in %1.</source>
+        <translation>%n Zeichen in %1 nach Unicode umgewandelt.</translation>
+    </message>
+    <message>
+        <source>%n character(s) have no Unicode equivalent and stay in their symbol fonts:</source>
+        <translation>Zeichen ohne Unicode-Entsprechung, die in ihren Symbolschriften bleiben: %n</translation>
+    </message>
+    <message>
+        <source>%1 code %2 in %3, paragraph %4</source>
+        <translation>%1 Code %2 in %3, Absatz %4</translation>
+    </message>
+    <message>
+        <source>and %n more</source>
+        <translation>und %n weitere</translation>
+    </message>
+</context>
+<context>
     <name>glyphwell::AboutBox</name>
     <message>
         <source>64-bit version</source>
@@ -426,6 +465,10 @@ fügen Sie sie dann in Ihr E-Mail-Programm ein.
         <translation>Symbol als PNG speichern...</translation>
     </message>
     <message>
+        <source>Convert Document to Unicode…</source>
+        <translation>Dokument nach Unicode umwandeln…</translation>
+    </message>
+    <message>
         <source>Print Symbol Set</source>
         <translation>Symbolsatz drucken</translation>
     </message>
@@ -536,6 +579,18 @@ fügen Sie sie dann in Ihr E-Mail-Programm ein.
     <message>
         <source>LaTeX, fontspec (LuaLaTeX)</source>
         <translation>LaTeX, fontspec (LuaLaTeX)</translation>
+    </message>
+    <message>
+        <source>Documents (*.docx *.odt *.rtf *.html *.htm);;All files (*)</source>
+        <translation>Dokumente (*.docx *.odt *.rtf *.html *.htm);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Documents (*.%1);;All files (*)</source>
+        <translation>Dokumente (*.%1);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Convert Document to Unicode</source>
+        <translation>Dokument nach Unicode umwandeln</translation>
     </message>
     <message>
         <source>Find Symbol...</source>

@@ -145,6 +145,45 @@ Dans LibreOffice : taper %1, puis appuyer sur Alt+X.</translation>
     </message>
 </context>
 <context>
+    <name>glyphwell</name>
+    <message>
+        <source>Converting %1 to Unicode…</source>
+        <translation>Conversion de %1 en Unicode…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Convert Document to Unicode</source>
+        <translation>Convertir un document en Unicode</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Annulation…</translation>
+    </message>
+    <message>
+        <source>The document has no symbol-font characters to convert; %1 is a copy of it as it is.</source>
+        <translation>Le document n’a aucun caractère en police de symboles à convertir ; %1 en est une copie telle quelle.</translation>
+    </message>
+    <message>
+        <source>%n character(s) converted to Unicode in %1.</source>
+        <translation>Caractères convertis en Unicode dans %1 : %n.</translation>
+    </message>
+    <message>
+        <source>%n character(s) have no Unicode equivalent and stay in their symbol fonts:</source>
+        <translation>Caractères sans équivalent Unicode, restés dans leurs polices de symboles : %n</translation>
+    </message>
+    <message>
+        <source>%1 code %2 in %3, paragraph %4</source>
+        <translation>%1 code %2 dans %3, paragraphe %4</translation>
+    </message>
+    <message>
+        <source>and %n more</source>
+        <translation>et %n de plus</translation>
+    </message>
+</context>
+<context>
     <name>glyphwell::AboutBox</name>
     <message>
         <source>64-bit version</source>
@@ -426,6 +465,10 @@ votre programme de messagerie.
         <translation>Enregistrer le symbole en PNG...</translation>
     </message>
     <message>
+        <source>Convert Document to Unicode…</source>
+        <translation>Convertir un document en Unicode…</translation>
+    </message>
+    <message>
         <source>Print Symbol Set</source>
         <translation>Imprimer le jeu de symboles</translation>
     </message>
@@ -536,6 +579,18 @@ votre programme de messagerie.
     <message>
         <source>LaTeX, fontspec (LuaLaTeX)</source>
         <translation>LaTeX, fontspec (LuaLaTeX)</translation>
+    </message>
+    <message>
+        <source>Documents (*.docx *.odt *.rtf *.html *.htm);;All files (*)</source>
+        <translation>Documents (*.docx *.odt *.rtf *.html *.htm);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Documents (*.%1);;All files (*)</source>
+        <translation>Documents (*.%1);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Convert Document to Unicode</source>
+        <translation>Convertir un document en Unicode</translation>
     </message>
     <message>
         <source>Find Symbol...</source>
