@@ -20,12 +20,13 @@ std::map<std::string, CommandFunction>& commands()
 } // namespace
 
 Options::Options(const std::vector<std::string>& arguments,
-                 const std::set<std::string>& valueOptions, const std::set<std::string>& flags)
+                 const std::set<std::string>& valueOptions, const std::set<std::string>& flags,
+                 const std::set<std::string>& repeatable)
 {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         // Taking the last of two would hide a mistake in a script.
-        if (flags_.count(argument) || values_.count(argument))
+        if (flags_.count(argument) || (values_.count(argument) && !repeatable.count(argument)))
             throw UsageError("option " + argument + " is given more than once");
         if (flags.count(argument)) {
             flags_.insert(argument);
@@ -35,7 +36,7 @@ Options::Options(const std::vector<std::string>& arguments,
             throw UsageError("unknown argument '" + argument + "'");
         if (i + 1 >= arguments.size())
             throw UsageError("option " + argument + " needs a value");
-        values_[argument] = arguments[++i];
+        values_[argument].push_back(arguments[++i]);
     }
 }
 
@@ -44,7 +45,13 @@ std::optional<std::string> Options::value(const std::string& name) const
     const auto found = values_.find(name);
     if (found == values_.end())
         return std::nullopt;
-    return found->second;
+    return found->second.front();
+}
+
+std::vector<std::string> Options::values(const std::string& name) const
+{
+    const auto found = values_.find(name);
+    return found == values_.end() ? std::vector<std::string>() : found->second;
 }
 
 std::string Options::required(const std::string& name) const
@@ -60,14 +67,19 @@ std::optional<int> Options::integer(const std::string& name, int low, int high) 
     const std::optional<std::string> text = value(name);
     if (!text)
         return std::nullopt;
+    return wholeNumber(name, *text, low, high);
+}
+
+int Options::wholeNumber(const std::string& name, const std::string& text, int low, int high)
+{
     std::size_t used = 0;
     long number = 0;
     try {
-        number = std::stol(*text, &used, 10);
+        number = std::stol(text, &used, 10);
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used == 0 || used != text->size() || number < low || number > high) {
+    if (used == 0 || used != text.size() || number < low || number > high) {
         throw UsageError("option " + name + " takes a whole number from " + std::to_string(low) +
                          " to " + std::to_string(high));
     }

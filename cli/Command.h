@@ -23,17 +23,22 @@ public:
 class Options
 {
 public:
+    // Options of `repeatable` may be given more than once; any other only once.
     Options(const std::vector<std::string>& arguments, const std::set<std::string>& valueOptions,
-            const std::set<std::string>& flags);
+            const std::set<std::string>& flags, const std::set<std::string>& repeatable = {});
 
+    // The first value given.
     std::optional<std::string> value(const std::string& name) const;
+    // Every value given, in order.
+    std::vector<std::string> values(const std::string& name) const;
     std::string required(const std::string& name) const;
     bool flag(const std::string& name) const { return flags_.count(name) != 0; }
     // A whole number within [low, high], or a UsageError naming the option.
     std::optional<int> integer(const std::string& name, int low, int high) const;
+    static int wholeNumber(const std::string& name, const std::string& text, int low, int high);
 
 private:
-    std::map<std::string, std::string> values_;
+    std::map<std::string, std::vector<std::string>> values_;
     std::set<std::string> flags_;
 };
 

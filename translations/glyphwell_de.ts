@@ -215,6 +215,17 @@ In LibreOffice: %1 tippen, dann Alt+X drücken.</translation>
     </message>
 </context>
 <context>
+    <name>glyphwell::CharactersToCopyLine</name>
+    <message>
+        <source>Characters to copy</source>
+        <translation>Zu kopierende Zeichen</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Leer</translation>
+    </message>
+</context>
+<context>
     <name>glyphwell::ColorPalette</name>
     <message>
         <source>&amp;Other</source>
@@ -299,10 +310,6 @@ fügen Sie sie dann in Ihr E-Mail-Programm ein.
         <translation>Zuletzt kopiert</translation>
     </message>
     <message>
-        <source>Symbols you copy are listed here</source>
-        <translation>Symbole, die Sie kopieren, stehen hier</translation>
-    </message>
-    <message>
         <source>No symbol found</source>
         <translation>Kein Symbol gefunden</translation>
     </message>
@@ -313,6 +320,22 @@ fügen Sie sie dann in Ihr E-Mail-Programm ein.
     <message>
         <source>%1 symbols</source>
         <translation>%1 Symbole</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Favourite: %1</source>
+        <translation>Favorit: %1</translation>
+    </message>
+    <message>
+        <source>Symbols you copy and mark as favourites are listed here</source>
+        <translation>Symbole, die Sie kopieren und als Favoriten markieren, stehen hier</translation>
+    </message>
+    <message>
+        <source>Favourites and recently copied</source>
+        <translation>Favoriten und zuletzt kopierte</translation>
     </message>
 </context>
 <context>
@@ -615,6 +638,74 @@ fügen Sie sie dann in Ihr E-Mail-Programm ein.
     <message>
         <source>To Clipboard as Unicode Text</source>
         <translation>In die Zwischenablage als Unicode-Text</translation>
+    </message>
+    <message>
+        <source>Characters to copy:</source>
+        <translation>Zu kopieren:</translation>
+    </message>
+    <message>
+        <source>Copy the characters to copy to the clipboard  (as Rich Text Format - RTF)</source>
+        <translation>Die zu kopierenden Zeichen in die Zwischenablage kopieren  (als Rich Text Format - RTF)</translation>
+    </message>
+    <message>
+        <source>Copy the characters to copy</source>
+        <translation>Die zu kopierenden Zeichen kopieren</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Remove every symbol from the characters to copy</source>
+        <translation>Alle Symbole aus den zu kopierenden Zeichen entfernen</translation>
+    </message>
+    <message>
+        <source>Clear the characters to copy</source>
+        <translation>Die zu kopierenden Zeichen leeren</translation>
+    </message>
+    <message>
+        <source>Add to Characters to Copy</source>
+        <translation>Zu den zu kopierenden Zeichen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Characters to Copy as Text</source>
+        <translation>Zu kopierende Zeichen als Text</translation>
+    </message>
+    <message>
+        <source>Characters to Copy as Unicode Text</source>
+        <translation>Zu kopierende Zeichen als Unicode-Text</translation>
+    </message>
+    <message>
+        <source>The characters to copy hold at most %1 symbols</source>
+        <translation>Die zu kopierenden Zeichen fassen höchstens %1 Symbole</translation>
+    </message>
+    <message>
+        <source>There are no characters to copy yet. Add the selected symbol with Insert, the middle mouse button or the symbol&apos;s context menu.</source>
+        <translation>Es gibt noch keine zu kopierenden Zeichen. Fügen Sie das gewählte Symbol mit Einfg, der mittleren Maustaste oder dem Kontextmenü des Symbols hinzu.</translation>
+    </message>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>Zu den Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Mark the selected symbol as a favourite; again to unmark it</source>
+        <translation>Das gewählte Symbol als Favoriten markieren; noch einmal, um die Markierung aufzuheben</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>This symbol is one of your favourites (Ctrl+D unmarks it)</source>
+        <translation>Dieses Symbol ist einer Ihrer Favoriten (Strg+D hebt die Markierung auf)</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>No favourites yet: Ctrl+D marks one</source>
+        <translation>Noch keine Favoriten: Strg+D markiert einen</translation>
     </message>
 </context>
 <context>

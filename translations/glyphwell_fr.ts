@@ -215,6 +215,17 @@ Dans LibreOffice : taper %1, puis appuyer sur Alt+X.</translation>
     </message>
 </context>
 <context>
+    <name>glyphwell::CharactersToCopyLine</name>
+    <message>
+        <source>Characters to copy</source>
+        <translation>Caractères à copier</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vide</translation>
+    </message>
+</context>
+<context>
     <name>glyphwell::ColorPalette</name>
     <message>
         <source>&amp;Other</source>
@@ -299,10 +310,6 @@ votre programme de messagerie.
         <translation>Copiés récemment</translation>
     </message>
     <message>
-        <source>Symbols you copy are listed here</source>
-        <translation>Les symboles que vous copiez sont listés ici</translation>
-    </message>
-    <message>
         <source>No symbol found</source>
         <translation>Aucun symbole trouvé</translation>
     </message>
@@ -313,6 +320,22 @@ votre programme de messagerie.
     <message>
         <source>%1 symbols</source>
         <translation>%1 symboles</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Favourite: %1</source>
+        <translation>Favori : %1</translation>
+    </message>
+    <message>
+        <source>Symbols you copy and mark as favourites are listed here</source>
+        <translation>Les symboles que vous copiez et marquez comme favoris sont listés ici</translation>
+    </message>
+    <message>
+        <source>Favourites and recently copied</source>
+        <translation>Favoris et copiés récemment</translation>
     </message>
 </context>
 <context>
@@ -615,6 +638,74 @@ votre programme de messagerie.
     <message>
         <source>To Clipboard as Unicode Text</source>
         <translation>Vers le presse-papiers en texte Unicode</translation>
+    </message>
+    <message>
+        <source>Characters to copy:</source>
+        <translation>À copier :</translation>
+    </message>
+    <message>
+        <source>Copy the characters to copy to the clipboard  (as Rich Text Format - RTF)</source>
+        <translation>Copier les caractères à copier dans le presse-papiers  (en Rich Text Format - RTF)</translation>
+    </message>
+    <message>
+        <source>Copy the characters to copy</source>
+        <translation>Copier les caractères à copier</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Remove every symbol from the characters to copy</source>
+        <translation>Retirer tous les symboles des caractères à copier</translation>
+    </message>
+    <message>
+        <source>Clear the characters to copy</source>
+        <translation>Vider les caractères à copier</translation>
+    </message>
+    <message>
+        <source>Add to Characters to Copy</source>
+        <translation>Ajouter aux caractères à copier</translation>
+    </message>
+    <message>
+        <source>Characters to Copy as Text</source>
+        <translation>Caractères à copier en texte</translation>
+    </message>
+    <message>
+        <source>Characters to Copy as Unicode Text</source>
+        <translation>Caractères à copier en texte Unicode</translation>
+    </message>
+    <message>
+        <source>The characters to copy hold at most %1 symbols</source>
+        <translation>Les caractères à copier contiennent au plus %1 symboles</translation>
+    </message>
+    <message>
+        <source>There are no characters to copy yet. Add the selected symbol with Insert, the middle mouse button or the symbol&apos;s context menu.</source>
+        <translation>Il n’y a pas encore de caractères à copier. Ajoutez le symbole choisi avec Inser, le bouton du milieu de la souris ou le menu contextuel du symbole.</translation>
+    </message>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>Ajouter aux favoris</translation>
+    </message>
+    <message>
+        <source>Mark the selected symbol as a favourite; again to unmark it</source>
+        <translation>Marquer le symbole choisi comme favori ; encore une fois pour le démarquer</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>This symbol is one of your favourites (Ctrl+D unmarks it)</source>
+        <translation>Ce symbole est l’un de vos favoris (Ctrl+D le démarque)</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>No favourites yet: Ctrl+D marks one</source>
+        <translation>Pas encore de favoris : Ctrl+D en marque un</translation>
     </message>
 </context>
 <context>

@@ -37,9 +37,10 @@ void showModalBox(QWidget* parent, QMessageBox::Icon icon, const QString& captio
 
 namespace {
 
-// The main window, the program's largest, at 96 DPI: its client area, menu bar and status line.
+// The main window, the program's largest, at 96 DPI: its client area, the characters-to-copy
+// strip below it, the menu bar and the status line.
 constexpr int kLargestDesignWidth = 510;
-constexpr int kLargestDesignHeight = 366 + 22 + 22;
+constexpr int kLargestDesignHeight = 366 + 34 + 22 + 22;
 
 double desktopScale(const QScreen* screen)
 {
