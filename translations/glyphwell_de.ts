@@ -118,6 +118,13 @@ In LibreOffice: %1 tippen, dann Alt+X drücken.</translation>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Open in Glyphwell</source>
+        <translation>In Glyphwell öffnen</translation>
+    </message>
+</context>
+<context>
     <name>UnicodeStatus</name>
     <message>
         <source>Code %1 of %2 has no Unicode equivalent</source>
@@ -764,6 +771,17 @@ Bitte beachten Sie: Manche Drucker drucken Symbolschriften einfach nicht zuverl�
     <message>
         <source>Symbol Set Printed</source>
         <translation>Symbolsatz gedruckt</translation>
+    </message>
+</context>
+<context>
+    <name>glyphwell::SearchService</name>
+    <message>
+        <source>Copied %1</source>
+        <translation>%1 kopiert</translation>
+    </message>
+    <message>
+        <source>%1 %2, 14 pt, as rich text</source>
+        <translation>%1 %2, 14 pt, als formatierter Text</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,13 @@ Dans LibreOffice : taper %1, puis appuyer sur Alt+X.</translation>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Open in Glyphwell</source>
+        <translation>Ouvrir dans Glyphwell</translation>
+    </message>
+</context>
+<context>
     <name>UnicodeStatus</name>
     <message>
         <source>Code %1 of %2 has no Unicode equivalent</source>
@@ -764,6 +771,17 @@ Remarque : certaines imprimantes n’impriment tout simplement pas les polices d
     <message>
         <source>Symbol Set Printed</source>
         <translation>Jeu de symboles imprimé</translation>
+    </message>
+</context>
+<context>
+    <name>glyphwell::SearchService</name>
+    <message>
+        <source>Copied %1</source>
+        <translation>%1 copié</translation>
+    </message>
+    <message>
+        <source>%1 %2, 14 pt, as rich text</source>
+        <translation>%1 %2, 14 pt, en texte mis en forme</translation>
     </message>
 </context>
 <context>
