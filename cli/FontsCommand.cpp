@@ -13,10 +13,10 @@ int runFonts(const std::vector<std::string>& arguments)
     const Options options(arguments, {"-o"}, {"--all"});
     const FontListContent content =
         fontListContent(options.flag("--all"), installedFontFamilies(), fontsAtStartup());
-    if (content.SymbolListFellBack)
+    if (content.symbolListFellBack)
         std::cerr << kNoSymbolFontsMessage << '\n';
     std::string lines;
-    for (const QString& entry : content.Entries)
+    for (const QString& entry : content.entries)
         lines += entry.toStdString() + '\n';
     writeOutput(options, lines);
     return 0;

@@ -28,7 +28,7 @@ int runPicture(PictureForm form, const std::vector<std::string>& arguments)
     const auto picture = buildSymbolPicture(format, code, display, fonts);
     picture->setPixelWidth(pixels);
     picture->setPixelHeight(pixels);
-    writeOutput(options, pictureFormBytes(*picture, form, format.Color, fonts));
+    writeOutput(options, pictureFormBytes(*picture, form, format.color, fonts));
     return 0;
 }
 

@@ -57,11 +57,11 @@ int pixelsOption(const Options& options)
 SymbolFormat formatOptions(const Options& options)
 {
     SymbolFormat format;
-    format.FontName = options.required("--font");
-    requireInstalledFont(format.FontName);
-    format.Color = colorOption(options);
-    format.Bold = options.flag("--bold");
-    format.Italic = options.flag("--italic");
+    format.fontName = options.required("--font");
+    requireInstalledFont(format.fontName);
+    format.color = colorOption(options);
+    format.bold = options.flag("--bold");
+    format.italic = options.flag("--italic");
     return format;
 }
 

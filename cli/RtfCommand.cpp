@@ -34,16 +34,16 @@ std::vector<FormattedSymbol> symbolsOf(const Options& options)
                          std::to_string(codes.size()) + " codes, " + std::to_string(fonts.size()) +
                          " fonts)");
     SymbolFormat format;
-    format.Size = options.integer("--size", 0, 255).value_or(kDefaultSize);
-    format.Color = parseColor(options.value("--color").value_or("000000"));
-    format.Bold = options.flag("--bold");
-    format.Italic = options.flag("--italic");
+    format.size = options.integer("--size", 0, 255).value_or(kDefaultSize);
+    format.color = parseColor(options.value("--color").value_or("000000"));
+    format.bold = options.flag("--bold");
+    format.italic = options.flag("--italic");
     std::vector<FormattedSymbol> symbols;
     for (std::size_t i = 0; i < codes.size(); ++i) {
         FormattedSymbol symbol{format,
                                Options::wholeNumber("--code", codes[i], kFirstCode, kLastCode)};
-        symbol.format.FontName = fonts[fonts.size() == 1 ? 0 : i];
-        if (symbol.format.FontName.empty())
+        symbol.format.fontName = fonts[fonts.size() == 1 ? 0 : i];
+        if (symbol.format.fontName.empty())
             throw UsageError("option --font needs a font name");
         symbols.push_back(symbol);
     }
@@ -70,7 +70,7 @@ int runRtf(const std::vector<std::string>& arguments)
     }
     SymbolDocument document;
     rebuildOneSymbolDocument(document, symbols.front().format, symbols.front().code,
-                             isSymbolFontName(symbols.front().format.FontName));
+                             isSymbolFontName(symbols.front().format.fontName));
     writeOutput(options, options.flag("--plain") ? writePlainText(document) : writeRtf(document));
     return 0;
 }

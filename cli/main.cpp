@@ -25,7 +25,7 @@ int runCommand(const std::vector<std::string>& arguments, char* programName)
 {
     const glyphwell::ProductInfo& product = glyphwell::productInfo();
     if (arguments.size() == 1 && arguments[0] == "--version") {
-        std::cout << product.Name << ' ' << product.Version << '\n';
+        std::cout << product.name << ' ' << product.version << '\n';
         return 0;
     }
     if (arguments.empty()) {

@@ -181,7 +181,7 @@ void AboutBox::showVersionTexts()
     wordSizeLabel_->setText(wordSizeText());
     wordSizeLabel_->adjustSize();
     storePanel_->show();
-    versionLabel_->setText(tr("Version ") + QString::fromStdString(productInfo().Version));
+    versionLabel_->setText(tr("Version ") + QString::fromStdString(productInfo().version));
     versionLabel_->adjustSize();
 }
 
