@@ -10,6 +10,9 @@ run_packages=(
     build-essential cmake ninja-build pkg-config lld
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libxkbcommon-dev
     libfontconfig-dev libfreetype-dev libxcb1-dev libicu-dev libcups2-dev
+    # the translations: lrelease compiles the program's, and the toolkit's own make its
+    # standard dialogs speak the user's language
+    qt6-l10n-tools qt6-translations-l10n
     # documents carried to Unicode: their zip packages, and HTML with its places in the bytes
     libzip-dev zlib1g-dev libgumbo-dev
     # run: a Wayland session as well as X11, and the desktop's opener of web addresses
@@ -32,6 +35,9 @@ test_packages=(
     weston wl-clipboard
     # a session bus, and Gio's bindings for the test's StatusNotifierItem host
     dbus-daemon python3-gi
+    # the accessibility bus and its bindings, read as a screen reader reads it, and the
+    # locale sources the language tests compile their locales from
+    at-spi2-core gir1.2-atspi-2.0 locales
     libreoffice-writer-nogui python3-uno libwmf-bin imagemagick poppler-utils
     # readers of converted documents
     pandoc python3-docx

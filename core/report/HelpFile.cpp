@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include "BuildConfig.h"
@@ -43,20 +44,32 @@ std::optional<QString> helpTopicHtml(const QString& fileHtml, int context)
 
 QString locateHelpFile()
 {
+    return locateHelpFile(QLocale().name().section(QLatin1Char('_'), 0, 0));
+}
+
+QString locateHelpFile(const QString& language)
+{
     const QString name = QString::fromLatin1(kHelpFileName);
-    const QString besideProgram = QString::fromStdString(programDirectory()) + name;
-    const QString candidates[] = {
-        besideProgram,
+    // "glyphwell-help.html" in German is "glyphwell-help.de.html", beside it.
+    const QString translated = QString(name).replace(
+        QStringLiteral(".html"), QLatin1Char('.') + language + QStringLiteral(".html"));
+    const QString program = QString::fromStdString(programDirectory());
+    const QString folders[] = {
+        program,
         // An installed tree moved elsewhere keeps its data beside bin/.
-        QString::fromStdString(programDirectory()) + QStringLiteral("../share/glyphwell/") + name,
-        QStringLiteral(GLYPHWELL_INSTALL_DATADIR "/") + name,
-        QStringLiteral(GLYPHWELL_SOURCE_DIR "/data/help/") + name,
+        program + QStringLiteral("../share/glyphwell/"),
+        QStringLiteral(GLYPHWELL_INSTALL_DATADIR "/"),
+        QStringLiteral(GLYPHWELL_SOURCE_DIR "/data/help/"),
     };
-    for (const QString& candidate : candidates) {
-        if (QFileInfo(candidate).isFile())
-            return QDir::cleanPath(candidate);
+    const bool english =
+        language.isEmpty() || language == QLatin1String("en") || language == QLatin1String("C");
+    for (const QString& wanted : english ? QStringList{name} : QStringList{translated, name}) {
+        for (const QString& folder : folders) {
+            if (QFileInfo(folder + wanted).isFile())
+                return QDir::cleanPath(folder + wanted);
+        }
     }
-    return besideProgram;
+    return program + name;
 }
 
 QString helpFilePath()

@@ -23,6 +23,8 @@ std::optional<QString> helpTopicHtml(const QString& fileHtml, int context);
 // an uninstalled build. When none holds it, the place beside the program, so that the
 // missing file is named where it was looked for first.
 QString locateHelpFile();
+// The same for a language ("de"): its translation of the help where there is one.
+QString locateHelpFile(const QString& language);
 
 // The help file path of the running program, set once when the main window is created.
 QString helpFilePath();

@@ -1,5 +1,6 @@
 #include "core/symbols/UnicodeEquivalent.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <algorithm>
 #include <array>
@@ -172,11 +173,17 @@ std::optional<char32_t> unicodeEquivalent(const QString& family, int code, bool 
 QString noUnicodeEquivalentReason(const QString& family, int code, bool symbolFont)
 {
     if (fontTableFor(family) != nullptr)
-        return QStringLiteral("Code %1 of %2 has no Unicode equivalent").arg(code).arg(family);
-    if (symbolFont)
-        return QStringLiteral("%1 is a symbol font whose codes have no known Unicode equivalents")
+        return QCoreApplication::translate("UnicodeStatus",
+                                           "Code %1 of %2 has no Unicode equivalent")
+            .arg(code)
             .arg(family);
-    return QStringLiteral("Code %1 is a control character in %2, with no Unicode equivalent")
+    if (symbolFont)
+        return QCoreApplication::translate(
+                   "UnicodeStatus",
+                   "%1 is a symbol font whose codes have no known Unicode equivalents")
+            .arg(family);
+    return QCoreApplication::translate(
+               "UnicodeStatus", "Code %1 is a control character in %2, with no Unicode equivalent")
         .arg(code)
         .arg(family);
 }

@@ -1,6 +1,7 @@
 #include "core/symbols/UnicodeStatus.h"
 
 #include <QChar>
+#include <QCoreApplication>
 #include <QFont>
 #include <QRawFont>
 
@@ -29,9 +30,14 @@ QString glyphNote(const QString& family, int code, GlyphPresence presence)
     case GlyphPresence::Drawn:
         return {};
     case GlyphPresence::Missing:
-        return QStringLiteral("This copy of %1 has no glyph for code %2").arg(family).arg(code);
+        return QCoreApplication::translate("UnicodeStatus",
+                                           "This copy of %1 has no glyph for code %2")
+            .arg(family)
+            .arg(code);
     case GlyphPresence::FontNotInstalled:
-        return QStringLiteral("%1 is not installed; another font shows its codes").arg(family);
+        return QCoreApplication::translate("UnicodeStatus",
+                                           "%1 is not installed; another font shows its codes")
+            .arg(family);
     }
     return {};
 }
@@ -137,8 +143,9 @@ QString accessibleCellName(const QString& family, int code, bool symbolFont)
 {
     const QString number = QString::number(code);
     const std::optional<char32_t> codePoint = unicodeEquivalent(family, code, symbolFont);
+    // A bare number is read out as a figure with nothing to say what it counts.
     if (!codePoint)
-        return number;
+        return QCoreApplication::translate("UnicodeStatus", "Code %1").arg(number);
     if (!hasUnicodeTable(family) && readsAsItself(*codePoint))
         return number + QStringLiteral(", ") + QString::fromUcs4(&*codePoint, 1);
     const QString name = unicodeName(*codePoint).toLower();
@@ -149,7 +156,8 @@ QString accessibleCellName(const QString& family, int code, bool symbolFont)
 
 QString cellToolTip(const QString& family, int code, bool symbolFont)
 {
-    QString tip = QStringLiteral("Code %1\n").arg(code) + fromWindows1252(keystrokeText(code));
+    QString tip = QCoreApplication::translate("UnicodeStatus", "Code %1").arg(code) +
+                  QLatin1Char('\n') + keystrokeLine(code);
     const std::optional<char32_t> codePoint = unicodeEquivalent(family, code, symbolFont);
     tip += QLatin1Char('\n');
     tip += codePoint ? describe(*codePoint) : noUnicodeEquivalentReason(family, code, symbolFont);

@@ -135,8 +135,14 @@ def test(s):
     # The minimum at other scales: the toolkit's scale factor, and the desktop's DPI setting.
     app = run_with(s, env={"QT_SCALE_FACTOR": "2"})
     check_minimum_size(s, app, "at scale factor 2")
-    e2e.check(app.client_rect()[2] == 2 * DESIGN[0], "at scale factor 2 the window is %s wide"
-              % app.client_rect()[2])
+    # Twice the design (1020 x 820 and the frame) is more than this screen holds: the window
+    # is drawn at the largest scale at which it fits, and that is its smallest size too.
+    left, top, width, height = app.settled_frame_rect()
+    e2e.check(left >= 0 and top >= 0 and left + width <= SCREEN[0] and top + height <= SCREEN[1],
+              "at scale factor 2 the window's frame %s lies beyond the %s screen"
+              % ((left, top, width, height), SCREEN))
+    e2e.check(DESIGN[0] < app.client_rect()[2] < 2 * DESIGN[0],
+              "at scale factor 2 the window is %s wide" % app.client_rect()[2])
     quit(s, app)
     s.run(["xrdb", "-merge"], input=b"Xft.dpi: 144\n")
     app = run_with(s)

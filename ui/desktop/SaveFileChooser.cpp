@@ -3,6 +3,7 @@
 #include <QFileDialog>
 
 #include "core/system/FileNames.h"
+#include "ui/kit/WorkArea.h"
 
 namespace glyphwell {
 namespace {
@@ -26,6 +27,7 @@ std::optional<QString> desktopSaveDialog(QWidget* parent, const SaveRequest& req
         dialog.setDirectory(request.initialDirectory);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
+    fitIntoWorkArea(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();

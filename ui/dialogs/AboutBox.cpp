@@ -2,6 +2,7 @@
 
 #include "ui/kit/Shell.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -95,15 +96,17 @@ QImage productLogo()
 
 QString wordSizeText()
 {
-    return sizeof(void*) == 8 ? QStringLiteral("64-bit version") : QStringLiteral("32-bit version");
+    return sizeof(void*) == 8
+               ? QCoreApplication::translate("glyphwell::AboutBox", "64-bit version")
+               : QCoreApplication::translate("glyphwell::AboutBox", "32-bit version");
 }
 
 AboutBox::AboutBox(QWidget* parent)
-    : FixedDialog(parent, QStringLiteral("Splashform"), QStringLiteral("About Visual Glyphwell"),
+    : FixedDialog(parent, QStringLiteral("Splashform"), tr("About Visual Glyphwell"),
                   QSize(434, 236), EscapeKey::DoesNothing, // only the Ok button closes it
                   Qt::WindowStaysOnTopHint)
 {
-    setFont(arialPixels(designScaled(11)));
+    setFont(arialPixels(designFontPixels(11)));
 
     // The texts are black, so the box is white behind them and the button light behind its
     // caption, whatever the desktop's colours.
@@ -117,6 +120,7 @@ AboutBox::AboutBox(QWidget* parent)
 
     logo_ = new QLabel(this);
     logo_->setObjectName(QStringLiteral("Image1"));
+    logo_->setAccessibleName(tr("Glyphwell logo"));
     const QPixmap logo = QPixmap::fromImage(productLogo());
     logo_->setPixmap(logo);
     logo_->setGeometry(QRect(QPoint(designScaled(15), designScaled(14)), logo.size()));
@@ -140,15 +144,18 @@ AboutBox::AboutBox(QWidget* parent)
     storePanel_->setObjectName(QStringLiteral("URLPanel"));
     storePanel_->setGeometry(designRect(122, 174, 199, 52));
     storePanel_->hide();
-    storeCaption_ = new QLabel(QStringLiteral("Visit our online store:"), storePanel_);
+    storeCaption_ = new QLabel(tr("Visit our online store:"), storePanel_);
     storeCaption_->setObjectName(QStringLiteral("Label2"));
-    storeCaption_->setFont(arialPixels(designScaled(13)));
+    storeCaption_->setFont(arialPixels(designFontPixels(13)));
     storeCaption_->setPalette(blackText);
     storeCaption_->move(designScaled(9), designScaled(8));
     storeCaption_->adjustSize();
     storeLink_ = new UrlLabel(QStringLiteral(GLYPHWELL_STORE_URL), storePanel_);
     storeLink_->setObjectName(QStringLiteral("UrlLabel1"));
     storeLink_->setGeometry(designRect(10, 27, 160, 16));
+    QFont linkFont = storeLink_->font();
+    linkFont.setPixelSize(designFontPixels(13));
+    storeLink_->setFont(linkFont);
     // A long address is shown whole: the panel grows to the left, clear of the Ok button.
     storeLink_->resize(std::max(storeLink_->width(), storeLink_->sizeHint().width()),
                        storeLink_->height());
@@ -157,7 +164,7 @@ AboutBox::AboutBox(QWidget* parent)
     storePanel_->setGeometry(std::max(0, std::min(storePanel_->x(), panelRight - panelWidth)),
                              storePanel_->y(), panelWidth, storePanel_->height());
 
-    okButton_ = new QPushButton(checkMark(), QStringLiteral("Ok"), this);
+    okButton_ = new QPushButton(checkMark(), tr("Ok"), this);
     okButton_->setObjectName(QStringLiteral("OKButton"));
     okButton_->setIconSize(QSize(16, 16));
     okButton_->setPalette(blackText);
@@ -174,8 +181,7 @@ void AboutBox::showVersionTexts()
     wordSizeLabel_->setText(wordSizeText());
     wordSizeLabel_->adjustSize();
     storePanel_->show();
-    versionLabel_->setText(QStringLiteral("Version ") +
-                           QString::fromStdString(productInfo().version));
+    versionLabel_->setText(tr("Version ") + QString::fromStdString(productInfo().version));
     versionLabel_->adjustSize();
 }
 

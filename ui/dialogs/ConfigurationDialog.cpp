@@ -14,6 +14,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTextOption>
 #include <cmath>
 
 #include "core/fonts/FontFamilies.h"
@@ -27,24 +30,26 @@ namespace {
 
 void showReportBox(QWidget* parent, const QString& text)
 {
-    showModalBox(parent, QMessageBox::Information, QStringLiteral("Configuration Information"),
-                 text);
+    showModalBox(
+        parent, QMessageBox::Information,
+        QCoreApplication::translate("glyphwell::ConfigurationDialog", "Configuration Information"),
+        text);
 }
 
-const char* const kExplanation[] = {
-    "If you are sending a message to Tarnwick Technical Support, the following ",
-    "information can be very helpful.",
-    "",
-    "Press the Copy to Clipboard button below to copy this information to the ",
-    "Windows clipboard.  You may then use the Paste command  (or CTRL+V) to ",
-    "paste the information into your email program.",
-};
+const char* const kExplanation =
+    QT_TRANSLATE_NOOP("glyphwell::ConfigurationDialog",
+                      "If you are sending a message to Tarnwick Technical Support, the following \n"
+                      "information can be very helpful.\n"
+                      "\n"
+                      "Press the Copy to Clipboard button below to copy this information to the \n"
+                      "clipboard.  You may then use the Paste command  (or CTRL+V) to paste the \n"
+                      "information into your email program.\n");
 
 } // namespace
 
 ConfigurationDialog::ConfigurationDialog(const QStringList& reportLines, QWidget* parent)
-    : FixedDialog(parent, QStringLiteral("ConfigurationInfo"),
-                  QStringLiteral("Configuration Information"), QSize(420, 373),
+    : FixedDialog(parent, QStringLiteral("ConfigurationInfo"), tr("Configuration Information"),
+                  QSize(420, 373),
                   EscapeKey::DoesNothing) // only OK closes the report
 {
     // Without the design's font the desktop's default sans is far wider and breaks the
@@ -53,26 +58,25 @@ ConfigurationDialog::ConfigurationDialog(const QStringList& reportLines, QWidget
     QFont dialogFont(QFontDatabase::hasFamily(designFamily)
                          ? designFamily
                          : installedFamily(QStringLiteral("Arial")));
-    dialogFont.setPixelSize(designScaled(11));
+    dialogFont.setPixelSize(designFontPixels(11));
     setFont(dialogFont);
 
-    QString explanation;
-    for (const char* line : kExplanation)
-        explanation += QString::fromLatin1(line) + QLatin1Char('\n');
+    const QString explanation = tr(kExplanation);
     explanationLabel_ = new QLabel(explanation, this);
     explanationLabel_->setObjectName(QStringLiteral("Label1"));
     explanationLabel_->setTextFormat(Qt::PlainText);
     explanationLabel_->setWordWrap(true);
     explanationLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    explanationLabel_->setGeometry(designRect(8, 6, 394, 79));
+    explanationLabel_->setGeometry(designRect(8, 6, 394, 86));
 
     reportText_ = new QPlainTextEdit(this);
     reportText_->setObjectName(QStringLiteral("Memo1"));
+    reportText_->setAccessibleName(tr("Configuration report"));
     reportText_->setGeometry(designRect(8, 96, 397, 221));
     QFont fixed(installedFamily(QStringLiteral("Courier New")));
     fixed.setStyleHint(QFont::TypeWriter);
     fixed.setFixedPitch(true);
-    fixed.setPixelSize(designScaled(11));
+    fixed.setPixelSize(designFontPixels(11));
     reportText_->setFont(fixed);
     // Black on white, whatever the desktop's colours.
     QPalette black = reportText_->palette();
@@ -80,6 +84,14 @@ ConfigurationDialog::ConfigurationDialog(const QStringList& reportLines, QWidget
     black.setColor(QPalette::Base, Qt::white);
     reportText_->setPalette(black);
     reportText_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The report is English data in columns: it reads left to right whatever the desktop's
+    // language, also where a line holds right-to-left text (an Arabic locale's own name), which
+    // would otherwise be set flush right and open the view scrolled to it.
+    reportText_->setLayoutDirection(Qt::LeftToRight);
+    QTextOption leftToRight = reportText_->document()->defaultTextOption();
+    leftToRight.setTextDirection(Qt::LeftToRight);
+    leftToRight.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    reportText_->document()->setDefaultTextOption(leftToRight);
     reportText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     reportText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     reportText_->setTabChangesFocus(false);
@@ -97,15 +109,15 @@ ConfigurationDialog::ConfigurationDialog(const QStringList& reportLines, QWidget
     separator_->setFrameShape(QFrame::HLine);
     separator_->setFrameShadow(QFrame::Sunken);
     separator_->setGeometry(0, 0, width(), 2);
-    okButton_ = new QPushButton(QStringLiteral("OK"), buttonPanel_);
+    okButton_ = new QPushButton(tr("OK"), buttonPanel_);
     okButton_->setObjectName(QStringLiteral("Button2"));
     okButton_->setGeometry(designRect(10, 7, 75, 25));
-    copyButton_ = new QPushButton(QStringLiteral("Copy to Clipboard"), buttonPanel_);
+    copyButton_ = new QPushButton(tr("Copy to Clipboard"), buttonPanel_);
     copyButton_->setObjectName(QStringLiteral("Button1"));
     copyButton_->setGeometry(designRect(188, 7, 111, 25));
-    saveButton_ = new QPushButton(QStringLiteral("Save As..."), buttonPanel_);
+    saveButton_ = new QPushButton(tr("Save As..."), buttonPanel_);
     saveButton_->setObjectName(QStringLiteral("Button3"));
-    saveButton_->setGeometry(designRect(316, 7, 89, 25));
+    saveButton_->setGeometry(designRect(304, 7, 101, 25));
 
     setTabOrder(reportText_, okButton_);
     setTabOrder(okButton_, copyButton_);
@@ -146,19 +158,22 @@ void ConfigurationDialog::refreshOnActivation()
     cursor.movePosition(QTextCursor::Start);
     reportText_->setTextCursor(cursor);
     reportText_->ensureCursorVisible();
+    // The start of a line of right-to-left text (the date, in an Arabic locale) is its right
+    // end; the view still opens at the labels on the left.
+    reportText_->horizontalScrollBar()->setValue(reportText_->horizontalScrollBar()->minimum());
 }
 
 void ConfigurationDialog::copyToClipboard()
 {
     const QByteArray text = textWithLineEnds(currentLines()).toUtf8();
     systemClipboard().replaceContent({{"text/plain", text.toStdString()}});
-    showReportBox(this, QStringLiteral("Information copied to Windows clipboard"));
+    showReportBox(this, tr("Information copied to clipboard"));
 }
 
 SaveRequest ConfigurationDialog::saveRequest() const
 {
     SaveRequest request;
-    request.filter = QStringLiteral("Text files (*.TXT *.txt)");
+    request.filter = tr("Text files (*.TXT *.txt)");
     request.defaultExtension = QStringLiteral("TXT");
     if (!lastSavedPath_.isEmpty()) {
         const QFileInfo last(lastSavedPath_);
@@ -182,7 +197,7 @@ void ConfigurationDialog::saveAs()
     const QString path = QDir::toNativeSeparators(QFileInfo(*chosen).absoluteFilePath());
     lastSavedPath_ = path;
     writeReportFile(path, currentLines());
-    showReportBox(this, QStringLiteral("Information was saved as: ") + path);
+    showReportBox(this, tr("Information was saved as: ") + path);
 }
 
 } // namespace glyphwell

@@ -21,14 +21,16 @@ constexpr int kShowAfterMilliseconds = 400;
 constexpr int kProgressInterval = 50;
 constexpr int kListedLeft = 5;
 
+// lupdate files a tr() outside any class under the namespace it is in, so the translations
+// are looked up there.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("ConversionProgress", text);
+    return QCoreApplication::translate("glyphwell", text);
 }
 
 QString tr(const char* text, int count)
 {
-    return QCoreApplication::translate("ConversionProgress", text, nullptr, count);
+    return QCoreApplication::translate("glyphwell", text, nullptr, count);
 }
 
 } // namespace

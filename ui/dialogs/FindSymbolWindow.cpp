@@ -9,10 +9,13 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QStyledItemDelegate>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/symbols/SymbolText.h"
 #include "core/symbols/UnicodeEquivalent.h"
+#include "ui/desktop/AccessibleWindows.h"
+#include "ui/kit/WorkArea.h"
 
 namespace glyphwell {
 namespace {
@@ -227,14 +230,18 @@ private:
 
 FindSymbolWindow::FindSymbolWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
+    installWindowAccessibility();
     setObjectName(QStringLiteral("FindSymbolWindow"));
-    setWindowTitle(QStringLiteral("Find Symbol"));
+    setWindowTitle(tr("Find Symbol"));
 
     searchField_ = new QLineEdit(this);
     searchField_->setObjectName(QStringLiteral("FindSymbolField"));
-    searchField_->setPlaceholderText(QStringLiteral("Words of the symbol's name: hand, tele..."));
+    searchField_->setPlaceholderText(tr("Words of the symbol's name: hand, tele..."));
     searchField_->setClearButtonEnabled(true);
-    searchField_->setAccessibleName(QStringLiteral("Find"));
+    searchField_->setAccessibleName(tr("Find"));
+    // The toolkit's clear button shows an icon alone; a screen reader says what it does.
+    for (QToolButton* clear : searchField_->findChildren<QToolButton*>())
+        clear->setAccessibleName(tr("Clear"));
     searchField_->installEventFilter(this);
 
     model_ = new FoundSymbolsModel(this);
@@ -245,7 +252,7 @@ FindSymbolWindow::FindSymbolWindow(QWidget* parent) : QWidget(parent, Qt::Window
     // The rows that begin the favourites and the recent symbols carry their list's caption.
     resultsView_->setUniformItemSizes(false);
     resultsView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    resultsView_->setAccessibleName(QStringLiteral("Symbols found"));
+    resultsView_->setAccessibleName(tr("Symbols found"));
     connect(resultsView_, &QListView::activated, this, [this] { chooseCurrent(); });
 
     summary_ = new QLabel(this);
@@ -257,6 +264,7 @@ FindSymbolWindow::FindSymbolWindow(QWidget* parent) : QWidget(parent, Qt::Window
     layout->addWidget(summary_);
     setFocusProxy(searchField_);
     resize(520, 420);
+    fitIntoWorkArea(this);
 
     connect(searchField_, &QLineEdit::textChanged, this, [this] { search(false); });
     connect(searchField_, &QLineEdit::returnPressed, this, [this] { chooseCurrent(); });
@@ -344,16 +352,16 @@ void FindSymbolWindow::updateSummary()
         if (count == 0)
             summary_->setText(tr("Symbols you copy and mark as favourites are listed here"));
         else if (favourites_.empty())
-            summary_->setText(QStringLiteral("Recently copied"));
+            summary_->setText(tr("Recently copied"));
         else if (recent_.empty())
             summary_->setText(tr("Favourites"));
         else
             summary_->setText(tr("Favourites and recently copied"));
         return;
     }
-    summary_->setText(count == 0   ? QStringLiteral("No symbol found")
-                      : count == 1 ? QStringLiteral("1 symbol")
-                                   : QStringLiteral("%1 symbols").arg(count));
+    summary_->setText(count == 0   ? tr("No symbol found")
+                      : count == 1 ? tr("1 symbol")
+                                   : tr("%1 symbols").arg(count));
 }
 
 void FindSymbolWindow::chooseCurrent()

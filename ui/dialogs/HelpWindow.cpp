@@ -9,7 +9,9 @@
 
 #include "core/report/HelpFile.h"
 #include "core/system/ShellOpen.h"
+#include "ui/desktop/AccessibleWindows.h"
 #include "ui/kit/Shell.h"
+#include "ui/kit/WorkArea.h"
 
 namespace glyphwell {
 namespace {
@@ -24,16 +26,19 @@ QPointer<HelpWindow>& shared()
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
+    installWindowAccessibility();
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Glyphwell Help"));
+    setWindowTitle(tr("Glyphwell Help"));
     setAttribute(Qt::WA_QuitOnClose, false);
     helpText = new QTextBrowser(this);
     helpText->setObjectName(QStringLiteral("HelpText"));
     helpText->setOpenLinks(false);
+    helpText->setAccessibleName(tr("Help topic"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(helpText);
     resize(560, 440);
+    fitIntoWorkArea(this);
     connect(helpText, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
 }
 
@@ -75,7 +80,7 @@ void HelpWindow::showTopic(const QString& helpFile, int context)
     }
     const std::optional<QString> topic = helpTopicHtml(QString::fromUtf8(file.readAll()), context);
     if (!topic) {
-        showProblem(QStringLiteral("The help file \"%1\" has no topic for help context %2.")
+        showProblem(tr("The help file \"%1\" has no topic for help context %2.")
                         .arg(helpFile)
                         .arg(context));
         return;

@@ -2,10 +2,12 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <cmath>
 
 #include "core/fonts/FontFamilies.h"
@@ -73,11 +75,11 @@ void StretchedPicture::paintEvent(QPaintEvent*)
 }
 
 PictureSizeDialog::PictureSizeDialog(QWidget* owner)
-    : FixedDialog(owner, QStringLiteral("SizeMetafile"), QStringLiteral("Save As"), QSize(338, 372),
+    : FixedDialog(owner, QStringLiteral("SizeMetafile"), tr("Save As"), QSize(338, 390),
                   EscapeKey::Cancels)
 {
     QFont dialogFont(installedFamily(QStringLiteral("MS Sans Serif")));
-    dialogFont.setPixelSize(designScaled(11));
+    dialogFont.setPixelSize(designFontPixels(11));
     setFont(dialogFont);
 
     pictureFrame_ = new QFrame(this);
@@ -94,41 +96,67 @@ PictureSizeDialog::PictureSizeDialog(QWidget* owner)
 
     preview_ = new StretchedPicture(pictureFrame_);
     preview_->setObjectName(QStringLiteral("Image1"));
-    preview_->setGeometry(2, 1, kStartSize, kStartSize);
 
-    okButton_ = new QPushButton(glyphIcon(Glyph::Check), QStringLiteral("Ok"), this);
+    sizeLabel_ = new QLabel(this);
+    sizeLabel_->setObjectName(QStringLiteral("SizeLabel"));
+    sizeLabel_->setAlignment(Qt::AlignCenter);
+    sizeLabel_->setGeometry(designRect(7, 327, 320, 16));
+    showSize(kStartSize);
+
+    okButton_ = new QPushButton(glyphIcon(Glyph::Check), tr("Ok"), this);
     okButton_->setObjectName(QStringLiteral("BitBtn1"));
-    okButton_->setGeometry(designRect(11, 333, 72, 32));
+    okButton_->setGeometry(designRect(7, 351, 56, 32));
+    okButton_->setIconSize(QSize(designScaled(16), designScaled(16)));
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     // The hints are kept but not shown: the dialog does not switch hint display on.
     smallerButton_ = new AutoRepeatButton(this);
     smallerButton_->setObjectName(QStringLiteral("RptSpeedButton1"));
-    smallerButton_->setText(QStringLiteral("Smaller"));
-    smallerButton_->setStatusTip(QStringLiteral("Smaller"));
+    smallerButton_->setText(tr("Smaller"));
+    smallerButton_->setStatusTip(tr("Smaller"));
     smallerButton_->setIcon(glyphIcon(Glyph::Down));
+    smallerButton_->setIconSize(QSize(designScaled(16), designScaled(16)));
     smallerButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    smallerButton_->setGeometry(designRect(101, 333, 64, 32));
+    smallerButton_->setGeometry(designRect(68, 351, 84, 32));
     connect(smallerButton_, &QToolButton::clicked, this,
             [this] { runGuarded([this] { makeSmaller(); }); });
 
     largerButton_ = new AutoRepeatButton(this);
     largerButton_->setObjectName(QStringLiteral("RptSpeedButton2"));
-    largerButton_->setText(QStringLiteral("Larger"));
-    largerButton_->setStatusTip(QStringLiteral("Bigger"));
+    largerButton_->setText(tr("Larger"));
+    largerButton_->setStatusTip(tr("Bigger"));
     largerButton_->setIcon(glyphIcon(Glyph::Up));
+    largerButton_->setIconSize(QSize(designScaled(16), designScaled(16)));
     largerButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    largerButton_->setGeometry(designRect(178, 333, 66, 32));
+    largerButton_->setGeometry(designRect(157, 351, 84, 32));
     connect(largerButton_, &QToolButton::clicked, this,
             [this] { runGuarded([this] { makeLarger(); }); });
 
-    cancelButton_ = new QPushButton(glyphIcon(Glyph::Cross), QStringLiteral("Cancel"), this);
+    cancelButton_ = new QPushButton(glyphIcon(Glyph::Cross), tr("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("BitBtn2"));
-    cancelButton_->setGeometry(designRect(258, 333, 71, 32));
+    cancelButton_->setIconSize(QSize(designScaled(16), designScaled(16)));
+    cancelButton_->setGeometry(designRect(246, 351, 85, 32));
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject); // Esc rejects as well
 
     setTabOrder(okButton_, cancelButton_);
+
+    // The keyboard steps the size as the two buttons do, whichever button has the focus.
+    const auto stepKeys = [this](std::initializer_list<QKeySequence> keys,
+                                 void (PictureSizeDialog::*step)()) {
+        for (const QKeySequence& key : keys) {
+            auto* shortcut = new QShortcut(key, this);
+            shortcut->setContext(Qt::WindowShortcut);
+            connect(shortcut, &QShortcut::activated, this,
+                    [this, step] { runGuarded([this, step] { (this->*step)(); }); });
+        }
+    };
+    stepKeys({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::KeypadModifier | Qt::Key_Plus),
+              QKeySequence(Qt::Key_Equal), QKeySequence(Qt::Key_Up)},
+             &PictureSizeDialog::makeLarger);
+    stepKeys({QKeySequence(Qt::Key_Minus), QKeySequence(Qt::KeypadModifier | Qt::Key_Minus),
+              QKeySequence(Qt::Key_Down)},
+             &PictureSizeDialog::makeSmaller);
 }
 
 void PictureSizeDialog::setPicture(const SymbolPicture& picture)
@@ -136,31 +164,44 @@ void PictureSizeDialog::setPicture(const SymbolPicture& picture)
     preview_->setPicture(picture);
 }
 
+// The preview is the chosen size drawn at the dialog's scale: where the dialog had to be drawn
+// smaller to fit the screen, so is the picture, and the size counts as it would at full scale.
+void PictureSizeDialog::showSize(int size)
+{
+    size_ = size;
+    const double ratio = designFitRatio();
+    const int shown = int(std::lround(size * ratio));
+    preview_->setGeometry(2, 1, shown, shown);
+    if (sizeLabel_)
+        sizeLabel_->setText(sizeText(size));
+}
+
+QString PictureSizeDialog::sizeText(int size)
+{
+    return tr("%1 \u00D7 %1 pixels").arg(size);
+}
+
 void PictureSizeDialog::makeSmaller()
 {
-    const int width = preview_->width();
-    const int height = preview_->height();
-    if (width - kStep < kSmallest || height - kStep < kSmallest)
+    if (size_ - kStep < kSmallest)
         return;
-    preview_->resize(width - kStep, height);
-    preview_->resize(width - kStep, height - kStep);
+    showSize(size_ - kStep);
 }
 
 void PictureSizeDialog::makeLarger()
 {
-    const int width = preview_->width();
-    const int height = preview_->height();
-    if (pictureFrame_->width() < width + kStep)
+    // The frame holds the largest size, counted at full scale.
+    const double ratio = designFitRatio();
+    const int frame =
+        int(std::lround(std::min(pictureFrame_->width(), pictureFrame_->height()) / ratio));
+    if (frame < size_ + kStep)
         return;
-    if (pictureFrame_->height() < height + kStep)
-        return;
-    preview_->resize(width + kStep, height);
-    preview_->resize(width + kStep, height + kStep);
+    showSize(size_ + kStep);
 }
 
 QSize PictureSizeDialog::chosenSize() const
 {
-    return preview_->size();
+    return QSize(size_, size_);
 }
 
 std::optional<QSize> askPictureSize(QWidget* parent, const SymbolPicture& picture)

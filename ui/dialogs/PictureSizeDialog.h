@@ -7,6 +7,7 @@
 #include "ui/kit/FixedDialog.h"
 
 class QFrame;
+class QLabel;
 class QPushButton;
 
 namespace glyphwell {
@@ -48,9 +49,16 @@ public:
     // The size the preview has now: the size to save at.
     QSize chosenSize() const;
 
+    // The line under the picture: "105 × 105 pixels".
+    static QString sizeText(int size);
+
 private:
     void makeSmaller();
     void makeLarger();
+    void showSize(int size);
+
+    int size_ = kStartSize;
+    QLabel* sizeLabel_ = nullptr;
 
     QFrame* pictureFrame_ = nullptr;
     StretchedPicture* preview_ = nullptr;

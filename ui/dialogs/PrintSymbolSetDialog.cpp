@@ -44,23 +44,24 @@ QFont pixelFont(const char* family, int pixels, bool bold)
 
 } // namespace
 
-const char* const PrintSymbolSetDialog::kWarningText =
+const char* const PrintSymbolSetDialog::kWarningText = QT_TRANSLATE_NOOP(
+    "glyphwell::PrintSymbolSetDialog",
     "This will print a single page showing all of the symbols in the above font.\r\r"
     "Please note: we've found that some printers just will not print the symbol fonts "
     "reliably. If your printout contains what appears to be MS Sans Serif rather than the "
     "above symbol font....then you have one of these printers.\r\r"
     "(sometimes changing the printer driver's font settings to \"Print Truetype as Graphics\" "
-    "will resolve this issue)";
+    "will resolve this issue)");
 
 PrintSymbolSetDialog::PrintSymbolSetDialog(QWidget* parent)
-    : FixedDialog(parent, QStringLiteral("PrintSymbolset"), QStringLiteral("Print Symbol Set"),
-                  QSize(420, 264), EscapeKey::DoesNothing) // "Close" alone ends the dialog
+    : FixedDialog(parent, QStringLiteral("PrintSymbolset"), tr("Print Symbol Set"), QSize(420, 264),
+                  EscapeKey::DoesNothing) // "Close" alone ends the dialog
 {
-    setFont(pixelFont("MS Sans Serif", designScaled(11), false));
+    setFont(pixelFont("MS Sans Serif", designFontPixels(11), false));
 
     fontNameLabel_ = new QLabel(this);
     fontNameLabel_->setObjectName(QStringLiteral("Label1"));
-    fontNameLabel_->setFont(pixelFont("MS Sans Serif", designScaled(16), true));
+    fontNameLabel_->setFont(pixelFont("MS Sans Serif", designFontPixels(16), true));
     // Black on a background of its own, whatever the desktop's colours.
     QPalette black = fontNameLabel_->palette();
     black.setColor(QPalette::WindowText, Qt::black);
@@ -71,19 +72,18 @@ PrintSymbolSetDialog::PrintSymbolSetDialog(QWidget* parent)
 
     warningLabel_ = new QLabel(this);
     warningLabel_->setObjectName(QStringLiteral("Label2"));
-    warningLabel_->setGeometry(designRect(20, 52, 338, 130));
+    warningLabel_->setGeometry(designRect(20, 52, 338, 150));
     warningLabel_->setWordWrap(true);
     warningLabel_->setTextFormat(Qt::PlainText);
     warningLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The label breaks its line at a CR, as the paragraphs expect; the toolkit's label only
     // breaks at a line feed.
-    warningLabel_->setText(
-        QString::fromLatin1(kWarningText).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    warningLabel_->setText(tr(kWarningText).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 
-    printButton_ = new QPushButton(QStringLiteral("Print"), this);
+    printButton_ = new QPushButton(tr("Print"), this);
     printButton_->setObjectName(QStringLiteral("Button2"));
     printButton_->setGeometry(designRect(34, 220, 86, 28));
-    closeButton_ = new QPushButton(QStringLiteral("Close"), this);
+    closeButton_ = new QPushButton(tr("Close"), this);
     closeButton_->setObjectName(QStringLiteral("Button1"));
     closeButton_->setGeometry(designRect(292, 220, 86, 28));
     // Neither is the default button; Enter presses the one that has the focus.
@@ -122,7 +122,7 @@ void PrintSymbolSetDialog::print()
         requireLastPrintJobAccepted(*printer_);
     QCoreApplication::processEvents();
     wait.restore();
-    showInformation(QStringLiteral("Symbol Set Printed"));
+    showInformation(tr("Symbol Set Printed"));
 }
 
 } // namespace glyphwell

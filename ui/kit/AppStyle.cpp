@@ -5,6 +5,9 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QPixmap>
+#include <cmath>
+
+#include "ui/kit/Shell.h"
 
 namespace glyphwell {
 namespace {
@@ -62,6 +65,22 @@ QIcon AppStyle::standardIcon(StandardPixmap which, const QStyleOption* option,
         return drawnIcon(drawOverflowChevron);
     default:
         return QProxyStyle::standardIcon(which, option, widget);
+    }
+}
+
+int AppStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                          const QWidget* widget) const
+{
+    const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+    case PM_CheckBoxLabelSpacing:
+        return std::max(1, int(std::lround(pixels * designFitRatio())));
+    default:
+        return pixels;
     }
 }
 

@@ -4,10 +4,13 @@
 
 namespace glyphwell {
 
-// The desktop's style, with the two standard icons the main window shows from its first
-// drawing on (the Minimize button's and the menu bar's overflow button's) drawn here. The
-// style's own come from image files, and the toolkit's image reader loads and asks every image
-// plugin installed before it reads one: two libraries and most of a millisecond at each start.
+// The desktop's style, with the check boxes' indicators drawn at the windows' scale where the
+// windows had to be drawn smaller than the desktop's DPI to fit the screen (their texts would
+// otherwise lose the room the indicator takes), and with the two standard icons the main window
+// shows from its first drawing on (the Minimize button's and the menu bar's overflow button's)
+// drawn here. The style's own come from image files, and the toolkit's image reader loads and asks
+// every image plugin installed before it reads one: two libraries and most of a millisecond at each
+// start.
 class AppStyle : public QProxyStyle
 {
 public:
@@ -15,6 +18,8 @@ public:
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
 };
 
 } // namespace glyphwell

@@ -1,16 +1,20 @@
 #include "ui/kit/Shell.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "core/settings/ProductInfo.h"
+#include "core/system/ScreenFit.h"
 #include "core/window/Centering.h"
+#include "ui/kit/WorkArea.h"
 
 namespace glyphwell {
 namespace {
@@ -40,11 +44,64 @@ bool askOkCancel(const QString& caption, const QString& text)
     return box.exec() == QMessageBox::Ok;
 }
 
+namespace {
+
+// The main window, the program's largest, at 96 DPI: its client area, the characters-to-copy
+// strip below it, the menu bar and the status line.
+constexpr int kLargestDesignWidth = 510;
+constexpr int kLargestDesignHeight = 366 + 34 + 22 + 22;
+
+double desktopScale(const QScreen* screen)
+{
+    return screen ? screen->logicalDotsPerInchY() / 96.0 : 1.0;
+}
+
+// Taken once, from the screen the first window is built on, so that every window of the
+// process is laid out at one scale.
+double fittedScale()
+{
+    static double scale = 0;
+    if (scale > 0)
+        return scale;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 1.0;
+    const QRect available = screen->availableGeometry();
+    const FitSize frame = frameAllowance(screen);
+    ScreenFitQuestion question;
+    question.desktopScale = desktopScale(screen);
+    question.devicePixelRatio = screen->devicePixelRatio();
+    question.designWidth = kLargestDesignWidth;
+    question.designHeight = kLargestDesignHeight;
+    question.availableWidth = available.width();
+    question.availableHeight = available.height();
+    question.frameWidth = frame.width;
+    question.frameHeight = frame.height;
+    scale = fittingDesignScale(question);
+    return scale;
+}
+
+} // namespace
+
+double designScale()
+{
+    return fittedScale();
+}
+
+double designFitRatio()
+{
+    const double desktop = desktopScale(QGuiApplication::primaryScreen());
+    return desktop > 0 ? std::min(1.0, designScale() / desktop) : 1.0;
+}
+
 int designScaled(int designPixels)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-    return static_cast<int>(std::lround(designPixels * dpi / 96.0));
+    return static_cast<int>(std::lround(designPixels * designScale()));
+}
+
+int designFontPixels(int designPixels)
+{
+    return std::max(1, static_cast<int>(std::floor(designPixels * designScale() + 1e-6)));
 }
 
 QRect designRect(int left, int top, int width, int height)
@@ -96,7 +153,8 @@ void centerWindow(QWidget* form)
 
 void showInformation(const QString& text)
 {
-    showModalBox(mainWindow(), QMessageBox::Information, QStringLiteral("Information"), text);
+    showModalBox(mainWindow(), QMessageBox::Information,
+                 QCoreApplication::translate("glyphwell::Shell", "Information"), text);
 }
 
 void showStandardErrorBox(const QString& message)

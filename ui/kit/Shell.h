@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QString>
 #include <exception>
@@ -12,8 +13,16 @@ class QWidget;
 namespace glyphwell {
 
 // Windows are designed at 96 pixels per inch and follow the desktop's setting, in the
-// toolkit's device-independent pixels.
+// toolkit's device-independent pixels, as far as the main window then still fits the screen's
+// work area; where it would not, every window is drawn at the largest scale at which it does.
+double designScale();
+// What the fit takes off the desktop's scale: 1 where the design fits at the desktop's DPI.
+double designFitRatio();
 int designScaled(int designPixels);
+// A font's pixel size of the design at this scale, rounded down, so that a text never needs
+// more room than the design gave it.
+int designFontPixels(int designPixels);
+
 QRect designRect(int left, int top, int width, int height);
 
 // A transparent picture of a design size, held in the screen's finest pixels so that what is
@@ -55,7 +64,7 @@ template <class Handler> bool runGuarded(Handler&& handler)
     } catch (const std::exception& error) {
         showStandardErrorBox(QString::fromUtf8(error.what()));
     } catch (...) {
-        showStandardErrorBox(QStringLiteral("Unexpected error"));
+        showStandardErrorBox(QCoreApplication::translate("glyphwell::Shell", "Unexpected error"));
     }
     return false;
 }

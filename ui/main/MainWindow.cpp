@@ -45,12 +45,16 @@ template <class Widget> Widget* named(Widget* widget, const char* name)
     return widget;
 }
 
+// A button whose face is a glyph or a letter has a word a person would say for it, for
+// assistive technology.
 template <class Button = QToolButton>
-Button* glyphButton(QWidget* parent, const char* name, const QString& glyph, const QString& hint,
-                    QRect place)
+Button* glyphButton(QWidget* parent, const char* name, const QString& glyph, const QString& spoken,
+                    const QString& hint, QRect place)
 {
     auto* button = named(new Button(parent), name);
     button->setText(glyph);
+    if (!spoken.isEmpty())
+        button->setAccessibleName(spoken);
     button->setToolTip(hint);
     button->setGeometry(place);
     return button;
@@ -108,7 +112,7 @@ void MainWindow::createControls()
 {
     setWindowTitle(QString::fromStdString(productInfo().name));
     QFont windowFont(installedFamily(QStringLiteral("Arial")));
-    windowFont.setPixelSize(designScaled(11));
+    windowFont.setPixelSize(designFontPixels(11));
     setFont(windowFont);
 
     auto* client = named(new QWidget(this), "ClientArea");
@@ -144,46 +148,45 @@ void MainWindow::createTopStrip(QWidget* strip)
 {
     fontBox_ = named(new QComboBox(strip), "SymbolSets");
     fontBox_->setGeometry(designRect(10, 28, 228, 22));
-    fontBox_->setToolTip(QStringLiteral("Select a symbol font set"));
+    fontBox_->setToolTip(tr("Select a symbol font set"));
     fontBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     fontBox_->setMinimumContentsLength(1);
 
-    keystrokeLabel_ = named(new QLabel(QStringLiteral("Keystroke"), strip), "Keystroke");
+    keystrokeLabel_ = named(new QLabel(tr("Keystroke"), strip), "Keystroke");
     keystrokeLabel_->setTextFormat(Qt::PlainText);
     keystrokeLabel_->move(designScaled(270), designScaled(6));
-    keystrokeLabel_->setToolTip(QStringLiteral("This is the keystroke for the current character"));
+    keystrokeLabel_->setToolTip(tr("This is the keystroke for the current character"));
     keystrokeLabel_->adjustSize();
 
-    colorButton_ = glyphButton<ColorButton>(strip, "DFSColorButton1", QString(),
-                                            QStringLiteral("Set the symbol color"),
-                                            designRect(257, 28, 55, 25));
-    boldButton_ = glyphButton(strip, "BoldButton", QStringLiteral("B"),
-                              QStringLiteral("Toggle Bold on/off"), designRect(331, 28, 25, 25));
+    colorButton_ =
+        glyphButton<ColorButton>(strip, "DFSColorButton1", QString(), QString(),
+                                 tr("Set the symbol color"), designRect(257, 28, 55, 25));
+    boldButton_ = glyphButton(strip, "BoldButton", tr("B"), tr("Bold"), tr("Toggle Bold on/off"),
+                              designRect(331, 28, 25, 25));
     boldButton_->setCheckable(true);
     QFont bold = boldButton_->font();
     bold.setBold(true);
     boldButton_->setFont(bold);
-    italicButton_ =
-        glyphButton(strip, "ItalicButton", QStringLiteral("I"),
-                    QStringLiteral("Toggle Btalic on/off"), designRect(360, 28, 25, 25));
+    italicButton_ = glyphButton(strip, "ItalicButton", tr("I"), tr("Italic"),
+                                tr("Toggle Italic on/off"), designRect(360, 28, 25, 25));
     italicButton_->setCheckable(true);
     QFont italic = italicButton_->font();
     italic.setItalic(true);
     italicButton_->setFont(italic);
 
-    fontSizeLabel_ = named(new QLabel(QStringLiteral("Font Size:"), strip), "FontSizeLabel");
+    fontSizeLabel_ = named(new QLabel(tr("Font Size:"), strip), "FontSizeLabel");
     fontSizeLabel_->move(designScaled(402), designScaled(6));
     fontSizeLabel_->adjustSize();
 
     smallerButton_ = glyphButton<AutoRepeatButton>(
-        strip, "RptSpeedButton1", QStringLiteral("\u25BC"),
-        QStringLiteral("Make the display font smaller"), designRect(405, 28, 25, 25));
+        strip, "RptSpeedButton1", QStringLiteral("\u25BC"), tr("Smaller"),
+        tr("Make the display font smaller"), designRect(405, 28, 25, 25));
     largerButton_ = glyphButton<AutoRepeatButton>(
-        strip, "RptSpeedButton2", QStringLiteral("\u25B2"),
-        QStringLiteral("Make the display font larger"), designRect(437, 28, 25, 25));
-    defaultSizeButton_ = glyphButton(strip, "PSpeedButton1", QStringLiteral("\u25CF"),
-                                     QStringLiteral("Set the display font to its default size"),
-                                     designRect(469, 28, 25, 25));
+        strip, "RptSpeedButton2", QStringLiteral("\u25B2"), tr("Larger"),
+        tr("Make the display font larger"), designRect(437, 28, 25, 25));
+    defaultSizeButton_ =
+        glyphButton(strip, "PSpeedButton1", QStringLiteral("\u25CF"), tr("Default size"),
+                    tr("Set the display font to its default size"), designRect(469, 28, 25, 25));
 }
 
 void MainWindow::createRightColumn(QWidget* column)
@@ -216,13 +219,11 @@ void MainWindow::createRightColumn(QWidget* column)
     standInCaption_->setPalette(captionInk);
     standInCaption_->hide();
 
-    minimizeToTrayCheckBox_ =
-        named(new QCheckBox(QStringLiteral("Minimize to Tray"), column), "MinTray");
+    minimizeToTrayCheckBox_ = named(new QCheckBox(tr("Minimize to Tray"), column), "MinTray");
     minimizeToTrayCheckBox_->setGeometry(designRect(6, 98, 109, 17));
-    allFontsCheckBox_ =
-        named(new QCheckBox(QStringLiteral("ALL Fonts"), column), "WhichFontsbutton");
+    allFontsCheckBox_ = named(new QCheckBox(tr("ALL Fonts"), column), "WhichFontsbutton");
     allFontsCheckBox_->setGeometry(designRect(8, 118, 97, 17));
-    allFontsCheckBox_->setToolTip(QStringLiteral("Check to show ALL (not just symbol) fonts"));
+    allFontsCheckBox_->setToolTip(tr("Check to show ALL (not just symbol) fonts"));
 
     auto push = [column](const char* name, const QString& caption, const QString& hint,
                          QRect place) {
@@ -231,61 +232,62 @@ void MainWindow::createRightColumn(QWidget* column)
         button->setGeometry(place);
         return button;
     };
-    copyTextButton_ = push(
-        "CopyCharButton", QStringLiteral("Copy as &Text"),
-        QStringLiteral("Copy the selected symbol to the clipboard  (as Rich Text Format - RTF)"),
-        designRect(6, 174, 96, 27));
-    copyPictureButton_ = push(
-        "CopyWMFButton", QStringLiteral("Copy as &WMF"),
-        QStringLiteral("Copy the selected symbol to the clipboard as a Windows Metafile (WMF)"),
-        designRect(6, 208, 96, 27));
-    exitButton_ = push("Button1", QStringLiteral("E&xit"), QStringLiteral("Click to exit"),
-                       designRect(6, 238, 96, 27));
-    minimizeButton_ = push("Minimizebutton", QStringLiteral("Minimize"),
-                           QStringLiteral("Minimize Glyphwell"), designRect(6, 268, 96, 27));
+    copyTextButton_ =
+        push("CopyCharButton", tr("Copy as &Text"),
+             tr("Copy the selected symbol to the clipboard  (as Rich Text Format - RTF)"),
+             designRect(6, 174, 96, 27));
+    copyPictureButton_ =
+        push("CopyWMFButton", tr("Copy as &WMF"),
+             tr("Copy the selected symbol to the clipboard as a Windows Metafile (WMF)"),
+             designRect(6, 208, 96, 27));
+    exitButton_ = push("Button1", tr("E&xit"), tr("Click to exit"), designRect(6, 238, 96, 27));
+    minimizeButton_ = push("Minimizebutton", tr("Minimize"), tr("Minimize Glyphwell"),
+                           designRect(6, 268, 96, 27));
     minimizeButton_->setIcon(style()->standardIcon(QStyle::SP_TitleBarMinButton));
 }
 
 void MainWindow::createMenus()
 {
     auto item = [this](QMenu* menu, const char* name, const char* caption) {
-        QAction* action = menu->addAction(QString::fromLatin1(caption));
+        QAction* action = menu->addAction(tr(caption));
         action->setObjectName(QString::fromLatin1(name));
         action->setEnabled(false); // each concern enables its own commands when it wires them
         return action;
     };
-    fileMenu_ = named(menuBar()->addMenu(QStringLiteral("File")), "File1");
-    saveWmfAction_ = item(fileMenu_, "SaveSymbolasWMF1", "Save Symbol as WMF");
-    saveBmpAction_ = item(fileMenu_, "SaveSymbolasBMP1", "Save Symbol as BMP");
-    saveSvgAction_ = item(fileMenu_, "SaveSymbolasSVG1", "Save Symbol as SVG...");
-    savePngAction_ = item(fileMenu_, "SaveSymbolasPNG1", "Save Symbol as PNG...");
+    fileMenu_ = named(menuBar()->addMenu(tr("File")), "File1");
+    saveWmfAction_ = item(fileMenu_, "SaveSymbolasWMF1", QT_TR_NOOP("Save Symbol as WMF"));
+    saveBmpAction_ = item(fileMenu_, "SaveSymbolasBMP1", QT_TR_NOOP("Save Symbol as BMP"));
+    saveSvgAction_ = item(fileMenu_, "SaveSymbolasSVG1", QT_TR_NOOP("Save Symbol as SVG..."));
+    savePngAction_ = item(fileMenu_, "SaveSymbolasPNG1", QT_TR_NOOP("Save Symbol as PNG..."));
     fileMenu_->addSeparator();
     convertDocumentAction_ = fileMenu_->addAction(tr("Convert Document to Unicode…"));
     convertDocumentAction_->setObjectName(QStringLiteral("ConvertDocumenttoUnicode1"));
     fileMenu_->addSeparator();
-    printAction_ = item(fileMenu_, "PrintSymbolSet1", "Print Symbol Set");
-    makeAvailableAction_ =
-        item(fileMenu_, "MakeFontAvailable1", "Make Font Available to Other Programs...");
+    printAction_ = item(fileMenu_, "PrintSymbolSet1", QT_TR_NOOP("Print Symbol Set"));
+    makeAvailableAction_ = item(fileMenu_, "MakeFontAvailable1",
+                                QT_TR_NOOP("Make Font Available to Other Programs..."));
     makeAvailableAction_->setVisible(false); // shown for a font taken from a folder
     fileMenu_->addSeparator();
-    exitAction_ = item(fileMenu_, "Exit1", "Exit");
+    exitAction_ = item(fileMenu_, "Exit1", QT_TR_NOOP("Exit"));
     wire(exitAction_, &MainWindow::exitProgram);
 
-    copyMenu_ = named(menuBar()->addMenu(QStringLiteral("Copy")), "Copy1");
-    copyTextAction_ = item(copyMenu_, "ToClipboardasRTFText1", "To Clipboard as RTF Text");
-    copyPictureAction_ = item(copyMenu_, "ToClipboardasWMF1", "To Clipboard as WMF");
-    asCodeMenu_ = named(copyMenu_->addMenu(QStringLiteral("As Code")), "AsCode1");
+    copyMenu_ = named(menuBar()->addMenu(tr("Copy")), "Copy1");
+    copyTextAction_ =
+        item(copyMenu_, "ToClipboardasRTFText1", QT_TR_NOOP("To Clipboard as RTF Text"));
+    copyPictureAction_ = item(copyMenu_, "ToClipboardasWMF1", QT_TR_NOOP("To Clipboard as WMF"));
+    asCodeMenu_ = named(copyMenu_->addMenu(tr("As Code")), "AsCode1");
 
-    helpMenu_ = named(menuBar()->addMenu(QStringLiteral("Help")), "Help1");
-    contentsAction_ = item(helpMenu_, "Contents1", "Contents");
-    aboutAction_ = item(helpMenu_, "About1", "About");
-    supportAction_ = item(helpMenu_, "TechnicalSupport1", "Technical Support");
-    faqAction_ = item(helpMenu_, "ConfigurationInformation2", "Frequently Asked Questions (FAQ)");
+    helpMenu_ = named(menuBar()->addMenu(tr("Help")), "Help1");
+    contentsAction_ = item(helpMenu_, "Contents1", QT_TR_NOOP("Contents"));
+    aboutAction_ = item(helpMenu_, "About1", QT_TR_NOOP("About"));
+    supportAction_ = item(helpMenu_, "TechnicalSupport1", QT_TR_NOOP("Technical Support"));
+    faqAction_ = item(helpMenu_, "ConfigurationInformation2",
+                      QT_TR_NOOP("Frequently Asked Questions (FAQ)"));
     helpMenu_->addSeparator()->setObjectName(QStringLiteral("N1"));
     configurationAction_ =
-        item(helpMenu_, "ConfigurationInformation1", "Configuration Information");
+        item(helpMenu_, "ConfigurationInformation1", QT_TR_NOOP("Configuration Information"));
     webPageAction_ = item(helpMenu_, "GotoTarnwickSoftwareWebPage1",
-                          "More Great Software at Tarnwick Software Web Page!");
+                          QT_TR_NOOP("More Great Software at Tarnwick Software Web Page!"));
 
     // The menus have no mnemonics; F10 opens the first one on its first item, as elsewhere on
     // the desktop.
@@ -396,8 +398,16 @@ void MainWindow::showPreviewAndKeystroke()
     const int code = symbolGrid_->selectedCode();
     if (code < 0)
         return;
-    keystrokeLabel_->setText(fromWindows1252(keystrokeText(code)));
+    keystrokeLabel_->setText(keystrokeLine(code));
+    keystrokeLabel_->setToolTip(keystrokeHint(code));
     keystrokeLabel_->adjustSize();
+    // A long line ends before "Font Size:" rather than run into it; the strip is empty to
+    // its left.
+    keystrokeLabel_->move(
+        std::max(designScaled(kMargin),
+                 std::min(designScaled(270),
+                          fontSizeLabel_->x() - designScaled(6) - keystrokeLabel_->width())),
+        keystrokeLabel_->y());
 
     const SymbolFormat& format = symbolGrid_->format();
     lastPreviewFormat_ = format;
@@ -415,11 +425,11 @@ void MainWindow::showPreviewAndKeystroke()
             font.setPixelSize(designScaled(kPreviewPixels) * 5 / 8);
             ink = standInColor(ink, Qt::white);
             text = QString::fromUcs4(&standIn->character, 1);
-            caption = QStringLiteral("Stand-in from %1: this copy of %2 has no glyph")
-                          .arg(standIn->family, family);
+            caption =
+                tr("Stand-in from %1: this copy of %2 has no glyph").arg(standIn->family, family);
         } else {
             text.clear();
-            caption = QStringLiteral("This copy of %1 has no glyph").arg(family);
+            caption = tr("This copy of %1 has no glyph").arg(family);
         }
     }
     bigPreview_->setFont(font);

@@ -317,14 +317,12 @@ private:
     UnicodeStatus lastUnicodeStatus_;
     SymbolFormat lastUnicodeFormat_;
 
-    SaveFileDialog saveWmfDialog_{
-        QStringLiteral("Windows Metafile (*.WMF)"), QStringLiteral("WMF"), {}};
-    SaveFileDialog saveBmpDialog_{
-        QStringLiteral("Windows Bitmap (*.BMP)"), QStringLiteral("BMP"), {}};
+    SaveFileDialog saveWmfDialog_{tr("Windows Metafile (*.WMF)"), QStringLiteral("WMF"), {}};
+    SaveFileDialog saveBmpDialog_{tr("Windows Bitmap (*.BMP)"), QStringLiteral("BMP"), {}};
     SaveFileDialog saveSvgDialog_{
-        QStringLiteral("Scalable Vector Graphics (*.svg)"), QStringLiteral("svg"), {}};
+        tr("Scalable Vector Graphics (*.svg)"), QStringLiteral("svg"), {}};
     SaveFileDialog savePngDialog_{
-        QStringLiteral("Portable Network Graphics (*.png)"), QStringLiteral("png"), {}};
+        tr("Portable Network Graphics (*.png)"), QStringLiteral("png"), {}};
 
     // The find window is made on first use, so start-up builds nothing of it.
     QPointer<FindSymbolWindow> findWindow_;

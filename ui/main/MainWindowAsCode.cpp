@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include <QCoreApplication>
+
 #include "core/pictures/SymbolAsCode.h"
 #include "core/symbols/SymbolText.h"
 #include "core/symbols/UnicodeEquivalent.h"
@@ -18,12 +20,17 @@ struct CodeItem
     const char* caption;
 };
 constexpr CodeItem kCodeItems[] = {
-    {CodeForm::CodePoint, "AsCodePoint1", "Unicode Code Point"},
-    {CodeForm::Html, "AsHtml1", "HTML"},
-    {CodeForm::CCppPython, "AsCCppPython1", "C, C++, Python"},
-    {CodeForm::JavaJsonJs, "AsJavaJson1", "Java, JavaScript, JSON"},
-    {CodeForm::LatexPifont, "AsLatexPifont1", "LaTeX, pifont (pdfLaTeX)"},
-    {CodeForm::LatexFontspec, "AsLatexFontspec1", "LaTeX, fontspec (XeLaTeX, LuaLaTeX)"},
+    {CodeForm::CodePoint, "AsCodePoint1",
+     QT_TRANSLATE_NOOP("glyphwell::MainWindow", "Unicode Code Point")},
+    {CodeForm::Html, "AsHtml1", QT_TRANSLATE_NOOP("glyphwell::MainWindow", "HTML")},
+    {CodeForm::CCppPython, "AsCCppPython1",
+     QT_TRANSLATE_NOOP("glyphwell::MainWindow", "C, C++, Python")},
+    {CodeForm::JavaJsonJs, "AsJavaJson1",
+     QT_TRANSLATE_NOOP("glyphwell::MainWindow", "Java, JavaScript, JSON")},
+    {CodeForm::LatexPifont, "AsLatexPifont1",
+     QT_TRANSLATE_NOOP("glyphwell::MainWindow", "LaTeX, pifont (pdfLaTeX)")},
+    {CodeForm::LatexFontspec, "AsLatexFontspec1",
+     QT_TRANSLATE_NOOP("glyphwell::MainWindow", "LaTeX, fontspec (XeLaTeX, LuaLaTeX)")},
 };
 
 // The item's caption without what it would copy.
@@ -39,13 +46,16 @@ QString whyNone(CodeForm form, const QString& family, int code, bool symbolFont)
 {
     switch (form) {
     case CodeForm::LatexPifont:
-        return QStringLiteral("pifont has the characters of Symbol only");
+        return QCoreApplication::translate("glyphwell::MainWindow",
+                                           "pifont has the characters of Symbol only");
     default:
         break;
     }
     if (!unicodeEquivalent(family, code, symbolFont))
         return noUnicodeEquivalentReason(family, code, symbolFont);
-    return QStringLiteral("fontspec takes no name with a brace, a backslash or a per cent sign");
+    return QCoreApplication::translate(
+        "glyphwell::MainWindow",
+        "fontspec takes no name with a brace, a backslash or a per cent sign");
 }
 
 } // namespace
@@ -54,7 +64,7 @@ void MainWindow::connectAsCodeCommands()
 {
     asCodeMenu_->setToolTipsVisible(true);
     for (const CodeItem& entry : kCodeItems) {
-        QAction* action = asCodeMenu_->addAction(QString::fromLatin1(entry.caption));
+        QAction* action = asCodeMenu_->addAction(tr(entry.caption));
         action->setObjectName(QString::fromLatin1(entry.name));
         action->setData(static_cast<int>(entry.form));
         action->setProperty(kCaption, action->text());
@@ -77,7 +87,7 @@ void MainWindow::fillAsCodeMenu()
             code >= kFirstCode ? symbolAsCode(form, family, code, symbolFont) : std::nullopt;
         action->setEnabled(text.has_value());
         const QString caption = form == CodeForm::LatexFontspec && fontspecNeedsLuaLatex(symbolFont)
-                                    ? QStringLiteral("LaTeX, fontspec (LuaLaTeX)")
+                                    ? tr("LaTeX, fontspec (LuaLaTeX)")
                                     : action->property(kCaption).toString();
         action->setText(caption + (text ? QLatin1Char('\t') + menuText(*text) : QString()));
         const QString hint = text                 ? *text

@@ -23,6 +23,7 @@
 #include "core/window/CompanionPlacement.h"
 #include "ui/dialogs/FindSymbolWindow.h"
 #include "ui/kit/Shell.h"
+#include "ui/kit/WorkArea.h"
 #include "ui/widgets/SymbolListBox.h"
 
 namespace glyphwell {
@@ -69,23 +70,26 @@ void placeBeside(QWidget* window, const QWidget* main, const QWidget* controls)
     const QRect frame = main->frameGeometry();
     const QScreen* screen = main->screen();
     const QRect available = screen ? screen->availableGeometry() : frame;
+    // Before its first showing the window has no frame yet: the frame it will get is allowed for.
+    const FitSize frameRoom = frameAllowance(screen);
+    const QSize size = window->frameGeometry().size().expandedTo(
+        window->size() + QSize(frameRoom.width, frameRoom.height));
     const QRect controlsOnScreen(controls->mapToGlobal(QPoint(0, 0)), controls->size());
-    window->move(companionWindowPosition(frame, controlsOnScreen, window->frameGeometry().size(),
-                                         available));
+    window->move(companionWindowPosition(frame, controlsOnScreen, size, available));
 }
 
 } // namespace
 
 void MainWindow::connectFindCommands()
 {
-    findSymbolAction_ = new QAction(QStringLiteral("Find Symbol..."), this);
+    findSymbolAction_ = new QAction(tr("Find Symbol..."), this);
     findSymbolAction_->setObjectName(QStringLiteral("FindSymbol1"));
     findSymbolAction_->setShortcut(QKeySequence::Find);
     fileMenu_->insertAction(fileMenu_->actions().value(0), findSymbolAction_);
     fileMenu_->insertSeparator(fileMenu_->actions().value(1));
     wire(findSymbolAction_, &MainWindow::findSymbol);
 
-    recentMenu_ = new QMenu(QStringLiteral("Recent"), copyMenu_);
+    recentMenu_ = new QMenu(tr("Recent"), copyMenu_);
     recentMenu_->setObjectName(QStringLiteral("RecentSymbols1"));
     copyMenu_->addSeparator();
     copyMenu_->addMenu(recentMenu_);
@@ -115,7 +119,7 @@ MainWindow::searchRowsOf(const std::vector<FormattedSymbol>& symbols)
 void MainWindow::rebuildRecentMenu()
 {
     fillSymbolMenu(recentMenu_, loadRecentSymbols(recentSettingsFile()),
-                   QStringLiteral("No symbols copied yet"));
+                   tr("No symbols copied yet"));
 }
 
 void MainWindow::rebuildFavouritesMenu()

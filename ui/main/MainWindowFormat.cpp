@@ -59,7 +59,7 @@ void MainWindow::setGridColumns()
     symbolGrid_->recountColumnsOnResize(advanceOfW);
     // A hand-edited size may be negative (a cell height); only its magnitude is shown.
     const long long size = symbolGrid_->format().size;
-    fontSizeLabel_->setText(QStringLiteral("Font Size: ") + QString::number(std::llabs(size)));
+    fontSizeLabel_->setText(tr("Font Size: %1").arg(std::llabs(size)));
     fontSizeLabel_->adjustSize();
 }
 

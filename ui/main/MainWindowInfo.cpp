@@ -1,5 +1,4 @@
 #include <QAction>
-#include <QShortcut>
 
 #include "BuildConfig.h"
 #include "core/report/ConfigurationReport.h"
@@ -24,13 +23,10 @@ void MainWindow::connectInfoCommands()
     wire(configurationAction_, &MainWindow::showConfiguration);
     wire(webPageAction_, &MainWindow::openWebPage);
 
-    // The main window carries the contents topic; dialogs are windows of their own and
-    // carry none, so the key does nothing there.
-    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    helpKey->setObjectName(QStringLiteral("HelpKey"));
-    helpKey->setContext(Qt::WindowShortcut);
-    connect(helpKey, &QShortcut::activated, this,
-            [this] { runGuarded([this] { HelpWindow::showHelpContext(this, kHelpContents); }); });
+    // The main window carries the contents topic, and its menu shows the key; dialogs are
+    // windows of their own and carry none, so the key does nothing there.
+    contentsAction_->setShortcut(QKeySequence(Qt::Key_F1));
+    contentsAction_->setShortcutContext(Qt::WindowShortcut);
 
     setHelpFilePath(locateHelpFile());
 }

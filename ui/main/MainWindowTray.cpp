@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPushButton>
 #include <QWindowStateChangeEvent>
@@ -14,8 +15,9 @@ namespace {
 
 const QString& noTrayHint()
 {
-    static const QString hint =
-        QStringLiteral("This desktop has no notification area: minimising keeps the taskbar entry");
+    static const QString hint = QCoreApplication::translate(
+        "glyphwell::MainWindow",
+        "This desktop has no notification area: minimising keeps the taskbar entry");
     return hint;
 }
 

@@ -28,6 +28,8 @@ void MainWindow::createUnicodeStatusLine()
     auto* bar = new UnicodeStatusBar(this);
     bar->setObjectName(QStringLiteral("StatusBar"));
     bar->setFixedHeight(designScaled(kStatusLineHeight));
+    // The frame resizes the window; the bar's own grip was a nameless object to screen readers.
+    bar->setSizeGripEnabled(false);
     setStatusBar(bar);
     statusLine_ = bar->line();
 }
@@ -38,7 +40,7 @@ void MainWindow::connectUnicodeCommands()
     // it while the rest of the window is built.
     startPreparingFontCoverage();
 
-    copyUnicodeAction_ = copyMenu_->addAction(QStringLiteral("To Clipboard as Unicode Text"));
+    copyUnicodeAction_ = copyMenu_->addAction(tr("To Clipboard as Unicode Text"));
     copyUnicodeAction_->setObjectName(QStringLiteral("ToClipboardasUnicodeText1"));
     copyUnicodeAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     copyUnicodeAction_->setShortcutContext(Qt::WindowShortcut);

@@ -23,9 +23,9 @@ TrayMinimizer::TrayMinimizer(QWidget& window, std::function<void()> dropNativeWi
 
     trayMenu_ = new QMenu(&window);
     trayMenu_->setObjectName(QStringLiteral("TrayMenu"));
-    trayShowAction_ = trayMenu_->addAction(QStringLiteral("&Show Glyphwell"));
+    trayShowAction_ = trayMenu_->addAction(tr("&Show Glyphwell"));
     trayShowAction_->setObjectName(QStringLiteral("mnuShowItsTime"));
-    trayExitAction_ = trayMenu_->addAction(QStringLiteral("E&xit"));
+    trayExitAction_ = trayMenu_->addAction(tr("E&xit"));
     trayExitAction_->setObjectName(QStringLiteral("MenuItem1"));
     connect(trayShowAction_, &QAction::triggered, this,
             [this] { runGuarded([this] { restoreWindow(); }); });

@@ -13,6 +13,7 @@
 #include "ui/kit/AppIcon.h"
 #include "ui/kit/AppStyle.h"
 #include "ui/kit/Shell.h"
+#include "ui/kit/Translations.h"
 #include "ui/main/MainWindow.h"
 
 namespace {
@@ -58,6 +59,7 @@ int main(int argc, char* argv[])
     glyphwell::addSymbolFontSources(glyphwell::SettingsLocation::path(),
                                     glyphwell::SettingsLocation::seedPath());
     QApplication::setStyle(new glyphwell::AppStyle);
+    glyphwell::installTranslations(application);
     const glyphwell::ProductInfo& product = glyphwell::productInfo();
     // The application title. No display name is set: the toolkit would append it to the
     // caption of every dialog and box ("Information — Glyphwell").

@@ -1,5 +1,6 @@
 #include "ui/widgets/CharactersToCopyLine.h"
 
+#include <QAccessibleWidget>
 #include <QDragEnterEvent>
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -20,6 +21,17 @@ namespace {
 constexpr int kPadding = 3; // between the frame and the symbols
 constexpr int kGap = 2;     // between two symbols
 
+// A line the user edits symbol by symbol, to assistive technology an edit field rather than a
+// nameless filler.
+QAccessibleInterface* lineAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(CharactersToCopyLine::staticMetaObject.className()))
+        return nullptr;
+    if (auto* line = qobject_cast<CharactersToCopyLine*>(object))
+        return new QAccessibleWidget(line, QAccessible::EditableText);
+    return nullptr;
+}
+
 } // namespace
 
 CharactersToCopyLine::CharactersToCopyLine(QWidget* parent) : QWidget(parent)
@@ -28,6 +40,11 @@ CharactersToCopyLine::CharactersToCopyLine(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setAcceptDrops(true);
+    static const bool accessible = [] {
+        QAccessible::installFactory(lineAccessibleFactory);
+        return true;
+    }();
+    (void)accessible;
     setAccessibleName(tr("Characters to copy"));
     // The symbols keep their own colours, so the ground stays white on dark desktops too.
     QPalette ground = palette();

@@ -2,6 +2,7 @@
 
 #include "ui/kit/Shell.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QColorDialog>
 #include <QGridLayout>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/symbols/ColourNames.h"
 #include "core/system/DisplayMetrics.h"
 
 namespace glyphwell {
@@ -27,6 +29,52 @@ QColor qcolor(Rgb rgb)
 Rgb rgbOf(const QColor& color)
 {
     return static_cast<Rgb>(color.rgb() & 0xFFFFFF);
+}
+
+// The button as assistive technology sees it: a push button that presses, with the palette,
+// while it is dropped down, as its one child. The toolkit leaves popups out of the window
+// list a screen reader walks, so the palette is reached through the button that opened it.
+class ColorButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit ColorButtonAccessible(ColorButton* button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+    }
+
+    int childCount() const override { return palette() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 && palette() ? QAccessible::queryAccessibleInterface(palette()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && palette() && child->object() == palette() ? 0 : -1;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    ColorButton* button() const { return static_cast<ColorButton*>(widget()); }
+    QWidget* palette() const { return button()->dropDownPalette(); }
+};
+
+QAccessibleInterface* colorButtonAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(ColorButton::staticMetaObject.className()))
+        return nullptr;
+    if (auto* button = qobject_cast<ColorButton*>(object))
+        return new ColorButtonAccessible(button);
+    return nullptr;
 }
 
 } // namespace
@@ -57,6 +105,13 @@ std::array<Rgb, ColorButton::kCustomColorCount>& ColorButton::customColors()
 ColorButton::ColorButton(QWidget* parent)
     : QToolButton(parent), otherColor_(rgbOf(QApplication::palette().color(QPalette::Button)))
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(colorButtonAccessibleFactory);
+        return true;
+    }();
+    (void)accessible;
+    // Its face shows the colour alone; a screen reader says it.
+    setAccessibleName(colourControlName(color_));
     connect(this, &QToolButton::clicked, this, &ColorButton::dropDown);
 }
 
@@ -66,6 +121,7 @@ void ColorButton::setColor(Rgb color)
     if (color == color_)
         return;
     color_ = color;
+    setAccessibleName(colourControlName(color_));
     update();
     Q_EMIT colorChanged(color_);
 }
@@ -152,11 +208,13 @@ ColorSwatch::ColorSwatch(Rgb color, QWidget* parent) : QAbstractButton(parent), 
 {
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(sizeHint());
+    setAccessibleName(colourControlName(color_));
 }
 
 void ColorSwatch::setColor(Rgb color)
 {
     color_ = color;
+    setAccessibleName(colourControlName(color_));
     update();
 }
 
@@ -220,7 +278,7 @@ ColorPalette::ColorPalette(ColorButton* button) : QFrame(button, Qt::Popup), but
         swatches_[static_cast<std::size_t>(i)] = swatch;
     }
 
-    otherButton_ = new QPushButton(QStringLiteral("&Other"), this);
+    otherButton_ = new QPushButton(tr("&Other"), this);
     otherButton_->setObjectName(QStringLiteral("OtherButton"));
     otherButton_->setFixedHeight(designScaled(ColorButton::kSwatchPixels) + designScaled(4));
     otherSwatch_ = new ColorSwatch(button->otherColor(), this);

@@ -92,6 +92,8 @@ void SymbolListBox::setItalic(bool italic)
 
 void SymbolListBox::realiseFont()
 {
+    // A screen reader names the grid by its font: "Symbols of Wingdings".
+    setAccessibleName(tr("Symbols of %1").arg(QString::fromStdString(format_.fontName)));
     // Sized by the desktop's DPI in the desktop's pixels, then drawn at the widget's scale.
     const QFont realised = inWindowPixels(symbolFont(format_, currentDisplayMetrics().logicalDpi),
                                           desktopPixelsPerWindowPixel());

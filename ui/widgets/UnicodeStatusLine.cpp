@@ -24,7 +24,7 @@ bool UnicodeStatusLine::PictureKey::operator==(const PictureKey& other) const
 UnicodeStatusLine::UnicodeStatusLine(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("UnicodeStatusLine"));
-    setAccessibleDescription(QStringLiteral("Unicode equivalent of the selected symbol"));
+    setAccessibleDescription(tr("Unicode equivalent of the selected symbol"));
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 

@@ -71,7 +71,7 @@ void UrlLabel::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("UrlLabelMenu"));
-    QAction* copy = menu.addAction(QStringLiteral("Copy"));
+    QAction* copy = menu.addAction(tr("Copy"));
     if (menu.exec(event->globalPos()) == copy)
         copyText();
     event->accept();

@@ -10,9 +10,9 @@ using namespace glyphwell;
 
 namespace {
 
-QString shippedHelp()
+QString shippedHelp(const QString& language = QString())
 {
-    QFile file(locateHelpFile());
+    QFile file(locateHelpFile(language));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
@@ -30,6 +30,27 @@ TEST(HelpFile, FoundWhateverTheWorkingFolder)
     EXPECT_TRUE(QFileInfo(path).isAbsolute()) << path.toStdString();
     EXPECT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
     EXPECT_TRUE(path.endsWith(QStringLiteral("/glyphwell-help.html")));
+}
+
+// The help in each language it is translated into has every topic the program asks for and
+// tells the Linux keystroke; a language without a translation gets the English help.
+TEST(HelpFile, EachTranslationHasEveryTopic)
+{
+    for (const char* language : {"de", "fr"}) {
+        const QString path = locateHelpFile(QString::fromLatin1(language));
+        EXPECT_TRUE(
+            path.endsWith(QStringLiteral("/glyphwell-help.%1.html").arg(QLatin1String(language))))
+            << path.toStdString();
+        const QString help = shippedHelp(QString::fromLatin1(language));
+        for (int context : {1, 1012, 911})
+            EXPECT_TRUE(helpTopicHtml(help, context)) << language << " " << context;
+        EXPECT_TRUE(help.contains(QStringLiteral("Alt+X"))) << language;
+        EXPECT_FALSE(help.contains(QStringLiteral("Alt+0"))) << language;
+    }
+    EXPECT_TRUE(
+        locateHelpFile(QStringLiteral("ar")).endsWith(QStringLiteral("/glyphwell-help.html")));
+    EXPECT_TRUE(
+        locateHelpFile(QStringLiteral("en")).endsWith(QStringLiteral("/glyphwell-help.html")));
 }
 
 struct TopicCase

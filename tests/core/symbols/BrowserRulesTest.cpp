@@ -16,19 +16,35 @@ class KeystrokeTest : public ::testing::TestWithParam<KeystrokeCase>
 {
 };
 
-TEST_P(KeystrokeTest, TellsTheKeyOrTheAltSequence)
+TEST_P(KeystrokeTest, TellsTheKeyOrTheUnicodeInput)
 {
     EXPECT_EQ(keystrokeText(GetParam().code), GetParam().expected);
 }
 
+// A key gives the codes 32 to 126; every other code is typed by the Unicode character that
+// Windows-1252 gives it, the same in the window and in glyphwell-cli.
 INSTANTIATE_TEST_SUITE_P(
     Thresholds, KeystrokeTest,
     ::testing::Values(KeystrokeCase{32, "Keystroke: Spacebar"}, KeystrokeCase{33, "Keystroke: !"},
                       KeystrokeCase{38, "Keystroke: &"}, KeystrokeCase{74, "Keystroke: J"},
-                      KeystrokeCase{126, "Keystroke: ~"}, KeystrokeCase{127, "Keystroke: Alt+0127"},
-                      KeystrokeCase{160, "Keystroke: Alt+0160"},
-                      KeystrokeCase{169, "Keystroke: Alt+0169"},
-                      KeystrokeCase{255, "Keystroke: Alt+0255"}));
+                      KeystrokeCase{126, "Keystroke: ~"},
+                      KeystrokeCase{127, "Keystroke: Ctrl+Shift+U, 7F"},
+                      KeystrokeCase{128, "Keystroke: Ctrl+Shift+U, 20AC"},
+                      KeystrokeCase{129, "Keystroke: Ctrl+Shift+U, 81"}, // unassigned
+                      KeystrokeCase{151, "Keystroke: Ctrl+Shift+U, 2014"},
+                      KeystrokeCase{160, "Keystroke: Ctrl+Shift+U, A0"},
+                      KeystrokeCase{169, "Keystroke: Ctrl+Shift+U, A9"},
+                      KeystrokeCase{252, "Keystroke: Ctrl+Shift+U, FC"},
+                      KeystrokeCase{255, "Keystroke: Ctrl+Shift+U, FF"}));
+
+TEST(KeystrokeHint, ExplainsTheUnicodeInputOfGtkIbusAndLibreOffice)
+{
+    EXPECT_EQ(keystrokeHint(74).toStdString(), "This is the keystroke for the current character");
+    EXPECT_EQ(keystrokeHint(252).toStdString(),
+              "This is the keystroke for the current character\n"
+              "In GTK programs and with IBus input: hold Ctrl and Shift, press U, type FC and "
+              "press Space.\nIn LibreOffice: type FC, then press Alt+X.");
+}
 
 TEST(FontHeight, DesignFontIsNineteenPixelsAtNinetySix)
 {

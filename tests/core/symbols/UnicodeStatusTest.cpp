@@ -148,22 +148,22 @@ INSTANTIATE_TEST_SUITE_P(
                  "Code 74\nKeystroke: J\nU+263A WHITE SMILING FACE"},
         CellCase{"Webdings", 33, true, "33, spider", "Code 33\nKeystroke: !\nU+1F577 SPIDER"},
         CellCase{"Wingdings", 252, true, "252, check mark",
-                 "Code 252\nKeystroke: Alt+0252\nU+2713 CHECK MARK"},
+                 "Code 252\nKeystroke: Ctrl+Shift+U, FC\nU+2713 CHECK MARK"},
         CellCase{"Liberation Sans", 74, false, "74, J",
                  "Code 74\nKeystroke: J\nU+004A LATIN CAPITAL LETTER J"},
         CellCase{"Liberation Sans", 233, false, "233, \u00E9",
-                 "Code 233\nKeystroke: Alt+0233\nU+00E9 LATIN SMALL LETTER E WITH ACUTE"},
+                 "Code 233\nKeystroke: Ctrl+Shift+U, E9\nU+00E9 LATIN SMALL LETTER E WITH ACUTE"},
         CellCase{"Liberation Sans", 32, false, "32, space",
                  "Code 32\nKeystroke: Spacebar\nU+0020 SPACE"},
         CellCase{"Liberation Sans", 38, false, "38, ampersand",
                  "Code 38\nKeystroke: &\nU+0026 AMPERSAND"},
-        CellCase{"Liberation Sans", 127, false, "127",
-                 "Code 127\nKeystroke: Alt+0127\nCode 127 is a control character in Liberation "
+        CellCase{"Liberation Sans", 127, false, "Code 127",
+                 "Code 127\nKeystroke: Ctrl+Shift+U, 7F\nCode 127 is a control character in Liberation "
                  "Sans, with no Unicode equivalent"},
-        CellCase{"Marlett", 74, true, "74",
+        CellCase{"Marlett", 74, true, "Code 74",
                  "Code 74\nKeystroke: J\nMarlett is a symbol font whose codes have no known "
                  "Unicode equivalents"},
-        CellCase{"Symbol", 240, true, "240, U+F8FF", "Code 240\nKeystroke: Alt+0240\nU+F8FF"}));
+        CellCase{"Symbol", 240, true, "240, U+F8FF", "Code 240\nKeystroke: Ctrl+Shift+U, F0\nU+F8FF"}));
 
 // The installed fonts of the tests: Wine's Wingdings draws only some of its codes; Symbola
 // covers every equivalent of the table.

@@ -1,12 +1,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QtTest>
 #include <optional>
 
@@ -89,6 +92,36 @@ class ConfigurationDialogTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Neither a right-to-left desktop nor a line of right-to-left text (an Arabic locale's own
+    // name) turns the report round: it opens at its left edge, labels first.
+    void theReportReadsLeftToRight()
+    {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        // An Arabic locale's long date opens the report, longer than the report is wide.
+        const QString date = QStringLiteral(
+            "\u0627\u0644\u0633\u0628\u062A\u060C 19 \u062F\u064A\u0633\u0645\u0628\u0631 "
+            "2026 \u0627\u0644\u0633\u0628\u062A\u060C 19 \u062F\u064A\u0633\u0645\u0628\u0631 "
+            "2026 \u0627\u0644\u0633\u0628\u062A\u060C 19 \u062F\u064A\u0633\u0645\u0628\u0631");
+        ConfigurationDialog dialog(
+            {date, QStringLiteral("[Environment]"),
+             QStringLiteral("Language:\tUser: \u0627\u0644\u0639\u0631\u0628\u064A\u0629 "
+                            "(\u0645\u0635\u0631)    System: \u0627\u0644\u0639\u0631\u0628"
+                            "\u064A\u0629 (\u0645\u0635\u0631)    a line longer than the report")});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* report = namedChild<QPlainTextEdit>(dialog, "Memo1");
+        dialog.refreshOnActivation();
+        QCOMPARE(report->horizontalScrollBar()->value(), report->horizontalScrollBar()->minimum());
+        for (int line = 1; line < 3; ++line) {
+            QTextCursor start(report->document()->findBlockByNumber(line));
+            QVERIFY2(report->cursorRect(start).left() < 20,
+                     qPrintable(QStringLiteral("line %1 starts %2 pixels from the left")
+                                    .arg(line)
+                                    .arg(report->cursorRect(start).left())));
+        }
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
     void reportAndButtonsSitWhereTheyBelong()
     {
         ConfigurationDialog dialog(kReport);
@@ -103,9 +136,9 @@ private Q_SLOTS:
                                 "\n"
                                 "Press the Copy to Clipboard button below to copy this "
                                 "information to the \n"
-                                "Windows clipboard.  You may then use the Paste command  (or "
-                                "CTRL+V) to \n"
-                                "paste the information into your email program.\n"));
+                                "clipboard.  You may then use the Paste command  (or "
+                                "CTRL+V) to paste the \n"
+                                "information into your email program.\n"));
         QCOMPARE(namedChild<QPlainTextEdit>(dialog, "Memo1")->geometry(), QRect(8, 96, 397, 221));
         QVERIFY(!namedChild<QPlainTextEdit>(dialog, "Memo1")->isReadOnly());
         QVERIFY(QFontInfo(namedChild<QPlainTextEdit>(dialog, "Memo1")->font()).fixedPitch());
@@ -117,7 +150,7 @@ private Q_SLOTS:
             {namedChild<QPushButton>(dialog, "Button3"), QStringLiteral("Save As...")}};
         for (const auto& [button, caption] : buttons)
             QCOMPARE(button->text(), caption);
-        QCOMPARE(namedChild<QPushButton>(dialog, "Button3")->geometry(), QRect(316, 7, 89, 25));
+        QCOMPARE(namedChild<QPushButton>(dialog, "Button3")->geometry(), QRect(304, 7, 101, 25));
         QCOMPARE(namedChild<QWidget>(dialog, "Panel2")->geometry(), QRect(0, 332, 420, 41));
         QCOMPARE(dialog.currentLines(), kReport);
     }
@@ -205,7 +238,7 @@ private Q_SLOTS:
         namedChild<QPushButton>(dialog, "Button1")->click();
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes[0].caption, QStringLiteral("Configuration Information"));
-        QCOMPARE(catcher.boxes[0].text, QStringLiteral("Information copied to Windows clipboard"));
+        QCOMPARE(catcher.boxes[0].text, QStringLiteral("Information copied to clipboard"));
         QCOMPARE(catcher.boxes[0].icon, QMessageBox::Information);
 
         QStringList expected = kReport;

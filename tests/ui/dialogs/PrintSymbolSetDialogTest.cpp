@@ -99,7 +99,7 @@ private Q_SLOTS:
 
         auto* label2 = dialog.findChild<QLabel*>(QStringLiteral("Label2"));
         QVERIFY(label2);
-        QCOMPARE(label2->geometry(), QRect(20, 52, 338, 130));
+        QCOMPARE(label2->geometry(), QRect(20, 52, 338, 150));
         QVERIFY(label2->wordWrap());
         const QString warning = QString::fromLatin1(PrintSymbolSetDialog::kWarningText);
         QCOMPARE(warning.count(QStringLiteral("\r\r")), 2);

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -164,6 +165,61 @@ private Q_SLOTS:
             namedChild<AutoRepeatButton>(dialog, "RptSpeedButton2")->click();
         QCOMPARE(namedChild<StretchedPicture>(dialog, "Image1")->size(), QSize(size, size));
         QCOMPARE(namedChild<StretchedPicture>(dialog, "Image1")->pos(), QPoint(2, 1));
+    }
+
+    // The keyboard steps the size as the buttons do, whichever button has the focus, and the
+    // line under the picture tells the size.
+    void sizeDialogKeysStepTheSize_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("size");
+        QTest::newRow("plus") << "++" << 125;
+        QTest::newRow("minus") << "-" << 95;
+        QTest::newRow("up and down") << "UUD" << 115;
+        QTest::newRow("keypad") << "kkK" << 95;
+        QTest::newRow("equals, the unshifted plus") << "=" << 115;
+        QTest::newRow("down to the limit") << "DDDDDDDDDDDD" << 25;
+    }
+    void sizeDialogKeysStepTheSize()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, size);
+        PictureSizeDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QWidget* focused = namedChild<QPushButton>(dialog, "BitBtn1");
+        focused->setFocus();
+        QCOMPARE(namedChild<QLabel>(dialog, "SizeLabel")->text(),
+                 QStringLiteral("105 \u00D7 105 pixels"));
+        for (const QChar key : keys) {
+            switch (key.toLatin1()) {
+            case '+':
+                QTest::keyClick(focused, Qt::Key_Plus);
+                break;
+            case '-':
+                QTest::keyClick(focused, Qt::Key_Minus);
+                break;
+            case '=':
+                QTest::keyClick(focused, Qt::Key_Equal);
+                break;
+            case 'U':
+                QTest::keyClick(focused, Qt::Key_Up);
+                break;
+            case 'D':
+                QTest::keyClick(focused, Qt::Key_Down);
+                break;
+            case 'k':
+                QTest::keyClick(focused, Qt::Key_Minus, Qt::KeypadModifier);
+                break;
+            case 'K':
+                QTest::keyClick(focused, Qt::Key_Plus, Qt::KeypadModifier);
+                break;
+            }
+        }
+        QCOMPARE(dialog.chosenSize(), QSize(size, size));
+        QCOMPARE(namedChild<QLabel>(dialog, "SizeLabel")->text(),
+                 QStringLiteral("%1 \u00D7 %1 pixels").arg(size));
+        QVERIFY(dialog.isVisible()); // no key of these closes it
     }
 
     void sizeDialogAnswers_data()

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -5,6 +6,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
 #include <cstdio>
 
@@ -13,6 +15,7 @@
 #include "core/settings/RecentSymbols.h"
 #include "core/settings/SettingsLocation.h"
 #include "core/system/Clipboard.h"
+#include "ui/dialogs/HelpWindow.h"
 #include "core/system/UserError.h"
 #include "tests/Widgets.h"
 #include "ui/dialogs/FindSymbolWindow.h"
@@ -54,6 +57,24 @@ private:
     MemoryClipboard clipboard;
 
 private Q_SLOTS:
+    // The Find Symbol and help windows are frames to a screen reader, as the main window is,
+    // and the search field's clear button says what it does.
+    void windowsOfTheirOwnAreFrames()
+    {
+        FindSymbolWindow find;
+        QCOMPARE(QAccessible::queryAccessibleInterface(&find)->role(), QAccessible::Window);
+        HelpWindow help;
+        QCOMPARE(QAccessible::queryAccessibleInterface(&help)->role(), QAccessible::Window);
+        auto* field = find.findChild<QLineEdit*>(QStringLiteral("FindSymbolField"));
+        QVERIFY(field);
+        field->setText(QStringLiteral("hand"));
+        const QList<QToolButton*> clear = field->findChildren<QToolButton*>();
+        QVERIFY(!clear.isEmpty());
+        for (QToolButton* button : clear)
+            QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+                     QStringLiteral("Clear"));
+    }
+
     void init()
     {
         std::remove(SettingsLocation::path().c_str());

@@ -223,6 +223,8 @@ private Q_SLOTS:
         QTest::keyClick(form.symbolList(), Qt::Key_F1);
         QVERIFY(helpShown());
         QCOMPARE(HelpWindow::instance()->shownContext(), 1);
+        // The menu shows the key beside "Contents".
+        QCOMPARE(namedChild<QAction>(form, "Contents1")->shortcut(), QKeySequence(Qt::Key_F1));
     }
 
     void f1InADialogDoesNothing_data()

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,7 +50,7 @@ private Q_SLOTS:
                                     << "Toggle Bold on/off";
         QTest::newRow("ItalicButton") << "ItalicButton"
                                       << "I"
-                                      << "Toggle Btalic on/off";
+                                      << "Toggle Italic on/off";
         QTest::newRow("FontSizeLabel") << "FontSizeLabel"
                                        << "Font Size:"
                                        << "";
@@ -226,7 +227,12 @@ private Q_SLOTS:
         QCOMPARE(namedChild<QLabel>(form, "BigPreview")->text(), QStringLiteral(" "));
         QTest::keyClick(grid, Qt::Key_End);
         QCOMPARE(namedChild<QLabel>(form, "Keystroke")->text(),
-                 QStringLiteral("Keystroke: Alt+0255"));
+                 QStringLiteral("Keystroke: Ctrl+Shift+U, FF"));
+        // The hint tells how the Unicode input is typed, and the line stays clear of the
+        // "Font Size:" label beside it.
+        QVERIFY(namedChild<QLabel>(form, "Keystroke")->toolTip().contains(QStringLiteral("Alt+X")));
+        QVERIFY(namedChild<QLabel>(form, "Keystroke")->geometry().right() <
+                namedChild<QLabel>(form, "FontSizeLabel")->geometry().left());
     }
 
     void exitClosesTheWindow()
@@ -253,6 +259,51 @@ private Q_SLOTS:
         QCOMPARE(catcher.boxes.value(0).text, QStringLiteral("Unable to write to /tmp/x.ini."));
         QCOMPARE(catcher.boxes.value(0).icon, QMessageBox::Critical);
         QCOMPARE(catcher.boxes.value(0).buttons, 1);
+    }
+
+    // Controls whose faces are glyphs or letters are named as a person says them; the grid
+    // by its font.
+    void controlsHaveNamesAPersonWouldSay_data()
+    {
+        QTest::addColumn<QString>("objectName");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("colour") << "DFSColorButton1"
+                                << "Colour: black";
+        QTest::newRow("bold") << "BoldButton"
+                              << "Bold";
+        QTest::newRow("italic") << "ItalicButton"
+                                << "Italic";
+        QTest::newRow("smaller") << "RptSpeedButton1"
+                                 << "Smaller";
+        QTest::newRow("larger") << "RptSpeedButton2"
+                                << "Larger";
+        QTest::newRow("default size") << "PSpeedButton1"
+                                      << "Default size";
+        QTest::newRow("grid") << "SymbolList"
+                              << "Symbols of Wingdings";
+    }
+    void controlsHaveNamesAPersonWouldSay()
+    {
+        QFETCH(QString, objectName);
+        QFETCH(QString, spoken);
+        MainWindow form;
+        form.show();
+        QTRY_VERIFY(!form.firstActivationPending());
+        auto* control = form.findChild<QWidget*>(objectName);
+        QVERIFY(control);
+        QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), spoken);
+    }
+
+    // The status bar holds the status line alone: no nameless grip beside it.
+    void theStatusBarHasNoNamelessChild()
+    {
+        MainWindow form;
+        form.show();
+        QTRY_VERIFY(!form.firstActivationPending());
+        QAccessibleInterface* bar =
+            QAccessible::queryAccessibleInterface(form.findChild<QWidget*>("StatusBar"));
+        for (int i = 0; i < bar->childCount(); ++i)
+            QVERIFY(!bar->child(i)->text(QAccessible::Name).isEmpty());
     }
 
     void showInformationUsesItsCaption()

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QColorDialog>
 #include <QPushButton>
@@ -91,6 +92,38 @@ private Q_SLOTS:
                 palette->otherButton()->geometry().right());
         QCOMPARE(palette->otherSwatch()->color(),
                  Rgb(QApplication::palette().color(QPalette::Button).rgb() & 0xFFFFFF));
+    }
+
+    // A screen reader says each colour: the button's current one, every swatch's, and the
+    // palette is the button's child while it is dropped down.
+    void colourControlsAreNamedByTheirColours()
+    {
+        auto button = makeButton();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button.get());
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Colour: black"));
+        QCOMPARE(face->role(), QAccessible::Button);
+        QCOMPARE(face->childCount(), 0);
+        button->setColor(0x123456);
+        QCOMPARE(face->text(QAccessible::Name),
+                 QStringLiteral("Colour: red 18, green 52, blue 86"));
+        ColorPalette* palette = openPalette(*button);
+        QVERIFY(palette);
+        QCOMPARE(face->childCount(), 1);
+        QCOMPARE(face->child(0)->object(), palette);
+        const QStringList expected = {"white",      "red",      "green",      "blue",
+                                      "pale green", "black",    "dark red",   "dark green",
+                                      "dark blue",  "sky blue", "light grey", "yellow",
+                                      "cyan",       "magenta",  "cream",      "grey",
+                                      "olive",      "teal",     "purple",     "medium grey"};
+        for (int i = 0; i < 20; ++i) {
+            QAccessibleInterface* swatch =
+                QAccessible::queryAccessibleInterface(palette->swatch(i));
+            QCOMPARE(swatch->text(QAccessible::Name), QStringLiteral("Colour: ") + expected.at(i));
+        }
+        QVERIFY(face->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+        palette->close();
+        QCOMPARE(face->childCount(), 0);
     }
 
     // The gaps between the four columns are the same, in every row and at every font: the
