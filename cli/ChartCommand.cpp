@@ -13,11 +13,9 @@ namespace {
 // A laser printer's usual resolution: the rules come out one such dot thick.
 constexpr int kChartResolution = 600;
 
-int runChart(const std::vector<std::string>& arguments)
+int runChart(const Options& options)
 {
-    const Options options(arguments, {"--font", "-o"}, {});
     const std::string font = options.required("--font");
-    options.required("-o");
     requireInstalledFont(font);
 
     QBuffer pdf;
@@ -34,7 +32,23 @@ int runChart(const std::vector<std::string>& arguments)
     return 0;
 }
 
-const CommandRegistration registration("chart", runChart);
+CommandDescription describeChart()
+{
+    CommandDescription command;
+    command.name = "chart";
+    command.summary = "the printed chart of a font, as PDF";
+    command.description = "The chart that Print Symbol Set prints: every character of the font "
+                          "with its decimal code, on one US Letter page, as PDF.";
+    command.options = {
+        fontNameOption(),
+        valueOption("-o", "FILE", "write the PDF to FILE; - is standard output", ValueKind::File)
+            .defaults("standard output, unless it is a terminal")};
+    command.examples = {"chart --font Wingdings -o wingdings.pdf"};
+    command.writesBinary = true;
+    return command;
+}
+
+const CommandRegistration registration(describeChart(), runChart);
 
 } // namespace
 } // namespace glyphwell::cli

@@ -22,15 +22,14 @@ QString formNames()
 
 // Without --form, every form that applies, one a line after its name and a tab; with it, that
 // form alone, or exit status 2 where it does not apply.
-int runCode(const std::vector<std::string>& arguments)
+int runCode(const Options& options)
 {
-    const Options options(arguments, {"--font", "--code", "--form"}, {});
     const QString family = QString::fromStdString(options.required("--font"));
     if (family.isEmpty())
         throw UsageError("option --font needs a font name");
     if (!options.value("--code"))
         throw UsageError("option --code is required");
-    const int code = *options.integer("--code", kFirstCode, kLastCode);
+    const int code = *options.code(family);
     const bool symbolFont = isSymbolFamily(family);
 
     if (const std::optional<std::string> name = options.value("--form")) {
@@ -53,7 +52,25 @@ int runCode(const std::vector<std::string>& arguments)
     return 0;
 }
 
-const CommandRegistration registration("code", runCode);
+CommandDescription describeCode()
+{
+    CommandDescription command;
+    command.name = "code";
+    command.summary = "the symbol as code for web pages, programs and LaTeX";
+    command.description =
+        "The forms of a code that Copy > As Code offers: without --form every form that applies, "
+        "one a line after its name and a tab; with --form that form alone (exit status 2 where it "
+        "does not apply to the symbol).";
+    OptionDescription font = fontNameOption();
+    font.help = "the font family";
+    command.options = {font, codeOption(),
+                       choiceOption("--form", "FORM", "one form only",
+                                    {"unicode", "html", "c", "json", "pifont", "fontspec"})};
+    command.examples = {"code --font Wingdings --code 74 --form html"};
+    return command;
+}
+
+const CommandRegistration registration(describeCode(), runCode);
 
 } // namespace
 } // namespace glyphwell::cli

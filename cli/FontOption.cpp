@@ -10,7 +10,7 @@ void requireInstalledFont(const std::string& name)
     if (name.empty())
         throw UsageError("option --font needs a font name");
     if (!installedFamilyNamed(name))
-        throw UsageError("No installed font named " + name);
+        throw Refusal("No installed font named " + name);
 }
 
 } // namespace glyphwell::cli

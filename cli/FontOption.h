@@ -5,7 +5,7 @@
 namespace glyphwell::cli {
 
 // The pictures and the chart measure and draw a font, so they need one that is installed:
-// raises a UsageError for an empty name or one that denotes no installed family.
+// raises a UsageError for an empty name, a Refusal for one that denotes no installed family.
 void requireInstalledFont(const std::string& name);
 
 } // namespace glyphwell::cli

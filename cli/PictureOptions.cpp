@@ -54,6 +54,22 @@ int pixelsOption(const Options& options)
     return options.integer("--pixels", 1, 1000).value_or(kDefaultPixels);
 }
 
+const std::vector<OptionDescription>& pictureOptions()
+{
+    static const std::vector<OptionDescription> options = {
+        valueOption("--pixels", "S",
+                    "the picture's size in pixels, 1 to 1000 (the size dialog "
+                    "offers 25 to 315)",
+                    ValueKind::Number)
+            .defaults(std::to_string(kDefaultPixels)),
+        valueOption("--display", "WxH/WMMxHMM",
+                    "the screen to measure with, in pixels and millimetres, for example "
+                    "1024x768/320x240")
+            .defaults("the desktop's screen, or 800x800 pixels without one"),
+    };
+    return options;
+}
+
 SymbolFormat formatOptions(const Options& options)
 {
     SymbolFormat format;

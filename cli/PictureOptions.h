@@ -19,5 +19,7 @@ void requirePictureFits(const DisplayMetrics& display, int pixels);
 int pixelsOption(const Options& options);
 // --font (an installed family), --color, --bold and --italic.
 SymbolFormat formatOptions(const Options& options);
+// --pixels and --display, as the picture commands and the sheet describe them.
+const std::vector<OptionDescription>& pictureOptions();
 
 } // namespace glyphwell::cli

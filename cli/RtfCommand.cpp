@@ -20,15 +20,13 @@ Rgb parseColor(const std::string& text)
 }
 
 // The one-symbol document the main window's refresh builds for this format and character.
-int runRtf(const std::vector<std::string>& arguments)
+int runRtf(const Options& options)
 {
-    const Options options(arguments, {"--font", "--code", "--size", "--color", "-o"},
-                          {"--bold", "--italic", "--plain"});
     SymbolFormat format;
     format.FontName = options.required("--font");
     if (format.FontName.empty())
         throw UsageError("option --font needs a font name");
-    const std::optional<int> code = options.integer("--code", kFirstCode, kLastCode);
+    const std::optional<int> code = options.code(QString::fromStdString(format.FontName));
     if (!code)
         throw UsageError("option --code is required");
     format.Size = options.integer("--size", 0, 255).value_or(kDefaultSize);
@@ -43,7 +41,32 @@ int runRtf(const std::vector<std::string>& arguments)
     return 0;
 }
 
-const CommandRegistration registration("rtf", runRtf);
+CommandDescription describeRtf()
+{
+    CommandDescription command;
+    command.name = "rtf";
+    command.summary = "the rich text that Copy as Text places on the clipboard";
+    command.description =
+        "The rich text (or, with --plain, the plain text) that Copy as Text places on the "
+        "clipboard, so that a word processor pastes the symbol in the font, size, colour and "
+        "style. The font need not be installed: the text only names it.";
+    OptionDescription font = fontNameOption();
+    font.help = "the font family";
+    command.options = {
+        font,
+        codeOption(),
+        valueOption("--size", "PT", "the size in points, 0 to 255", ValueKind::Number)
+            .defaults(std::to_string(kDefaultSize)),
+        colorOption(),
+        boldOption(),
+        italicOption(),
+        flagOption("--plain", "the plain text instead of the rich text"),
+        outputFileOption()};
+    command.examples = {"rtf --font Wingdings --code 74 --size 24 -o smiley.rtf"};
+    return command;
+}
+
+const CommandRegistration registration(describeRtf(), runRtf);
 
 } // namespace
 } // namespace glyphwell::cli

@@ -13,11 +13,8 @@
 namespace glyphwell::cli {
 namespace {
 
-int runSheet(const std::vector<std::string>& arguments)
+int runSheet(const Options& options)
 {
-    const Options options(arguments,
-                          {"--font", "--format", "--pixels", "--display", "--color", "-o"},
-                          {"--bold", "--italic"});
     SheetRequest request;
     request.format = formatOptions(options);
     const std::optional<PictureForm> form = pictureFormNamed(options.required("--format"));
@@ -29,7 +26,7 @@ int runSheet(const std::vector<std::string>& arguments)
     requirePictureFits(request.display,
                        request.form == PictureForm::Emf ? kPictureFramePixels : request.pixels);
     request.folder = QString::fromStdString(options.required("-o"));
-    if (request.folder.isEmpty())
+    if (request.folder.isEmpty() || request.folder == QLatin1String("-"))
         throw UsageError("option -o needs a folder");
 
     // A progress line only where somebody watches it; a log gets the error alone.
@@ -59,7 +56,29 @@ int runSheet(const std::vector<std::string>& arguments)
     return 0;
 }
 
-const CommandRegistration registration("sheet", runSheet);
+CommandDescription describeSheet()
+{
+    CommandDescription command;
+    command.name = "sheet";
+    command.summary = "a picture file of every symbol of a font, into a folder";
+    command.description =
+        "A file of every code the font has a glyph for, named NAME-CODE.EXT (Wingdings-074.svg), "
+        "into FOLDER, which is made when it is not there. A progress line goes to standard error "
+        "when it is a terminal. The sheet stops at the first file it cannot write (exit status "
+        "1), the files before it whole.";
+    command.options = {fontNameOption(), choiceOption("--format", "FORM", "the form of the files",
+                                                      {"svg", "png", "emf", "wmf", "bmp"})
+                                             .required()};
+    command.options.insert(command.options.end(), pictureOptions().begin(), pictureOptions().end());
+    command.options.insert(
+        command.options.end(),
+        {colorOption(), boldOption(), italicOption(),
+         valueOption("-o", "FOLDER", "the folder of the files", ValueKind::Folder).required()});
+    command.examples = {"sheet --font Wingdings --format svg -o wingdings"};
+    return command;
+}
+
+const CommandRegistration registration(describeSheet(), runSheet);
 
 } // namespace
 } // namespace glyphwell::cli

@@ -10,6 +10,8 @@ run_packages=(
     build-essential cmake ninja-build pkg-config lld
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libxkbcommon-dev
     libfontconfig-dev libfreetype-dev libxcb1-dev libicu-dev libcups2-dev
+    # the companion's command-line parser (header-only)
+    libcli11-dev
     # run: a Wayland session as well as X11, and the desktop's opener of web addresses
     qt6-wayland xdg-utils
     # fonts: Arial/Times/Courier stand-ins, the symbol fonts the tests use, and one that has
@@ -34,6 +36,8 @@ test_packages=(
     cups cups-bsd cups-filters printer-driver-cups-pdf
     # the installed tree and the package: metainfo, manual pages, lintian
     appstream man-db lintian
+    # the shells the companion's completions are tried in
+    bash-completion zsh fish
     # readers of "As Code": JavaScript and JSON (C, C++ and Python come with the build tools)
     nodejs
 )
