@@ -146,27 +146,42 @@ std::vector<RecentSymbol> loadRecentSymbols(const ProfileSnapshot& file)
     return list;
 }
 
-void saveRecentSymbols(ProfileFile& file, const std::vector<RecentSymbol>& list)
+namespace {
+
+// The keys that make the file's list the one given; a key beyond the list that the file
+// holds is emptied.
+ProfileValues recentValues(const std::vector<RecentSymbol>& list, const ProfileSnapshot& before)
 {
-    // One replacement of the file for the whole list, so that a crash never leaves it half
-    // shifted.
-    std::vector<std::pair<std::string, std::string>> values;
+    ProfileValues values;
     for (const RecentSymbol& symbol : list) {
         RecentSymbol stored = symbol;
         stored.format.FontName = settingsValueOfText(symbol.format.FontName);
         values.emplace_back(keyOf(static_cast<int>(values.size()) + 1), recentEntryText(stored));
     }
-    const ProfileSnapshot before = file.snapshot();
     for (int position = static_cast<int>(values.size()) + 1; position <= kRecentLimit; ++position) {
         if (before.readRaw(kRecentSection, keyOf(position)))
             values.emplace_back(keyOf(position), std::string());
     }
-    file.writeStrings(kRecentSection, values);
+    return values;
+}
+
+} // namespace
+
+void saveRecentSymbols(ProfileFile& file, const std::vector<RecentSymbol>& list)
+{
+    // One replacement of the file for the whole list, so that a crash never leaves it half
+    // shifted.
+    file.updateStrings(kRecentSection,
+                       [&list](const ProfileSnapshot& now) { return recentValues(list, now); });
 }
 
 void rememberRecentSymbol(ProfileFile& file, const RecentSymbol& symbol)
 {
-    saveRecentSymbols(file, withRecent(loadRecentSymbols(file), symbol));
+    // The list is read and written back under the file's lock: a symbol another running copy
+    // has just added stays in it.
+    file.updateStrings(kRecentSection, [&symbol](const ProfileSnapshot& now) {
+        return recentValues(withRecent(loadRecentSymbols(now), symbol), now);
+    });
 }
 
 QString recentCaption(const RecentSymbol& symbol)

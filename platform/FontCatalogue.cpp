@@ -1,5 +1,6 @@
 #include "platform/FontCatalogue.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/FontconfigHandles.h"
 #include "platform/SymbolFlagCache.h"
 
@@ -41,25 +42,19 @@ std::uint16_t bigEndian16(const unsigned char* bytes)
 class FileHandle
 {
 public:
-    explicit FileHandle(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
+    explicit FileHandle(const std::string& path) : file_(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
     {
     }
-    ~FileHandle()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
 
-    bool isOpen() const { return fd_ >= 0; }
+    bool isOpen() const { return file_.isOpen(); }
     bool readAt(std::uint64_t offset, void* buffer, std::size_t size) const
     {
-        return ::pread(fd_, buffer, size, static_cast<off_t>(offset)) == static_cast<ssize_t>(size);
+        return ::pread(file_.get(), buffer, size, static_cast<off_t>(offset)) ==
+               static_cast<ssize_t>(size);
     }
 
 private:
-    int fd_;
+    FileDescriptor file_;
 };
 
 constexpr std::uint32_t tag(const char (&text)[5])

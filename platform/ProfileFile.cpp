@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
-#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <initializer_list>
@@ -13,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/FileWriter.h"
+#include "platform/AtomicFile.h"
 #include "platform/UserError.h"
 #include "platform/Windows1252.h"
 
@@ -447,36 +445,6 @@ std::string encodedText(std::string_view text, Encoding encoding)
 
 namespace {
 
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() { reset(); }
-    Descriptor(Descriptor&& other) noexcept : fd_(other.release()) {}
-    Descriptor& operator=(Descriptor&& other) noexcept
-    {
-        reset(other.release());
-        return *this;
-    }
-
-    int get() const { return fd_; }
-    void reset(int fd = -1)
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = fd;
-    }
-    int release()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-private:
-    int fd_;
-};
-
 // Appends what the descriptor still holds, up to limit bytes in all; false on a read error.
 bool readInto(int fd, std::string& text, std::size_t limit)
 {
@@ -501,9 +469,9 @@ bool readInto(int fd, std::string& text, std::size_t limit)
 
 // Opens a file for reading only when it is a regular one: a FIFO must not block the program
 // and a device must not feed it without end.
-Descriptor openRegular(const std::string& path)
+FileDescriptor openRegular(const std::string& path)
 {
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status
     {
     };
@@ -526,12 +494,15 @@ std::string visibleTextOf(const std::string& bytes)
 
 std::optional<std::string> visibleTextAt(const std::string& path)
 {
-    const Descriptor fd = openRegular(path);
+    const FileDescriptor fd = openRegular(path);
     std::string bytes;
     if (fd.get() < 0 || !readInto(fd.get(), bytes, kRawReadLimit))
         return std::nullopt;
     return visibleTextOf(bytes);
 }
+
+constexpr std::string_view kForbiddenInSection = "]\r\n";
+constexpr std::string_view kForbiddenInKey = "=[;\r\n";
 
 void requirePlainName(std::string_view name, std::string_view forbidden)
 {
@@ -546,113 +517,6 @@ std::string oneLine(std::string_view value)
     std::replace_if(
         line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     return line;
-}
-
-// The file a path names once every link on the way is followed, also when the last one
-// points at nothing yet; nothing for a loop of links.
-std::optional<std::filesystem::path> linkTarget(std::filesystem::path path)
-{
-    namespace fs = std::filesystem;
-    for (int depth = 0; depth < 40; ++depth) {
-        std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(path, error)))
-            return path;
-        const fs::path link = fs::read_symlink(path, error);
-        if (error)
-            return std::nullopt;
-        path = link.is_absolute() ? link : path.parent_path() / link;
-    }
-    return std::nullopt;
-}
-
-// Temporary copies are named ".<file name>.XXXXXX" beside the file.
-std::string temporaryPrefix(const std::filesystem::path& target)
-{
-    return "." + target.filename().string() + ".";
-}
-
-bool isTemporaryName(std::string_view name, std::string_view prefix)
-{
-    if (name.size() != prefix.size() + 6 || name.substr(0, prefix.size()) != prefix)
-        return false;
-    return std::all_of(
-        name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(), [](char c) {
-            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-        });
-}
-
-// Every writer holds the file's lock from before it makes its temporary copy until that copy
-// has replaced the file, so a copy found while holding the lock was left by a writer that
-// was killed.
-void removeStaleTemporaries(const std::string& folder, const std::string& prefix)
-{
-    DIR* directory = ::opendir(folder.c_str());
-    if (!directory)
-        return;
-    while (const dirent* entry = ::readdir(directory)) {
-        if (isTemporaryName(entry->d_name, prefix))
-            ::unlinkat(::dirfd(directory), entry->d_name, 0);
-    }
-    ::closedir(directory);
-}
-
-std::string temporaryName(const std::string& folder, const std::string& prefix, unsigned attempt)
-{
-    static constexpr char kLetters[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    auto seed =
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-        (static_cast<std::uint64_t>(::getpid()) << 32) ^ (attempt * 0x9E3779B97F4A7C15u);
-    std::string name = folder + "/" + prefix;
-    for (int i = 0; i < 6; ++i) {
-        name += kLetters[seed % 62];
-        seed /= 62;
-    }
-    return name;
-}
-
-// The new contents in a file beside the target, under a name of the temporary pattern, synced,
-// with the target's mode and owner. The file is made unnamed where the system can, and named
-// only once it is whole, so that a writer killed on the way leaves nothing behind. Returns the
-// name, or nothing on failure (with nothing left behind).
-std::optional<std::string> writeTemporaryCopy(const std::string& folder, const std::string& prefix,
-                                              std::initializer_list<std::string_view> pieces,
-                                              const struct stat& held)
-{
-    const auto finish = [&](int fd) {
-        for (const std::string_view piece : pieces)
-            if (!writeEveryByte(fd, piece))
-                return false;
-        ::fchmod(fd, held.st_mode & 07777);
-        if (::geteuid() == 0 && ::fchown(fd, held.st_uid, held.st_gid) != 0) {
-            // Best effort: a file written by root for its owner should stay the owner's.
-        }
-        return ::fsync(fd) == 0;
-    };
-
-    Descriptor unnamed(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
-    if (unnamed.get() >= 0) {
-        if (!finish(unnamed.get()))
-            return std::nullopt;
-        const std::string self = "/proc/self/fd/" + std::to_string(unnamed.get());
-        for (unsigned attempt = 0; attempt < 100; ++attempt) {
-            std::string name = temporaryName(folder, prefix, attempt);
-            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
-                return name;
-            if (errno != EEXIST)
-                break; // no /proc, say: fall back on a named copy
-        }
-    }
-
-    std::string name = folder + "/" + prefix + "XXXXXX";
-    Descriptor named(::mkostemp(name.data(), O_CLOEXEC));
-    if (named.get() < 0)
-        return std::nullopt;
-    if (!finish(named.get()) || ::close(named.release()) != 0) {
-        ::unlink(name.c_str());
-        return std::nullopt;
-    }
-    return name;
 }
 
 } // namespace
@@ -748,27 +612,33 @@ void ProfileFile::writeString(std::string_view section, std::string_view key,
     writeStrings(section, {{std::string(key), std::string(value)}});
 }
 
-void ProfileFile::writeStrings(std::string_view section,
-                               const std::vector<std::pair<std::string, std::string>>& values)
+void ProfileFile::writeStrings(std::string_view section, const ProfileValues& values)
 {
-    namespace fs = std::filesystem;
-    requirePlainName(section, "]\r\n");
+    requirePlainName(section, kForbiddenInSection);
     for (const auto& [key, value] : values)
-        requirePlainName(key, "=[;\r\n");
+        requirePlainName(key, kForbiddenInKey);
     if (values.empty())
         return;
+    updateStrings(section, [&values](const ProfileSnapshot&) { return values; });
+}
+
+void ProfileFile::updateStrings(std::string_view section,
+                                const std::function<ProfileValues(const ProfileSnapshot&)>& change)
+{
+    namespace fs = std::filesystem;
+    requirePlainName(section, kForbiddenInSection);
 
     std::error_code ignored;
     const std::string fullPath = fs::absolute(path_, ignored).lexically_normal().string();
     const auto fail = [&fullPath] { throw UserError("Unable to write to " + fullPath); };
 
-    // The rename must replace the file a link points to, not the link; a link to a file not
-    // yet there gets it made.
-    const std::optional<fs::path> target = linkTarget(fullPath);
+    // The replacement must replace the file a link points to, not the link; a link to a file
+    // not yet there gets it made.
+    const std::optional<std::string> target = linkTarget(fullPath);
     if (!target)
         fail();
-    const std::string targetName = target->string();
-    const std::string folder = target->parent_path().string();
+    const std::string& targetName = *target;
+    const std::string folder = fs::path(targetName).parent_path().string();
     if (::access(folder.c_str(), W_OK | X_OK) != 0)
         fail();
 
@@ -776,7 +646,7 @@ void ProfileFile::writeStrings(std::string_view section,
     // file holds a lock on the old, unlinked copy; it must start over on the file now there,
     // which the other's progress makes worth it. A name that can neither be opened nor
     // created (a link that changes under us) is given up after a few rounds.
-    Descriptor locked;
+    FileDescriptor locked;
     bool created = false;
     struct stat held
     {
@@ -824,27 +694,30 @@ void ProfileFile::writeStrings(std::string_view section,
         }
     } cleanup{done, created, targetName};
 
-    const std::string prefix = temporaryPrefix(*target);
-    removeStaleTemporaries(folder, prefix);
+    removeLeftoverTemporaries(targetName);
 
     // A file the user has made read-only stays unwritten, as in place writing would.
     if (::access(targetName.c_str(), W_OK) != 0)
         fail();
-    std::vector<std::pair<std::string, std::string>> lines;
-    for (const auto& [key, value] : values)
-        lines.emplace_back(key, oneLine(value));
 
     // A new file starts from the one that stood in for it.
     std::string bytes;
-    Descriptor source;
+    FileDescriptor source;
     if (created && !seedPath_.empty())
         source = openRegular(seedPath_);
     const int from = source.get() >= 0 ? source.get() : locked.get();
     if (!readInto(from, bytes, kRawReadLimit))
         fail();
+    const std::string visible = visibleTextOf(bytes);
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (const auto& [key, value] : change(ProfileSnapshot(visible))) {
+        requirePlainName(key, kForbiddenInKey);
+        lines.emplace_back(key, oneLine(value));
+    }
+    if (lines.empty())
+        return;
     // Most saves leave most keys as they are: that needs no more than the part readers see.
     if (!created) {
-        const std::string visible = visibleTextOf(bytes);
         const bool unchanged = std::all_of(lines.begin(), lines.end(), [&](const auto& line) {
             const std::optional<std::string> now = profile::lookup(visible, section, line.first);
             return now && *now == line.second;
@@ -858,7 +731,7 @@ void ProfileFile::writeStrings(std::string_view section,
         fail();
 
     const profile::Encoding encoding = profile::encodingOf(bytes);
-    std::optional<std::string> temporary;
+    Replacement replaced = Replacement::CannotStore;
     if (lines.size() == 1 &&
         (encoding == profile::Encoding::Bytes || encoding == profile::Encoding::Utf8WithMark)) {
         // The text is the bytes themselves, after a mark: the copy is written from the old
@@ -867,30 +740,19 @@ void ProfileFile::writeStrings(std::string_view section,
         const std::string_view text = std::string_view(bytes).substr(mark);
         const profile::TextEdit edit =
             profile::editForValue(text, section, lines.front().first, lines.front().second);
-        temporary =
-            writeTemporaryCopy(folder, prefix,
+        replaced = replaceFile(targetName,
                                {std::string_view(bytes).substr(0, mark), text.substr(0, edit.at),
                                 edit.inserted, text.substr(edit.at + edit.removed)},
-                               held);
+                               &held);
     } else {
         std::string text = profile::decodedText(bytes, encoding);
         for (const auto& [key, line] : lines)
             text = profile::withValue(text, section, key, line);
-        const std::string updated = profile::encodedText(text, encoding);
-        temporary = writeTemporaryCopy(folder, prefix, {updated}, held);
+        replaced = replaceFile(targetName, {profile::encodedText(text, encoding)}, &held);
     }
-    if (!temporary)
+    if (replaced != Replacement::Done)
         fail();
-    if (::rename(temporary->c_str(), targetName.c_str()) != 0) {
-        ::unlink(temporary->c_str());
-        fail();
-    }
     done = true;
-
-    // Make the rename itself durable; the file is already whole either way.
-    Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.get() >= 0)
-        ::fsync(directory.get());
 }
 
 } // namespace glyphwell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,9 @@
 #include <vector>
 
 namespace glyphwell {
+
+// Keys of one section and their values, in the order they are written.
+using ProfileValues = std::vector<std::pair<std::string, std::string>>;
 
 // What one reading of an INI file found, for any number of lookups.
 class ProfileSnapshot
@@ -47,10 +51,10 @@ private:
 // costs no more to read than a large one; a write still keeps every byte after that.
 //
 // A write changes only the line of its key (or adds one); every other line keeps its bytes.
-// Unlike the Windows functions, a write never rewrites the file in place: the new contents go
-// to a temporary file beside it, which then replaces the old one by a rename, all under an
-// exclusive lock on the file. A crash or a full disk thus leaves the old file whole, and two
-// copies writing different keys at the same time keep both keys.
+// Unlike the Windows functions, a write never rewrites the file in place: the new contents
+// replace the old file in one step (replaceFile), all under an exclusive lock on the file. A crash
+// or a full disk thus leaves the old file whole, and two copies writing different keys at the same
+// time keep both keys.
 class ProfileFile
 {
 public:
@@ -78,8 +82,13 @@ public:
     // as it was.
     void writeString(std::string_view section, std::string_view key, std::string_view value);
     // Several keys of one section in one replacement of the file: all of them or none.
-    void writeStrings(std::string_view section,
-                      const std::vector<std::pair<std::string, std::string>>& values);
+    void writeStrings(std::string_view section, const ProfileValues& values);
+    // The keys that change makes of the file as it is, written in one replacement while the
+    // file stays locked from its reading on: no other copy's write can come between them and
+    // be lost. change may be called with a file that another copy has just changed; when it
+    // gives no keys, nothing is written.
+    void updateStrings(std::string_view section,
+                       const std::function<ProfileValues(const ProfileSnapshot&)>& change);
     void writeInteger(std::string_view section, std::string_view key, int value);
     void writeBool(std::string_view section, std::string_view key, bool value);
 

@@ -1,5 +1,7 @@
 #include "platform/SymbolFlagCache.h"
 
+#include "platform/AtomicFile.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,9 +70,10 @@ bool parseLine(std::string_view line, SymbolFlagCache::Entries& entries)
 std::optional<std::string> readWhole(const std::string& path)
 {
     constexpr off_t kLargestCache = 32 * 1024 * 1024;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (!file.isOpen())
         return std::nullopt;
+    const int fd = file.get();
     struct stat status;
     std::optional<std::string> text;
     if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= kLargestCache) {
@@ -85,7 +88,6 @@ std::optional<std::string> readWhole(const std::string& path)
         if (done == bytes.size())
             text = std::move(bytes);
     }
-    ::close(fd);
     return text;
 }
 
@@ -180,21 +182,8 @@ void SymbolFlagCache::write(const Entries& entries) const
         ::mkdir(folder.substr(0, parentSlash).c_str(), 0700);
     ::mkdir(folder.c_str(), 0700);
 
-    std::string temporary = path_ + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return;
-    const std::string text = serialize(entries);
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n <= 0)
-            break;
-        written += static_cast<std::size_t>(n);
-    }
-    const bool complete = ::close(fd) == 0 && written == text.size();
-    if (!complete || ::rename(temporary.c_str(), path_.c_str()) != 0)
-        ::unlink(temporary.c_str());
+    // A cache only saves time: a failure leaves the old file, or none, and is not reported.
+    replaceFile(path_, {serialize(entries)});
 }
 
 std::string SymbolFlagCache::serialize(const Entries& entries)

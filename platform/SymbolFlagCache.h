@@ -50,9 +50,8 @@ public:
     // the file's, so that faces of removed fonts drop out.
     std::optional<bool> lookup(const Face& face, const FileStamp& stamp) const;
     void keep(const Face& face, const FileStamp& stamp, bool symbol);
-    // Writes a temporary file beside the cache and renames it over the cache, so that a reader
-    // sees the old file or the new one, never a part. Failures are silent: the cache only
-    // saves time.
+    // Replaces the cache in one step (replaceFile), so that a reader sees the old file or the
+    // new one, never a part. Failures are silent: the cache only saves time.
     void finishReading();
     // One answer learnt outside a reading of the whole catalogue (a single family's faces):
     // added to what the file holds, which is written again only when the answer is new.

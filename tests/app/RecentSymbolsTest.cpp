@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/RecentSymbols.h"
 #include "platform/ProfileFile.h"
@@ -144,6 +147,45 @@ TEST_F(RecentFile, rememberingPutsTheSymbolInFrontOfWhatTheFileHolds)
     rememberRecentSymbol(file, symbol("Webdings", 33, 20));
     EXPECT_EQ(loadRecentSymbols(file),
               (std::vector<RecentSymbol>{symbol("Webdings", 33, 20), symbol("Wingdings", 74)}));
+}
+
+// Two running copies sharing one slow-to-save file, each copying eight symbols of its own at the
+// same time: every one of the sixteen is in the list afterwards.
+TEST_F(RecentFile, twoCopiesRememberingAtOnceLoseNoEntry)
+{
+    spill(path(), "[Remember]\n; " + std::string(8 << 20, '-') + "\n");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const auto copyEight = [&](const std::string& font) {
+        const pid_t child = ::fork();
+        if (child != 0)
+            return child;
+        char go = 0;
+        const bool started = ::read(ready[0], &go, 1) == 1;
+        ProfileFile file(path());
+        for (int code = 33; started && code < 41; ++code)
+            rememberRecentSymbol(file, symbol(font, code));
+        ::_exit(started ? 0 : 1);
+    };
+    const pid_t first = copyEight("Wingdings");
+    const pid_t second = copyEight("Webdings");
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    ASSERT_EQ(::write(ready[1], "gg", 2), 2);
+    for (const pid_t child : {first, second}) {
+        int status = -1;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    ::close(ready[0]);
+    ::close(ready[1]);
+
+    const std::vector<RecentSymbol> list = loadRecentSymbols(ProfileFile(path()));
+    EXPECT_EQ(list.size(), 16u);
+    for (const char* font : {"Wingdings", "Webdings"})
+        for (int code = 33; code < 41; ++code)
+            EXPECT_TRUE(std::find(list.begin(), list.end(), symbol(font, code)) != list.end())
+                << font << " " << code;
 }
 
 TEST_F(RecentFile, aMissingFileIsAnEmptyList)

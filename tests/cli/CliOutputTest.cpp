@@ -1,7 +1,9 @@
 // glyphwell-cli where its output cannot go, and the mistakes in its options it refuses.
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -129,6 +131,27 @@ TEST(CliOutput, FullDiskKeepsTheOldFile)
                                    QString::fromStdString(redirected));
     EXPECT_EQ(toStdout.exitCode, 1);
     EXPECT_NE(toStdout.err.find("Stream write error"), std::string::npos) << toStdout.err;
+}
+
+// A sheet of large pictures killed at any moment leaves whole files and no hidden copy of one,
+// both where the files are new and where they replace those of the run before.
+TEST(CliOutput, KilledSheetLeavesNoHiddenFile)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("sheet"));
+    for (int round = 0; round < 12; ++round) {
+        QProcess cli;
+        cli.start(QStringLiteral(GLYPHWELL_CLI),
+                  words("sheet --font Wingdings --format bmp --pixels 1000 -o") << folder);
+        ASSERT_TRUE(cli.waitForStarted());
+        ::usleep(static_cast<useconds_t>(100000 + 70000 * round));
+        ::kill(static_cast<pid_t>(cli.processId()), round % 3 == 2 ? SIGPIPE : SIGKILL);
+        cli.waitForFinished();
+        const QStringList hidden =
+            QDir(folder).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+        EXPECT_TRUE(hidden.isEmpty())
+            << "round " << round << ": " << hidden.join(' ').toStdString();
+    }
 }
 
 TEST(CliOptions, RefusesMistakesWithStatusTwo)
