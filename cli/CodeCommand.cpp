@@ -2,11 +2,11 @@
 // LaTeX.
 #include <QString>
 #include <QStringList>
-#include <iostream>
 
 #include "browser/SymbolText.h"
 #include "browser/UnicodeEquivalent.h"
 #include "cli/Command.h"
+#include "cli/FontOption.h"
 #include "export/SymbolAsCode.h"
 
 namespace glyphwell::cli {
@@ -24,31 +24,35 @@ QString formNames()
 // form alone, or exit status 2 where it does not apply.
 int runCode(const Options& options)
 {
-    const QString family = QString::fromStdString(options.required("--font"));
-    if (family.isEmpty())
-        throw UsageError("option --font needs a font name");
+    const std::string fontName = options.required("--font");
+    requireInstalledFont(fontName);
+    const QString family = QString::fromStdString(fontName);
     if (!options.value("--code"))
         throw UsageError("option --code is required");
     const int code = *options.code(family);
     const bool symbolFont = isSymbolFamily(family);
+    const std::string symbolName =
+        "code " + std::to_string(code) + " of " + nameInMessage(fontName);
 
     if (const std::optional<std::string> name = options.value("--form")) {
         const std::optional<CodeForm> form = codeFormNamed(QString::fromStdString(*name));
         if (!form)
             throw UsageError("option --form takes one of " + formNames().toStdString());
         const std::optional<QString> text = symbolAsCode(*form, family, code, symbolFont);
-        if (!text) {
-            std::cerr << "glyphwell-cli code: code " << code << " of " << family.toStdString()
-                      << " has no " << *name << " form\n";
-            return 2;
-        }
-        std::cout << text->toStdString() << '\n';
+        if (!text)
+            throw Refusal(symbolName + " has no " + *name + " form");
+        writeOutput(Options(), text->toStdString() + '\n');
         return 0;
     }
+    std::string lines;
     for (const CodeForm form : codeForms()) {
         if (const std::optional<QString> text = symbolAsCode(form, family, code, symbolFont))
-            std::cout << codeFormName(form).toStdString() << '\t' << text->toStdString() << '\n';
+            lines += codeFormName(form).toStdString() + '\t' + text->toStdString() + '\n';
     }
+    // A code the font's code page leaves unassigned has no character to write.
+    if (lines.empty())
+        throw Refusal(symbolName + " stands for no character");
+    writeOutput(Options(), lines);
     return 0;
 }
 

@@ -26,6 +26,10 @@ int runFind(const Options& options)
     for (const std::string& argument : options.operands())
         words.append(QString::fromStdString(argument));
     const QString query = words.join(QLatin1Char(' '));
+    for (const std::string& argument : options.operands()) {
+        if (QString::fromStdString(argument).toStdString() != argument)
+            throw Refusal("the words to look for are not valid text (UTF-8)");
+    }
     if (searchWords(query).isEmpty())
         throw UsageError("find needs words to look for");
     const SymbolSearchIndex index =

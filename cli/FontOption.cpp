@@ -2,6 +2,7 @@
 
 #include "cli/Command.h"
 #include "platform/FontNameResolution.h"
+#include "platform/Utf8Cut.h"
 
 namespace glyphwell::cli {
 
@@ -10,7 +11,14 @@ void requireInstalledFont(const std::string& name)
     if (name.empty())
         throw UsageError("option --font needs a font name");
     if (!installedFamilyNamed(name))
-        throw Refusal("No installed font named " + name);
+        throw Refusal("No installed font named " + nameInMessage(name));
+}
+
+std::string nameInMessage(const std::string& name)
+{
+    if (utf8CharacterCount(name) <= kMessageNameLength)
+        return name;
+    return firstUtf8Characters(name, kMessageNameLength) + "\u2026";
 }
 
 } // namespace glyphwell::cli

@@ -6,6 +6,7 @@
 #include "browser/SymbolText.h"
 #include "browser/UnicodeEquivalent.h"
 #include "cli/Command.h"
+#include "cli/FontOption.h"
 #include "platform/FontCoverage.h"
 #include "richtext/UnicodeCopy.h"
 
@@ -15,6 +16,17 @@ namespace {
 bool isSymbolFont(const QString& family)
 {
     return !hasUnicodeTable(family) && isSymbolFamily(family);
+}
+
+// Why a code has no equivalent, with a huge font name cut.
+std::string noEquivalentMessage(const QString& family, int code)
+{
+    const std::string name = family.toStdString();
+    std::string reason =
+        noUnicodeEquivalentReason(family, code, isSymbolFont(family)).toStdString();
+    if (const std::size_t at = reason.find(name); at != std::string::npos)
+        reason.replace(at, name.size(), nameInMessage(name));
+    return reason;
 }
 
 // What "To Clipboard as Unicode Text" places under one of its formats.
@@ -46,9 +58,7 @@ int printEquivalent(const Options& options, const QString& family, int code)
 {
     const std::optional<char32_t> codePoint = unicodeEquivalent(family, code);
     if (!codePoint) {
-        std::cerr << "glyphwell-cli unicode: "
-                  << noUnicodeEquivalentReason(family, code, isSymbolFont(family)).toStdString()
-                  << '\n';
+        std::cerr << "glyphwell-cli unicode: " << noEquivalentMessage(family, code) << '\n';
         return 2;
     }
     if (const std::optional<std::string> kind = options.value("--copy")) {
@@ -59,7 +69,7 @@ int printEquivalent(const Options& options, const QString& family, int code)
     const QString name = unicodeName(*codePoint);
     if (!name.isEmpty())
         line += QLatin1Char(' ') + name;
-    std::cout << line.toStdString() << '\n';
+    writeOutput(options, line.toStdString() + '\n');
     return 0;
 }
 
@@ -79,10 +89,9 @@ int convertText(const Options& options, const QString& family, const QString& te
         std::cerr << "glyphwell-cli unicode: position " << missing.position << ": ";
         if (missing.code < 0) {
             std::cerr << codePointLabel(missing.character).toStdString()
-                      << " stands for no code of " << family.toStdString();
+                      << " stands for no code of " << nameInMessage(family.toStdString());
         } else {
-            std::cerr << noUnicodeEquivalentReason(family, missing.code, isSymbolFont(family))
-                             .toStdString();
+            std::cerr << noEquivalentMessage(family, missing.code);
         }
         std::cerr << '\n';
     }

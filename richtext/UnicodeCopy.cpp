@@ -14,6 +14,8 @@ namespace {
 // Windows, then the font this program's installation brings along on Linux.
 const char* const kUnicodeSymbolFonts[] = {"Segoe UI Symbol", "Symbola"};
 
+constexpr char16_t kTextPresentationSelector = 0xFE0E;
+
 std::string utf8(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
@@ -63,6 +65,10 @@ std::string composeRtf(char32_t codePoint, const SymbolFormat& format, const QSt
         rtf += "\\i";
     rtf += ' ';
     rtf += rtfCharacter(codePoint);
+    // The text-presentation selector after a character drawn as an emoji by default, as the
+    // plain text and the HTML carry it.
+    if (textPresentation(codePoint).endsWith(QChar(kTextPresentationSelector)))
+        rtf += "\\u65038?";
     rtf += "}}";
     return rtf;
 }

@@ -8,7 +8,9 @@ when the package changes; the build and the tests read only the committed output
 
 Without an argument the package is fetched with `npm pack dingbat-to-unicode@1.0.2`. The
 output is data/unicode/symbol-font-unicode.tsv (family, code, code point) and, beside it,
-the package's licence with its copyright notice.
+the package's licence with its copyright notice. The rows that
+data/unicode/symbol-font-unicode-overrides.tsv names are corrected first, each for the reason
+given there.
 """
 
 import io
@@ -23,6 +25,7 @@ PACKAGE = "dingbat-to-unicode@1.0.2"
 OUTPUT_DIR = pathlib.Path(__file__).resolve().parent.parent / "data" / "unicode"
 TABLE_FILE = "symbol-font-unicode.tsv"
 LICENCE_FILE = "dingbat-to-unicode.LICENSE"
+OVERRIDES_FILE = "symbol-font-unicode-overrides.tsv"
 
 # The package keys its fonts in capitals; the table names them as the fonts name themselves.
 FAMILY_NAMES = {
@@ -65,6 +68,31 @@ def parse_rows(source):
     return rows
 
 
+def read_overrides(text):
+    """{(family, code): code point} from the overrides file; every row must give its reason."""
+    overrides = {}
+    for line in text.splitlines():
+        if not line.strip() or line.startswith("#"):
+            continue
+        fields = line.split("\t")
+        if (len(fields) != 4 or not fields[3].strip()
+                or not re.fullmatch(r"U\+[0-9A-F]{4,6}", fields[2])):
+            raise SystemExit("an override needs family, code, U+XXXX and a reason: " + line)
+        overrides[(fields[0], int(fields[1]))] = int(fields[2][2:], 16)
+    return overrides
+
+
+def apply_overrides(rows, overrides):
+    """The rows with each override's code point; an override of a row the package lacks is an
+    error, so that a correction never outlives the mistake it mends unnoticed."""
+    known = {(family, code) for family, code, _ in rows}
+    missing = [key for key in overrides if key not in known]
+    if missing:
+        raise SystemExit("overrides of rows the package does not have: %s" % missing)
+    return [(family, code, overrides.get((family, code), code_point))
+            for family, code, code_point in rows]
+
+
 def main():
     with tempfile.TemporaryDirectory() as folder:
         package = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else fetch_package(folder)
@@ -73,11 +101,14 @@ def main():
             licence = read_member(archive, "LICENSE")
     if not rows:
         raise SystemExit("no rows found in the package")
+    overrides = read_overrides((OUTPUT_DIR / OVERRIDES_FILE).read_text(encoding="utf-8"))
+    rows = apply_overrides(rows, overrides)
 
     out = io.StringIO()
     out.write("# Symbol-font codes and their Unicode equivalents, from the npm package\n")
     out.write("# %s (BSD-2-Clause, see %s). Written by\n" % (PACKAGE, LICENCE_FILE))
-    out.write("# scripts/unicode-table-from-dingbats.py; edit the script, not this file.\n")
+    out.write("# scripts/unicode-table-from-dingbats.py with the corrections of\n")
+    out.write("# %s; edit those, not this file.\n" % OVERRIDES_FILE)
     out.write("# family\tcode\tcode point\n")
     for family, code, code_point in sorted(rows, key=lambda r: (r[0], r[1])):
         out.write("%s\t%d\tU+%04X\n" % (family, code, code_point))

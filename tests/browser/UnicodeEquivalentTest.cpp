@@ -92,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TableCase{"Wingdings", 255, 0}, TableCase{"Webdings", 33, 0x1F577},
                       TableCase{"Webdings", 128, 0x1F6B9}, TableCase{"Symbol", 229, 0x2211},
                       TableCase{"Symbol", 97, 0x3B1}, TableCase{"Symbol", 255, 0},
+                      // suchthat, a corrected row: full height, as element (206) is.
+                      TableCase{"Symbol", 39, 0x220B}, TableCase{"Symbol", 206, 0x2208},
                       TableCase{"Wingdings 2", 80, 0x1F5F8}, TableCase{"Wingdings 3", 48, 0x2B7D},
                       // Letter case aside, and only the whole name.
                       TableCase{"WINGDINGS", 74, 0x263A}, TableCase{"wingdings 2", 80, 0x1F5F8},

@@ -133,6 +133,66 @@ TEST(CliOutput, FullDiskKeepsTheOldFile)
     EXPECT_NE(toStdout.err.find("Stream write error"), std::string::npos) << toStdout.err;
 }
 
+// Output that cannot be stored is reported under the subcommand's name, as every error is.
+TEST(CliOutput, StreamWriteErrorNamesTheSubcommand)
+{
+    for (const char* command :
+         {"code --font Wingdings --code 74", "unicode --font Wingdings --code 74",
+          "code --font Wingdings --code 74 --form html"}) {
+        const CliRun run = runCli(words(command), QStringLiteral("/dev/full"));
+        const std::string name = words(command).front().toStdString();
+        EXPECT_EQ(run.exitCode, 1) << command;
+        EXPECT_EQ(run.err, "glyphwell-cli " + name + ": Stream write error\n") << command;
+    }
+}
+
+struct RefusalCase
+{
+    QStringList arguments;
+    std::string message; // the whole of stderr
+};
+
+// What the companion cannot do is refused with its reason and exit status 2, never an empty
+// success.
+TEST(CliOptions, RefusesWhatItCannotDoWithTheReason)
+{
+    const QString longName = QString(100000, QLatin1Char('W'));
+    const std::string cutName = std::string(64, 'W') + "\u2026";
+    const QString longAccented = QString(300, QChar(0xE9));
+    std::string cutAccented;
+    for (int i = 0; i < 64; ++i)
+        cutAccented += "\u00e9";
+    cutAccented += "\u2026";
+    const std::vector<RefusalCase> cases = {
+        // Codes that the code page of a text font leaves without a character.
+        {words("code --code 129 --font") << "DejaVu Sans",
+         "glyphwell-cli code: code 129 of DejaVu Sans stands for no character\n"},
+        {words("code --code 141 --font") << "DejaVu Sans",
+         "glyphwell-cli code: code 141 of DejaVu Sans stands for no character\n"},
+        {words("code --font NoSuchFont --code 74"),
+         "glyphwell-cli code: No installed font named NoSuchFont\n"},
+        {words("code --font NoSuchFont --code 74 --form html"),
+         "glyphwell-cli code: No installed font named NoSuchFont\n"},
+        // Huge names are cut in what the messages say, in characters.
+        {words("svg --code 65 --font") << longName,
+         "glyphwell-cli svg: No installed font named " + cutName + "\n"},
+        {words("code --code 65 --font") << longName,
+         "glyphwell-cli code: No installed font named " + cutName + "\n"},
+        {words("chart -o x.pdf --font") << longAccented,
+         "glyphwell-cli chart: No installed font named " + cutAccented + "\n"},
+        {words("unicode --code 129 --font") << longName,
+         "glyphwell-cli unicode: Code 129 is a control character in " + cutName +
+             ", with no Unicode equivalent\n"},
+    };
+    for (const RefusalCase& c : cases) {
+        const std::string shown = c.arguments.join(' ').left(80).toStdString();
+        const CliRun run = runCli(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << shown;
+        EXPECT_EQ(run.err, c.message) << shown;
+        EXPECT_TRUE(run.out.empty()) << shown;
+    }
+}
+
 // A sheet of large pictures killed at any moment leaves whole files and no hidden copy of one,
 // both where the files are new and where they replace those of the run before.
 TEST(CliOutput, KilledSheetLeavesNoHiddenFile)

@@ -41,7 +41,7 @@ TEST(UnicodeCopy, EmojiDefaultTakesTheTextSelectorAndEveryStyle)
     EXPECT_EQ(copy.plainText, "\xE2\x8C\x9B\xEF\xB8\x8E");
     EXPECT_EQ(copy.rtf, "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fnil\\fcharset0 "
                         "Symbola;}}{\\colortbl;\\red255\\green0\\blue0;}"
-                        "{\\plain\\f0\\fs32\\cf1\\b\\i \\u8987?}}");
+                        "{\\plain\\f0\\fs32\\cf1\\b\\i \\u8987?\\u65038?}}");
     EXPECT_NE(copy.html.find("'Symbola', 'Segoe UI Symbol', sans-serif; "
                              "font-size: 16pt; color: #ff0000; font-weight: bold; "
                              "font-style: italic\">&#x231B;&#xFE0E;</span>"),
@@ -55,6 +55,14 @@ TEST(UnicodeCopy, CharacterBeyondTheFirstPlaneIsTwoSignedUnits)
     EXPECT_EQ(copy.plainText, "\xF0\x9F\x95\xB7");
     EXPECT_NE(copy.rtf.find("\\cf1 \\u-10179?\\u-8841?}}"), std::string::npos) << copy.rtf;
     EXPECT_NE(copy.html.find(">&#x1F577;<"), std::string::npos) << copy.html;
+}
+
+TEST(UnicodeCopy, EmojiDefaultBeyondTheFirstPlaneTakesTheSelectorAfterBothUnits)
+{
+    // U+1F4A3 BOMB (Wingdings 77).
+    const UnicodeCopy copy = composeUnicodeCopy(0x1F4A3, SymbolFormat{}, "Symbola");
+    EXPECT_EQ(copy.plainText, "\xF0\x9F\x92\xA3\xEF\xB8\x8E");
+    EXPECT_NE(copy.rtf.find("\\cf1 \\u-10179?\\u-9053?\\u65038?}}"), std::string::npos) << copy.rtf;
 }
 
 struct RtfCase
