@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
-#include "app/MainWindow.h"
-#include "browser/SymbolListBox.h"
 #include "tests/Widgets.h"
+#include "ui/main/MainWindow.h"
+#include "ui/widgets/SymbolListBox.h"
 
 using namespace glyphwell;
 

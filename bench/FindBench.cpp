@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <benchmark/benchmark.h>
 
-#include "browser/SymbolSearch.h"
-#include "browser/UnicodeEquivalent.h"
+#include "core/symbols/SymbolSearch.h"
+#include "core/symbols/UnicodeEquivalent.h"
 
 using namespace glyphwell;
 

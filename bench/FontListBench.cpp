@@ -10,10 +10,10 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
-#include "app/MainWindow.h"
-#include "browser/FontListRules.h"
-#include "platform/FontCatalogue.h"
+#include "core/fonts/FontCatalogue.h"
+#include "core/symbols/FontListRules.h"
 #include "tests/Widgets.h"
+#include "ui/main/MainWindow.h"
 
 using namespace glyphwell;
 

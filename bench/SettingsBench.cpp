@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <sys/resource.h>
 
-#include "app/RememberedSettings.h"
-#include "platform/ProfileFile.h"
+#include "core/settings/ProfileFile.h"
+#include "core/settings/RememberedSettings.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 
-#include "browser/UnicodeEquivalent.h"
-#include "browser/UnicodeStatus.h"
-#include "browser/UnicodeStatusLine.h"
-#include "platform/FontCoverage.h"
-#include "platform/FontFamilies.h"
+#include "core/fonts/FontCoverage.h"
+#include "core/fonts/FontFamilies.h"
+#include "core/symbols/UnicodeEquivalent.h"
+#include "core/symbols/UnicodeStatus.h"
+#include "ui/widgets/UnicodeStatusLine.h"
 
 using namespace glyphwell;
 

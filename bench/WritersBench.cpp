@@ -4,18 +4,18 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "export/BmpEncoder.h"
-#include "export/MetafileForm.h"
-#include "export/PngEncoder.h"
-#include "export/SymbolPicture.h"
-#include "export/SymbolSheet.h"
-#include "export/SymbolSvg.h"
-#include "platform/DisplayMetrics.h"
-#include "platform/FontMetrics.h"
-#include "richtext/PrintDocument.h"
-#include "richtext/RtfWriter.h"
-#include "richtext/SymbolChart.h"
-#include "richtext/SymbolDocument.h"
+#include "core/fonts/FontMetrics.h"
+#include "core/pictures/BmpEncoder.h"
+#include "core/pictures/MetafileForm.h"
+#include "core/pictures/PngEncoder.h"
+#include "core/pictures/SymbolPicture.h"
+#include "core/pictures/SymbolSheet.h"
+#include "core/pictures/SymbolSvg.h"
+#include "core/print/PrintDocument.h"
+#include "core/system/DisplayMetrics.h"
+#include "core/text/RtfWriter.h"
+#include "core/text/SymbolChart.h"
+#include "core/text/SymbolDocument.h"
 
 using namespace glyphwell;
 

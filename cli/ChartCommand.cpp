@@ -1,11 +1,11 @@
 #include <QBuffer>
 #include <QPdfWriter>
 
-#include "browser/SymbolFormat.h"
 #include "cli/Command.h"
 #include "cli/FontOption.h"
-#include "richtext/PrintDocument.h"
-#include "richtext/SymbolChart.h"
+#include "core/print/PrintDocument.h"
+#include "core/symbols/SymbolFormat.h"
+#include "core/text/SymbolChart.h"
 
 namespace glyphwell::cli {
 namespace {

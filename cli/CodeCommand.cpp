@@ -3,11 +3,11 @@
 #include <QString>
 #include <QStringList>
 
-#include "browser/SymbolText.h"
-#include "browser/UnicodeEquivalent.h"
 #include "cli/Command.h"
 #include "cli/FontOption.h"
-#include "export/SymbolAsCode.h"
+#include "core/pictures/SymbolAsCode.h"
+#include "core/symbols/SymbolText.h"
+#include "core/symbols/UnicodeEquivalent.h"
 
 namespace glyphwell::cli {
 namespace {

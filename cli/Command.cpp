@@ -6,11 +6,11 @@
 #include <regex>
 #include <unistd.h>
 
-#include "browser/SymbolText.h"
-#include "browser/UnicodeEquivalent.h"
-#include "platform/FileWriter.h"
-#include "platform/UserError.h"
-#include "platform/Windows1252.h"
+#include "core/symbols/SymbolText.h"
+#include "core/symbols/UnicodeEquivalent.h"
+#include "core/system/FileWriter.h"
+#include "core/system/UserError.h"
+#include "core/system/Windows1252.h"
 
 namespace glyphwell::cli {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "browser/SymbolFormat.h"
+#include "core/symbols/SymbolFormat.h"
 
 namespace glyphwell::cli {
 

@@ -2,10 +2,10 @@
 #include <QStringList>
 #include <stdexcept>
 
-#include "browser/SymbolSearch.h"
-#include "browser/UnicodeEquivalent.h"
 #include "cli/Command.h"
-#include "platform/FontCatalogue.h"
+#include "core/fonts/FontCatalogue.h"
+#include "core/symbols/SymbolSearch.h"
+#include "core/symbols/UnicodeEquivalent.h"
 
 namespace glyphwell::cli {
 namespace {

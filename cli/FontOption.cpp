@@ -1,8 +1,8 @@
 #include "cli/FontOption.h"
 
 #include "cli/Command.h"
-#include "platform/FontNameResolution.h"
-#include "platform/Utf8Cut.h"
+#include "core/fonts/FontNameResolution.h"
+#include "core/system/Utf8Cut.h"
 
 namespace glyphwell::cli {
 

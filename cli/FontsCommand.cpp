@@ -1,8 +1,8 @@
 #include <iostream>
 
-#include "browser/FontListRules.h"
 #include "cli/Command.h"
-#include "platform/FontCatalogue.h"
+#include "core/fonts/FontCatalogue.h"
+#include "core/symbols/FontListRules.h"
 
 namespace glyphwell::cli {
 namespace {

@@ -1,7 +1,7 @@
 #include <iostream>
 
-#include "browser/Keystroke.h"
 #include "cli/Command.h"
+#include "core/symbols/Keystroke.h"
 
 namespace glyphwell::cli {
 namespace {

@@ -1,9 +1,9 @@
 // emf, wmf, bmp, svg and png: the bytes the picture copy and saves write for one symbol.
 #include "cli/Command.h"
 #include "cli/PictureOptions.h"
-#include "export/SymbolPicture.h"
-#include "export/SymbolSheet.h"
-#include "platform/FontMetrics.h"
+#include "core/fonts/FontMetrics.h"
+#include "core/pictures/SymbolPicture.h"
+#include "core/pictures/SymbolSheet.h"
 
 namespace glyphwell::cli {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <regex>
 
-#include "export/SymbolPicture.h"
+#include "core/pictures/SymbolPicture.h"
 
 namespace glyphwell::cli {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "browser/SymbolFormat.h"
 #include "cli/Command.h"
-#include "platform/DisplayMetrics.h"
+#include "core/symbols/SymbolFormat.h"
+#include "core/system/DisplayMetrics.h"
 
 namespace glyphwell::cli {
 

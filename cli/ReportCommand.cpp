@@ -1,7 +1,7 @@
-#include "app/ProductInfo.h"
 #include "cli/Command.h"
-#include "info/ConfigurationReport.h"
-#include "platform/SystemProbes.h"
+#include "core/report/ConfigurationReport.h"
+#include "core/report/SystemProbes.h"
+#include "core/settings/ProductInfo.h"
 
 namespace glyphwell::cli {
 namespace {

@@ -1,9 +1,9 @@
 #include <cctype>
 
-#include "browser/SymbolText.h"
 #include "cli/Command.h"
-#include "richtext/RtfWriter.h"
-#include "richtext/SymbolDocument.h"
+#include "core/symbols/SymbolText.h"
+#include "core/text/RtfWriter.h"
+#include "core/text/SymbolDocument.h"
 
 namespace glyphwell::cli {
 namespace {

@@ -3,9 +3,9 @@
 #include <sys/stat.h>
 #include <variant>
 
-#include "app/RememberedSettings.h"
 #include "cli/Command.h"
-#include "platform/ProfileFile.h"
+#include "core/settings/ProfileFile.h"
+#include "core/settings/RememberedSettings.h"
 
 namespace glyphwell::cli {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "cli/Command.h"
 #include "cli/PictureOptions.h"
-#include "export/SymbolPicture.h"
-#include "export/SymbolSheet.h"
-#include "platform/FontMetrics.h"
+#include "core/fonts/FontMetrics.h"
+#include "core/pictures/SymbolPicture.h"
+#include "core/pictures/SymbolSheet.h"
 
 namespace glyphwell::cli {
 namespace {

@@ -3,12 +3,12 @@
 #include <iostream>
 #include <iterator>
 
-#include "browser/SymbolText.h"
-#include "browser/UnicodeEquivalent.h"
 #include "cli/Command.h"
 #include "cli/FontOption.h"
-#include "platform/FontCoverage.h"
-#include "richtext/UnicodeCopy.h"
+#include "core/fonts/FontCoverage.h"
+#include "core/symbols/SymbolText.h"
+#include "core/symbols/UnicodeEquivalent.h"
+#include "core/text/UnicodeCopy.h"
 
 namespace glyphwell::cli {
 namespace {

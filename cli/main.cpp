@@ -6,12 +6,12 @@
 #include <iostream>
 #include <unistd.h>
 
-#include "app/ProductInfo.h"
 #include "cli/Command.h"
 #include "cli/CommandLine.h"
 #include "cli/DisplayPlatform.h"
 #include "cli/HelpText.h"
 #include "cli/RuntimeFolder.h"
+#include "core/settings/ProductInfo.h"
 
 namespace {
 

@@ -19,7 +19,7 @@ if(count EQUAL 0)
 endif()
 file(WRITE ${OUTPUT}.new
 "// Generated from data/unicode/symbol-font-unicode.tsv by cmake/UnicodeTable.cmake.
-#include \"browser/UnicodeTableRows.h\"
+#include \"core/symbols/UnicodeTableRows.h\"
 
 namespace glyphwell {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "platform/Tray.h"
+#include "ui/desktop/Tray.h"
 
 // While it lives, every window's tray icon is a FakeTray, with or without a notification
 // area as `available` says when the window is made.

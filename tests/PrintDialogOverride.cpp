@@ -1,6 +1,6 @@
 #include "tests/PrintDialogOverride.h"
 
-#include "platform/PrintingModule.h"
+#include "core/print/PrintingModule.h"
 
 namespace glyphwell {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SystemPrinterSession.h"
+#include "printing/SystemPrinterSession.h"
 
 namespace glyphwell {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/SettingsLocation.h"
+#include "core/settings/SettingsLocation.h"
 
 namespace {
 

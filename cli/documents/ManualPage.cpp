@@ -1,8 +1,8 @@
 #include "cli/documents/Documents.h"
 
-#include "app/ProductInfo.h"
 #include "cli/Command.h"
 #include "cli/HelpText.h"
+#include "core/settings/ProductInfo.h"
 
 namespace glyphwell::cli {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ProfileFile.h"
+#include "core/settings/ProfileFile.h"
 
 using namespace glyphwell;
 

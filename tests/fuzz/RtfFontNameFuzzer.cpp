@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "browser/SymbolFormat.h"
-#include "platform/Windows1252.h"
-#include "richtext/RtfWriter.h"
-#include "richtext/SymbolDocument.h"
+#include "core/symbols/SymbolFormat.h"
+#include "core/system/Windows1252.h"
+#include "core/text/RtfWriter.h"
+#include "core/text/SymbolDocument.h"
 #include "tests/fuzz/RtfGroups.h"
 
 using namespace glyphwell;

@@ -10,9 +10,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/RememberedSettings.h"
-#include "app/WindowPlacement.h"
-#include "platform/ProfileFile.h"
+#include "core/settings/ProfileFile.h"
+#include "core/settings/RememberedSettings.h"
+#include "core/settings/WindowPlacement.h"
 
 using namespace glyphwell;
 

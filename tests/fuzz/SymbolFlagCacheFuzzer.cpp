@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/SymbolFlagCache.h"
+#include "core/fonts/SymbolFlagCache.h"
 
 using namespace glyphwell;
 

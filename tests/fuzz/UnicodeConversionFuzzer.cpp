@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "browser/UnicodeEquivalent.h"
-#include "richtext/UnicodeCopy.h"
+#include "core/symbols/UnicodeEquivalent.h"
+#include "core/text/UnicodeCopy.h"
 #include "tests/fuzz/RtfGroups.h"
 
 using namespace glyphwell;

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/symbols/SymbolFormat.h"
+#include "core/system/DisplayMetrics.h"
+
+namespace glyphwell {
+
+class FontMetricsSource;
+class SymbolPicture;
+
+// The forms a symbol's picture is written in.
+enum class PictureForm { Emf, Wmf, Bmp, Svg, Png };
+
+// The form a lower-case name ("svg") stands for, or none.
+std::optional<PictureForm> pictureFormNamed(const std::string& name);
+// Its file extension, lower case, without the dot.
+std::string pictureFormExtension(PictureForm form);
+
+// The bytes of one form for a picture whose pixel size is already set: the same bytes the
+// window's copy and saves write (the enhanced metafile keeps its 75-pixel frame).
+std::string pictureFormBytes(const SymbolPicture& picture, PictureForm form, Rgb color,
+                             const FontMetricsSource& fonts);
+
+// The codes 32 to 255 the format's font has a glyph of its own for, in order.
+std::vector<int> codesWithGlyphs(const SymbolFormat& format, const FontMetricsSource& fonts);
+
+// The file name of one code of a sheet: the font name, a hyphen, the code in three decimal
+// digits and the extension ("Wingdings-074.svg"). Characters a file name cannot hold
+// become "_".
+QString sheetFileName(const std::string& fontName, int code, PictureForm form);
+
+struct SheetRequest
+{
+    SymbolFormat format;
+    PictureForm form = PictureForm::Svg;
+    int pixels = 105;
+    DisplayMetrics display;
+    QString folder; // made when it does not exist
+};
+
+// Told after each file is written: how many are written, of how many, and the last one.
+using SheetProgress = std::function<void(int written, int total, const QString& path)>;
+
+// Writes a file for every code of the font that has a glyph; each file is written whole or
+// not at all. Stops at the first file that cannot be written with its error, leaving those
+// written before it. Returns the number of files written.
+int writeSymbolSheet(const SheetRequest& request, const FontMetricsSource& fonts,
+                     const SheetProgress& progress = {});
+
+} // namespace glyphwell

@@ -1,0 +1,23 @@
+#include "core/symbols/SymbolFormat.h"
+
+#include "core/system/MulDiv.h"
+#include "core/system/Utf8Cut.h"
+
+namespace glyphwell {
+
+std::string limitedFontName(const std::string& name)
+{
+    return firstUtf8Characters(name, kFontNameLimit);
+}
+
+int fontHeightFromPoints(int points, int dpi)
+{
+    return -mulDiv(points, dpi, 72);
+}
+
+int pointsFromFontHeight(int height, int dpi)
+{
+    return -mulDiv(height, 72, dpi);
+}
+
+} // namespace glyphwell

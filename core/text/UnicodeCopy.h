@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <string>
+
+#include "core/symbols/SymbolFormat.h"
+
+namespace glyphwell {
+
+// The selected symbol as Unicode text that reads right without the symbol font: plain text
+// (UTF-8), an HTML span and a one-run RTF document, each in the format's size, colour and
+// styles and in a font that has the character.
+struct UnicodeCopy
+{
+    std::string plainText; // the character, and U+FE0E after an emoji default
+    std::string html;
+    std::string rtf;
+};
+
+// glyphFamily names an installed family that draws the character; empty when none does, then
+// the documents name well-known Unicode symbol fonts only.
+UnicodeCopy composeUnicodeCopy(char32_t codePoint, const SymbolFormat& format,
+                               const QString& glyphFamily);
+
+// The fonts a receiver is offered, best first: the family given, then Unicode symbol fonts of
+// other desktops. No name is given twice.
+QStringList unicodeCopyFontList(const QString& glyphFamily);
+
+// Places the RTF under text/rtf, text/richtext and application/rtf, the HTML under text/html,
+// the plain text under text/plain. A clipboard that refuses drops it silently.
+void putUnicodeOnClipboard(const UnicodeCopy& copy);
+
+} // namespace glyphwell

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/text/SymbolChart.h"
+
+using namespace glyphwell;
+
+namespace {
+
+// The chart's paragraphs: title, rule, blank, 48 rows of 15 cells, closing rule.
+constexpr std::size_t kHeadParagraphs = 3;
+constexpr std::size_t kRows = 48;
+
+const Paragraph& cellOf(const SymbolDocument& chart, int row, int column)
+{
+    return chart.Paragraphs().at(kHeadParagraphs + std::size_t(row) * kChartRowCells + column);
+}
+
+CharAttr attr(int font, int size, std::uint32_t style = 0)
+{
+    CharAttr a;
+    a.font = static_cast<std::uint8_t>(font);
+    a.size = static_cast<std::uint8_t>(size);
+    a.style = style;
+    return a;
+}
+
+} // namespace
+
+TEST(SymbolChart, IsTitleRuleFortyEightRowsOfFifteenCellsAndClosingRule)
+{
+    const SymbolDocument chart = symbolChart("Wingdings");
+    const std::vector<DocumentBlock> blocks = chart.Blocks();
+    ASSERT_EQ(blocks.size(), kHeadParagraphs + kRows + 1);
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const bool row = i >= kHeadParagraphs && i < kHeadParagraphs + kRows;
+        EXPECT_EQ(blocks[i].IsRow, row) << "block " << i;
+        EXPECT_EQ(blocks[i].Count, row ? std::size_t(kChartRowCells) : 1u) << "block " << i;
+    }
+    for (int row = 0; row < int(kRows); ++row)
+        for (int column = 0; column < kChartRowCells; ++column) {
+            const Paragraph& cell = cellOf(chart, row, column);
+            ASSERT_TRUE(cell.Cell);
+            EXPECT_EQ(cell.Cell->StartShare, 17 * column);
+            EXPECT_EQ(cell.Cell->WidthShare, 17);
+            EXPECT_FALSE(cell.Border.any());
+        }
+
+    const PageLayout letter{12240, 15840, 1080, 1440, 720, 1080};
+    EXPECT_EQ(chart.Layout(), letter);
+
+    const auto& paragraphs = chart.Paragraphs();
+    const CharAttr title = attr(1, 26, kStyleBold);
+    const CharAttr rule = attr(1, 10, kStyleBold);
+    EXPECT_EQ(paragraphs[0].Text, "Wingdings");
+    EXPECT_EQ(paragraphs[0].Attr, title);
+    EXPECT_FALSE(paragraphs[0].Border.any());
+    EXPECT_EQ(paragraphs[1].Attr, rule);
+    EXPECT_EQ(paragraphs[1].Border, (ParagraphBorder{RuleKind::None, RuleKind::Hairline}));
+    EXPECT_EQ(paragraphs[2].Attr, rule);
+    EXPECT_FALSE(paragraphs[2].Border.any());
+    EXPECT_EQ(paragraphs.back().Attr, rule);
+    EXPECT_EQ(paragraphs.back().Border, (ParagraphBorder{RuleKind::Single, RuleKind::None}));
+    for (const Paragraph* p : {&paragraphs[1], &paragraphs[2], &paragraphs.back()}) {
+        EXPECT_TRUE(p->Text.empty());
+        EXPECT_EQ(p->Alignment, ParagraphAlignment::Left);
+    }
+}
+
+struct CellCase
+{
+    const char* name;
+    int group;
+    int column;
+    int kind; // 0 symbol row, 1 code row, 2 spacer row
+    std::string text;
+    CharAttr attr;
+};
+
+class ChartCell : public ::testing::TestWithParam<CellCase>
+{
+};
+
+// Font table of a Wingdings chart: 0 Arial, 1 Times New Roman, 2 Wingdings.
+INSTANTIATE_TEST_SUITE_P(
+    Wingdings, ChartCell,
+    ::testing::Values(CellCase{"FirstSymbolIsTheSpace", 0, 0, 0, " ", attr(2, 18)},
+                      CellCase{"FirstCodeReads32", 0, 0, 1, "32", attr(1, 7)},
+                      CellCase{"SpacerIsEmptyArial6", 0, 0, 2, "", attr(0, 6)},
+                      CellCase{"Code46EndsGroup0", 0, 14, 1, "46", attr(1, 7)},
+                      CellCase{"Code127EntersUnchanged", 6, 5, 0, "\x7f", attr(2, 18)},
+                      CellCase{"Group13EndsWith241", 13, 14, 1, "241", attr(1, 7)},
+                      CellCase{"LastSymbolIs255InColumn14", 14, 13, 0, "\xff", attr(2, 18)},
+                      CellCase{"LastCodeReads255", 14, 13, 1, "255", attr(1, 7)},
+                      CellCase{"Group14Column15SymbolIsBlank", 14, 14, 0, "", CharAttr{}},
+                      CellCase{"Group14Column15CodeIsBlank", 14, 14, 1, "", CharAttr{}},
+                      CellCase{"Group14Column15SpacerIsBlank", 14, 14, 2, "", CharAttr{}},
+                      CellCase{"Group15FirstIsBlank", 15, 0, 0, "", CharAttr{}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ChartCell, HoldsItsCodeInItsFace)
+{
+    const CellCase& c = GetParam();
+    const SymbolDocument chart = symbolChart("Wingdings");
+    const Paragraph& cell = cellOf(chart, c.group * 3 + c.kind, c.column);
+    EXPECT_EQ(cell.Text, c.text);
+    EXPECT_EQ(cell.Attr, c.attr);
+}
+
+TEST(SymbolChart, EveryCodeStandsOnceAboveItsNumberAndGroup15IsEmpty)
+{
+    const SymbolDocument chart = symbolChart("Wingdings");
+    int next = 32;
+    for (int group = 0; group < kChartGroups; ++group)
+        for (int column = 0; column < kChartRowCells; ++column) {
+            const Paragraph& symbol = cellOf(chart, group * 3, column);
+            const Paragraph& code = cellOf(chart, group * 3 + 1, column);
+            const Paragraph& spacer = cellOf(chart, group * 3 + 2, column);
+            EXPECT_TRUE(spacer.Text.empty());
+            if (next > 255) {
+                EXPECT_TRUE(symbol.Text.empty() && code.Text.empty());
+                EXPECT_EQ(symbol.Attr, CharAttr{});
+                continue;
+            }
+            ASSERT_EQ(symbol.Text.size(), 1u);
+            EXPECT_EQ(static_cast<unsigned char>(symbol.Text[0]), next);
+            EXPECT_EQ(code.Text, std::to_string(next));
+            ++next;
+        }
+    EXPECT_EQ(next, 256);
+    for (int row = 45; row < 48; ++row)
+        for (int column = 0; column < kChartRowCells; ++column)
+            EXPECT_EQ(cellOf(chart, row, column).Text, "") << row << "/" << column;
+}
+
+struct FontCase
+{
+    const char* symbolFont;
+    std::vector<std::string> fonts;
+    int symbolIndex;
+};
+
+class ChartFontTable : public ::testing::TestWithParam<FontCase>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, ChartFontTable,
+    ::testing::Values(FontCase{"Wingdings", {"Arial", "Times New Roman", "Wingdings"}, 2},
+                      FontCase{"Times New Roman", {"Arial", "Times New Roman"}, 1},
+                      FontCase{"times new roman", {"Arial", "Times New Roman"}, 1},
+                      FontCase{"Arial", {"Arial", "Times New Roman"}, 0},
+                      FontCase{"ARIAL", {"Arial", "Times New Roman"}, 0}));
+
+// A symbol font that is already in the table is not added twice, and nothing else about the
+// chart changes: only the symbol cells' font index differs from a Wingdings chart.
+TEST_P(ChartFontTable, NamesEachFaceOnce)
+{
+    const FontCase& c = GetParam();
+    const SymbolDocument chart = symbolChart(c.symbolFont);
+    EXPECT_EQ(chart.Fonts(), c.fonts);
+
+    const SymbolDocument wingdings = symbolChart("Wingdings");
+    ASSERT_EQ(chart.Paragraphs().size(), wingdings.Paragraphs().size());
+    EXPECT_EQ(chart.Paragraphs()[0].Text, c.symbolFont);
+    for (std::size_t i = 1; i < chart.Paragraphs().size(); ++i) {
+        const Paragraph& got = chart.Paragraphs()[i];
+        Paragraph expected = wingdings.Paragraphs()[i];
+        const bool symbolRow = i >= kHeadParagraphs &&
+                               i < kHeadParagraphs + kRows * kChartRowCells &&
+                               (i - kHeadParagraphs) / kChartRowCells % 3 == 0;
+        if (symbolRow && !expected.Text.empty())
+            expected.Attr.font = static_cast<std::uint8_t>(c.symbolIndex);
+        EXPECT_EQ(got.Text, expected.Text) << "paragraph " << i;
+        EXPECT_EQ(got.Attr, expected.Attr) << "paragraph " << i;
+    }
+}
+
+TEST(SymbolChart, ComposingAgainStartsFromAReset)
+{
+    SymbolDocument chart;
+    composeSymbolChart(chart, "Webdings");
+    chart.CurrentAttr.color = 3;
+    chart.CurrentAttr.style = kStyleBold | kStyleItalic;
+    composeSymbolChart(chart, "Wingdings");
+    const SymbolDocument fresh = symbolChart("Wingdings");
+    EXPECT_EQ(chart.Fonts(), fresh.Fonts());
+    ASSERT_EQ(chart.Paragraphs().size(), fresh.Paragraphs().size());
+    for (std::size_t i = 0; i < chart.Paragraphs().size(); ++i) {
+        EXPECT_EQ(chart.Paragraphs()[i].Text, fresh.Paragraphs()[i].Text);
+        EXPECT_EQ(chart.Paragraphs()[i].Attr, fresh.Paragraphs()[i].Attr);
+    }
+}

@@ -1,0 +1,120 @@
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "ui/widgets/SymbolListBox.h"
+
+using namespace glyphwell;
+
+class SymbolListTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SymbolListBox> makeGrid()
+    {
+        auto grid = std::make_unique<SymbolListBox>();
+        grid->resize(386, 296);
+        grid->setColumnCount(21);
+        grid->show();
+        return grid;
+    }
+
+private Q_SLOTS:
+    void holdsTheFixedItemsColumnByColumn()
+    {
+        auto grid = makeGrid();
+        const int rows = grid->rowCount();
+        QVERIFY(rows > 1);
+        // Item 1 sits below item 0; item "rows" starts the second column.
+        QCOMPARE(grid->itemRect(1).left(), grid->itemRect(0).left());
+        QCOMPARE(grid->itemRect(1).top(), grid->itemRect(0).bottom() + 1);
+        QCOMPARE(grid->itemRect(rows).top(), grid->itemRect(0).top());
+        QCOMPARE(grid->itemRect(rows).left(), grid->itemRect(0).left() + grid->columnWidth());
+        QCOMPARE(grid->columnWidth(), (386 + 21 - 3) / 21);
+        // Rows are whole item heights within the client height.
+        QCOMPARE(rows, grid->viewport()->height() / grid->itemHeight());
+    }
+
+    void itemTextFollowsTheFontKind()
+    {
+        auto grid = makeGrid();
+        SymbolFormat arial;
+        arial.FontName = "Arial";
+        grid->setFormat(arial);
+        QVERIFY(!grid->isSymbolFont());
+        QCOMPARE(grid->itemText(0x80 - 32), QString(QChar(0x20AC))); // euro sign in Windows-1252
+        QCOMPARE(grid->itemText(74 - 32), QStringLiteral("J"));
+        grid->setFontName("Wingdings");
+        QVERIFY(grid->isSymbolFont());
+        QCOMPARE(grid->itemText(0x80 - 32), QString(QChar(0x80)));
+    }
+
+    void mouseAndKeysSelectAndAnnounce()
+    {
+        auto grid = makeGrid();
+        QSignalSpy spy(grid.get(), &SymbolListBox::userSelected);
+        const int rows = grid->rowCount();
+
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->itemRect(3).center());
+        QCOMPARE(grid->selectedIndex(), 3);
+        QCOMPARE(spy.count(), 1);
+
+        QTest::keyClick(grid.get(), Qt::Key_Down);
+        QCOMPARE(grid->selectedIndex(), 4);
+        QTest::keyClick(grid.get(), Qt::Key_Right);
+        QCOMPARE(grid->selectedIndex(), 4 + rows);
+        QTest::keyClick(grid.get(), Qt::Key_Left);
+        QTest::keyClick(grid.get(), Qt::Key_Up);
+        QCOMPARE(grid->selectedIndex(), 3);
+        QTest::keyClick(grid.get(), Qt::Key_End);
+        QCOMPARE(grid->selectedCode(), 255);
+        QTest::keyClick(grid.get(), Qt::Key_Down); // already at the end: no change, no signal
+        QTest::keyClick(grid.get(), Qt::Key_Home);
+        QCOMPARE(grid->selectedCode(), 32);
+        QTest::keyClick(grid.get(), Qt::Key_PageDown);
+        QVERIFY(grid->selectedIndex() > 0);
+        QTest::keyClick(grid.get(), Qt::Key_PageUp);
+        QCOMPARE(grid->selectedIndex(), 0);
+        QCOMPARE(spy.count(), 9);
+
+        // Type-ahead: the next item showing the typed character.
+        QTest::keyClicks(grid.get(), QStringLiteral("J"));
+        QCOMPARE(grid->selectedCode(), int('J'));
+        QTest::keyClicks(grid.get(), QStringLiteral("j"));
+        QCOMPARE(grid->selectedCode(), int('j'));
+    }
+
+    void programmaticSelectionIsSilent()
+    {
+        auto grid = makeGrid();
+        QSignalSpy spy(grid.get(), &SymbolListBox::userSelected);
+        grid->setSelectedIndex(59);
+        QCOMPARE(grid->selectedCode(), 91);
+        grid->setSelectedIndex(224); // outside the grid: ignored
+        QCOMPARE(grid->selectedIndex(), 59);
+        QCOMPARE(spy.count(), 0);
+    }
+
+    void doubleClickSelectsThenAnnounces()
+    {
+        auto grid = makeGrid();
+        QSignalSpy selected(grid.get(), &SymbolListBox::userSelected);
+        QSignalSpy doubled(grid.get(), &SymbolListBox::itemDoubleClicked);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->itemRect(10).center());
+        QCOMPARE(grid->selectedIndex(), 10);
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(doubled.count(), 1);
+    }
+
+    void singleColumnListScrollsVertically()
+    {
+        auto grid = makeGrid();
+        grid->setColumnCount(0);
+        QCOMPARE(grid->columnWidth(), grid->width());
+        grid->setSelectedIndex(223);
+        QVERIFY(grid->itemRect(223).bottom() <= grid->viewport()->height());
+    }
+};
+
+QTEST_MAIN(SymbolListTest)
+#include "SymbolListTest.moc"

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/symbols/SymbolSearch.h"
+
+class QLabel;
+class QLineEdit;
+class QListView;
+
+namespace glyphwell {
+
+class FoundSymbolsModel;
+
+// The Find Symbol window: a search field over the symbol fonts' Unicode names and keywords,
+// and the matching symbols, each drawn in its own font. Choosing one (Enter, a double click)
+// reports it and leaves the window open; Escape closes it. With the field empty it lists the
+// symbols the user copied last.
+class FindSymbolWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FindSymbolWindow(QWidget* parent = nullptr);
+    ~FindSymbolWindow() override;
+
+    // Where the searchable symbols come from; asked again after invalidateIndex().
+    void setIndexBuilder(std::function<SymbolSearchIndex()> build);
+    void invalidateIndex();
+    // What the window lists while the field is empty, newest first.
+    void setRecentSymbols(std::vector<SymbolSearchResult> recent);
+
+    // The rows shown now, best first.
+    const std::vector<SymbolSearchResult>& shownSymbols() const;
+
+Q_SIGNALS:
+    void symbolChosen(const QString& family, int code);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void search(bool keepCurrent);
+    void chooseCurrent();
+    void updateSummary();
+
+    QLineEdit* searchField_ = nullptr;
+    QListView* resultsView_ = nullptr;
+    QLabel* summary_ = nullptr;
+    FoundSymbolsModel* model_ = nullptr;
+    std::function<SymbolSearchIndex()> buildIndex_;
+    std::optional<SymbolSearchIndex> index_;
+    std::vector<SymbolSearchResult> recent_;
+};
+
+} // namespace glyphwell

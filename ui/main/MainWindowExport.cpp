@@ -1,0 +1,112 @@
+#include <QAction>
+#include <QPushButton>
+
+#include "core/fonts/FontMetrics.h"
+#include "core/pictures/PictureFiles.h"
+#include "core/pictures/SymbolPicture.h"
+#include "core/pictures/SymbolSvg.h"
+#include "core/system/Clipboard.h"
+#include "core/system/DisplayMetrics.h"
+#include "core/system/FileWriter.h"
+#include "core/system/UserError.h"
+#include "ui/dialogs/PictureSizeDialog.h"
+#include "ui/main/MainWindow.h"
+#include "ui/widgets/SymbolListBox.h"
+
+namespace glyphwell {
+
+void MainWindow::connectExportCommands()
+{
+    connect(copyPictureButton, &QPushButton::clicked, this,
+            [this] { guarded(&MainWindow::copyAsPicture); });
+    copyPictureButton->setEnabled(true);
+    wire(copyPictureAction, &MainWindow::copyAsPicture);
+    wire(saveWmfAction, &MainWindow::saveAsWmf);
+    wire(saveBmpAction, &MainWindow::saveAsBmp);
+    wire(saveSvgAction, &MainWindow::saveAsSvg);
+    wire(savePngAction, &MainWindow::saveAsPng);
+    connectAsCodeCommands();
+}
+
+std::unique_ptr<SymbolPicture> MainWindow::createPicture()
+{
+    const int index = symbolGrid->selectedIndex();
+    if (index < 0)
+        throw UserError("List index out of bounds");
+    return buildSymbolPicture(symbolFormat(), codeOfIndex(index), currentDisplayMetrics(),
+                              freeTypeFontMetrics());
+}
+
+void MainWindow::copyAsPicture()
+{
+    const std::unique_ptr<SymbolPicture> picture = createPicture();
+    const std::string& emf = picture->emfBytes();
+    // This desktop's clipboard has no enhanced-metafile format of its own: the metafile goes
+    // under the names programs paste one from, and a PNG of the 75-pixel frame stands in
+    // for programs that read no metafile; the SVG for those that take vectors but no EMF.
+    systemClipboard().replaceContent({
+        {"image/emf", emf},
+        {"image/x-emf", emf},
+        {"application/x-openoffice-emf;windows_formatname=\"Image EMF\"", emf},
+        {"image/png", pngBytes(*picture)},
+        {"image/svg+xml", svgBytes(*picture, freeTypeFontMetrics())},
+    });
+    rememberCopiedSymbol();
+}
+
+std::unique_ptr<SymbolPicture> MainWindow::pictureAtChosenSize()
+{
+    std::unique_ptr<SymbolPicture> picture = createPicture();
+    const std::optional<QSize> size = askPictureSize(*picture);
+    if (!size)
+        return nullptr;
+    picture->setPixelWidth(size->width());
+    picture->setPixelHeight(size->height());
+    return picture;
+}
+
+void MainWindow::saveAsWmf()
+{
+    if (!saveWmfDialog.Execute(this))
+        return;
+    const std::unique_ptr<SymbolPicture> picture = pictureAtChosenSize();
+    if (!picture)
+        return;
+    // The bytes are ready before the file is touched, so a failure leaves it as it was.
+    const std::string bytes = metafileFormBytes(*picture, saveWmfDialog.FileName);
+    writeFileAtomically(saveWmfDialog.FileName, bytes);
+}
+
+void MainWindow::saveAsBmp()
+{
+    if (!saveBmpDialog.Execute(this))
+        return;
+    const std::unique_ptr<SymbolPicture> picture = pictureAtChosenSize();
+    if (!picture)
+        return;
+    const std::string bytes = bitmapFormBytes(*picture, symbolFormat().Color);
+    writeFileAtomically(saveBmpDialog.FileName, bytes);
+}
+
+void MainWindow::savePictureAtChosenSize(SaveFileDialog& dialog,
+                                         std::string (*bytes)(const SymbolPicture& picture))
+{
+    const std::unique_ptr<SymbolPicture> picture = pictureAtChosenSize();
+    if (!picture || !dialog.Execute(this))
+        return;
+    writeFileAtomically(dialog.FileName, bytes(*picture));
+}
+
+void MainWindow::saveAsSvg()
+{
+    savePictureAtChosenSize(saveSvgDialog, [](const SymbolPicture& picture) {
+        return svgBytes(picture, freeTypeFontMetrics());
+    });
+}
+
+void MainWindow::saveAsPng()
+{
+    savePictureAtChosenSize(savePngDialog, pngBytes);
+}
+
+} // namespace glyphwell

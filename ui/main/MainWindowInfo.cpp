@@ -1,0 +1,73 @@
+#include <QAction>
+#include <QShortcut>
+
+#include "BuildConfig.h"
+#include "core/report/ConfigurationReport.h"
+#include "core/report/HelpFile.h"
+#include "core/report/SystemProbes.h"
+#include "core/settings/ProductInfo.h"
+#include "core/system/ShellOpen.h"
+#include "ui/dialogs/AboutBox.h"
+#include "ui/dialogs/ConfigurationDialog.h"
+#include "ui/dialogs/HelpWindow.h"
+#include "ui/kit/Shell.h"
+#include "ui/main/MainWindow.h"
+
+namespace glyphwell {
+
+void MainWindow::connectInfoCommands()
+{
+    wire(contentsAction, &MainWindow::showHelpContents);
+    wire(aboutAction, &MainWindow::showAbout);
+    wire(supportAction, &MainWindow::showTechnicalSupport);
+    wire(faqAction, &MainWindow::showFaq);
+    wire(configurationAction, &MainWindow::showConfiguration);
+    wire(webPageAction, &MainWindow::openWebPage);
+
+    // The main window carries the contents topic; dialogs are windows of their own and
+    // carry none, so the key does nothing there.
+    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    helpKey->setObjectName(QStringLiteral("HelpKey"));
+    helpKey->setContext(Qt::WindowShortcut);
+    connect(helpKey, &QShortcut::activated, this,
+            [] { runGuarded([] { HelpWindow::showHelpContext(kHelpContents); }); });
+
+    setHelpFilePath(locateHelpFile());
+}
+
+void MainWindow::showConfiguration()
+{
+    const QStringList report = composeConfigurationReport(gatherSystemProbes(), productInfo());
+    ConfigurationDialog dialog(report, this);
+    centerWindow(&dialog);
+    dialog.exec();
+}
+
+void MainWindow::showAbout()
+{
+    AboutBox about(this);
+    centerWindow(&about);
+    about.exec();
+}
+
+void MainWindow::showHelpContents()
+{
+    HelpWindow::showHelpContext(kHelpContents);
+}
+
+void MainWindow::showTechnicalSupport()
+{
+    HelpWindow::showHelpContext(kHelpTechnicalSupport);
+}
+
+void MainWindow::showFaq()
+{
+    HelpWindow::showHelpContext(kHelpQuestions);
+}
+
+void MainWindow::openWebPage()
+{
+    shellOpener().open(QStringLiteral(GLYPHWELL_WEBPAGE_URL));
+}
+
+} // namespace glyphwell

@@ -1,0 +1,24 @@
+#include "ui/main/MainWindow.h"
+
+#include <QAction>
+
+#include "ui/dialogs/PrintSymbolSetDialog.h"
+#include "ui/kit/Shell.h"
+#include "ui/widgets/SymbolListBox.h"
+
+namespace glyphwell {
+
+void MainWindow::connectPrintCommands()
+{
+    wire(printAction, &MainWindow::printSymbolSet);
+}
+
+void MainWindow::printSymbolSet()
+{
+    PrintSymbolSetDialog dialog(mainWindow());
+    dialog.setFontName(symbolGrid->format().FontName);
+    centerWindow(&dialog);
+    dialog.exec();
+}
+
+} // namespace glyphwell

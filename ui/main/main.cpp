@@ -1,0 +1,40 @@
+#include <QApplication>
+
+#include "BuildConfig.h"
+#include "core/fonts/FontconfigPreload.h"
+#include "core/settings/ProductInfo.h"
+#include "core/system/TerminationSignals.h"
+#include "core/window/StartupShowState.h"
+#include "ui/kit/AppIcon.h"
+#include "ui/kit/AppStyle.h"
+#include "ui/main/MainWindow.h"
+
+int main(int argc, char* argv[])
+{
+    glyphwell::FontconfigPreload fontconfig;
+    QApplication application(argc, argv);
+    fontconfig.wait();
+    QApplication::setStyle(new glyphwell::AppStyle);
+    const glyphwell::ProductInfo& product = glyphwell::productInfo();
+    // The application title. No display name is set: the toolkit would append it to the
+    // caption of every dialog and box ("Information — Glyphwell").
+    QApplication::setApplicationName(QString::fromStdString(product.Name));
+    QApplication::setApplicationVersion(QString::fromStdString(product.Version));
+    // Wayland compositors and docks match the window to its desktop entry and icon by this id.
+    QApplication::setDesktopFileName(QStringLiteral(GLYPHWELL_APP_ID));
+    QApplication::setWindowIcon(glyphwell::applicationIcon());
+    // Before the window exists, so that it hears of a termination from the start.
+    glyphwell::TerminationSignals::instance();
+
+    // Closing the main window ends the program. Qt's own rule (the last *visible* window
+    // closes) would not do: a window hidden in the tray is not visible, so "E&xit" from the
+    // tray menu or a termination signal would leave a process without any window.
+    QApplication::setQuitOnLastWindowClosed(false);
+    glyphwell::MainWindow mainForm;
+    QObject::connect(&mainForm, &glyphwell::MainWindow::closed, &application,
+                     &QCoreApplication::quit, Qt::QueuedConnection);
+    mainForm.setStartupShowState(
+        glyphwell::startupShowStateFromArguments(QCoreApplication::arguments()));
+    mainForm.show();
+    return QApplication::exec();
+}

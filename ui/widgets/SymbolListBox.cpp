@@ -1,0 +1,403 @@
+#include "ui/widgets/SymbolListBox.h"
+
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+
+#include "core/symbols/ColumnLayout.h"
+#include "core/symbols/SymbolText.h"
+#include "core/symbols/UnicodeStatus.h"
+#include "core/system/DisplayMetrics.h"
+#include "core/system/Windows1252.h"
+#include "ui/widgets/SymbolListAccessible.h"
+
+namespace glyphwell {
+
+SymbolListBox::SymbolListBox(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    setObjectName(QStringLiteral("SymbolList"));
+    setFocusPolicy(Qt::StrongFocus);
+    setFrameShape(QFrame::StyledPanel);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The symbols are drawn in the format's colour (black at first), never the desktop's text
+    // colour, so the grid keeps a white ground on dark desktops as well.
+    QPalette ground = viewport()->palette();
+    ground.setColor(QPalette::Base, Qt::white);
+    viewport()->setPalette(ground);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    static const bool accessibleFactoryInstalled = [] {
+        QAccessible::installFactory(symbolListAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessibleFactoryInstalled);
+    realiseFont();
+}
+
+void SymbolListBox::setFormat(const SymbolFormat& format)
+{
+    format_ = format;
+    realiseFont();
+}
+
+void SymbolListBox::setFontName(const std::string& name)
+{
+    format_.FontName = limitedFontName(name);
+    realiseFont();
+}
+
+void SymbolListBox::setSize(int points)
+{
+    format_.Size = points;
+    realiseFont();
+}
+
+void SymbolListBox::setColor(Rgb color)
+{
+    format_.Color = color;
+    viewport()->update();
+}
+
+void SymbolListBox::setBold(bool bold)
+{
+    format_.Bold = bold;
+    realiseFont();
+}
+
+void SymbolListBox::setItalic(bool italic)
+{
+    format_.Italic = italic;
+    realiseFont();
+}
+
+void SymbolListBox::realiseFont()
+{
+    // Sized by the desktop's DPI in the desktop's pixels, then drawn at the widget's scale.
+    const QFont realised = inWindowPixels(symbolFont(format_, currentDisplayMetrics().logicalDpi),
+                                          desktopPixelsPerWindowPixel());
+    const bool symbolFont = isSymbolFamily(QString::fromStdString(format_.FontName));
+    // The first activation sets again what the grid already shows; drawing it all again would
+    // only delay the moment the window is ready.
+    if (fontRealised_ && realised == realisedFont_ &&
+        realised.resolveMask() == realisedFont_.resolveMask() && symbolFont == symbolFont_)
+        return;
+    fontRealised_ = true;
+    realisedFont_ = realised;
+    symbolFont_ = symbolFont;
+    updateScrollBars();
+    viewport()->update();
+}
+
+int SymbolListBox::selectedCode() const
+{
+    return selected_ < 0 ? -1 : codeOfIndex(selected_);
+}
+
+void SymbolListBox::setSelectedIndex(int index)
+{
+    if (index < -1 || index >= kSymbolCount)
+        return;
+    const bool changed = index != selected_;
+    selected_ = index;
+    if (index >= 0)
+        ensureVisible(index);
+    if (changed)
+        viewport()->update();
+    announceSelection();
+}
+
+void SymbolListBox::announceSelection()
+{
+    if (selected_ < 0 || !QAccessible::isActive())
+        return;
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(selected_);
+    QAccessible::updateAccessibility(&selection);
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(selected_);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+bool SymbolListBox::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QAbstractScrollArea::viewportEvent(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const int index = indexAt(help->pos());
+    if (index < 0) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(
+        help->globalPos(),
+        cellToolTip(QString::fromStdString(format_.FontName), codeOfIndex(index), symbolFont_),
+        viewport(), itemRect(index));
+    return true;
+}
+
+QString SymbolListBox::itemText(int index) const
+{
+    return symbolText(codeOfIndex(index), symbolFont_);
+}
+
+void SymbolListBox::setColumnCount(int columns)
+{
+    if (std::max(0, columns) == columns_)
+        return;
+    columns_ = std::max(0, columns);
+    updateScrollBars();
+    viewport()->update();
+}
+
+void SymbolListBox::recountColumnsOnResize(int advanceOfW)
+{
+    recountAdvance_ = std::max(0, advanceOfW);
+}
+
+int SymbolListBox::itemHeight() const
+{
+    return std::max(1, QFontMetrics(realisedFont_).height());
+}
+
+int SymbolListBox::rowCount() const
+{
+    if (columns_ == 0)
+        return kSymbolCount;
+    return std::max(1, viewport()->height() / itemHeight());
+}
+
+int SymbolListBox::columnWidth() const
+{
+    return std::max(1, symbolColumnWidth(width(), columns_));
+}
+
+int SymbolListBox::visibleColumns() const
+{
+    return std::max(1, viewport()->width() / columnWidth());
+}
+
+int SymbolListBox::firstVisibleIndex() const
+{
+    if (columns_ == 0)
+        return verticalScrollBar()->value();
+    return horizontalScrollBar()->value() * rowCount();
+}
+
+QRect SymbolListBox::itemRect(int index) const
+{
+    const int height = itemHeight();
+    if (columns_ == 0) {
+        const int row = index - verticalScrollBar()->value();
+        return QRect(0, row * height, viewport()->width(), height);
+    }
+    const int rows = rowCount();
+    const int column = index / rows - horizontalScrollBar()->value();
+    return QRect(column * columnWidth(), (index % rows) * height, columnWidth(), height);
+}
+
+int SymbolListBox::indexAt(const QPoint& point) const
+{
+    if (point.x() < 0 || point.y() < 0)
+        return -1;
+    const int height = itemHeight();
+    int index;
+    if (columns_ == 0) {
+        index = verticalScrollBar()->value() + point.y() / height;
+    } else {
+        const int rows = rowCount();
+        const int row = point.y() / height;
+        if (row >= rows)
+            return -1;
+        const int column = horizontalScrollBar()->value() + point.x() / columnWidth();
+        index = column * rows + row;
+    }
+    return index < kSymbolCount ? index : -1;
+}
+
+void SymbolListBox::updateScrollBars()
+{
+    if (columns_ == 0) {
+        horizontalScrollBar()->setRange(0, 0);
+        const int visibleRows = std::max(1, viewport()->height() / itemHeight());
+        verticalScrollBar()->setRange(0, std::max(0, kSymbolCount - visibleRows));
+        verticalScrollBar()->setPageStep(visibleRows);
+    } else {
+        verticalScrollBar()->setRange(0, 0);
+        const int rows = rowCount();
+        const int totalColumns = (kSymbolCount + rows - 1) / rows;
+        const int visible = visibleColumns();
+        horizontalScrollBar()->setRange(0, std::max(0, totalColumns - visible));
+        horizontalScrollBar()->setPageStep(visible);
+    }
+    // A new font size, column count or size of the grid moves every cell; the selected one
+    // is kept in view.
+    if (selected_ >= 0)
+        ensureVisible(selected_);
+}
+
+void SymbolListBox::ensureVisible(int index)
+{
+    if (columns_ == 0) {
+        const int visibleRows = std::max(1, viewport()->height() / itemHeight());
+        QScrollBar* bar = verticalScrollBar();
+        if (index < bar->value())
+            bar->setValue(index);
+        else if (index >= bar->value() + visibleRows)
+            bar->setValue(index - visibleRows + 1);
+        return;
+    }
+    const int column = index / rowCount();
+    QScrollBar* bar = horizontalScrollBar();
+    if (column < bar->value())
+        bar->setValue(column);
+    else if (column >= bar->value() + visibleColumns())
+        bar->setValue(column - visibleColumns() + 1);
+}
+
+void SymbolListBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    painter.setFont(realisedFont_);
+    const QPalette& pal = palette();
+    const QColor textColor = QColor::fromRgb(format_.Color);
+    const QRect area = viewport()->rect();
+    for (int index = firstVisibleIndex(); index < kSymbolCount; ++index) {
+        const QRect cell = itemRect(index);
+        if (columns_ == 0 && cell.top() > area.bottom())
+            break;
+        if (columns_ != 0 && cell.left() > area.right())
+            break;
+        if (!cell.intersects(area))
+            continue;
+        const bool selected = index == selected_;
+        if (selected)
+            painter.fillRect(cell, pal.brush(QPalette::Highlight));
+        painter.setPen(selected ? pal.color(QPalette::HighlightedText) : textColor);
+        painter.drawText(cell.adjusted(2, 0, 0, 0),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, itemText(index));
+        if (selected && hasFocus()) {
+            painter.setPen(QPen(pal.color(QPalette::HighlightedText), 1, Qt::DotLine));
+            painter.drawRect(cell.adjusted(0, 0, -1, -1));
+        }
+    }
+}
+
+void SymbolListBox::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    if (recountAdvance_ > 0) {
+        // Counted in the desktop's pixels, as the advance is.
+        const int gridWidth = int(std::lround(width() * desktopPixelsPerWindowPixel()));
+        columns_ = resizedColumnCount(gridWidth, recountAdvance_);
+    }
+    updateScrollBars();
+}
+
+void SymbolListBox::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+QSize SymbolListBox::sizeHint() const
+{
+    return QSize(386, 240);
+}
+
+void SymbolListBox::selectByUser(int index)
+{
+    index = std::clamp(index, 0, kSymbolCount - 1);
+    if (index == selected_) {
+        ensureVisible(index);
+        return;
+    }
+    setSelectedIndex(index);
+    Q_EMIT userSelected(index);
+}
+
+void SymbolListBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int index = indexAt(event->position().toPoint());
+    if (index >= 0)
+        selectByUser(index);
+}
+
+void SymbolListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int index = indexAt(event->position().toPoint());
+    if (index < 0)
+        return;
+    selectByUser(index);
+    Q_EMIT itemDoubleClicked(index);
+}
+
+int SymbolListBox::typeAheadMatch(const QString& typed) const
+{
+    const QString wanted = typed.left(1).toCaseFolded();
+    for (int step = 1; step <= kSymbolCount; ++step) {
+        const int index = (std::max(selected_, -1) + step) % kSymbolCount;
+        const auto byte = static_cast<unsigned char>(codeOfIndex(index));
+        const QString text = QString(QChar(windows1252ToUnicode(byte))).toCaseFolded();
+        if (text == wanted)
+            return index;
+    }
+    return -1;
+}
+
+void SymbolListBox::keyPressEvent(QKeyEvent* event)
+{
+    const int current = selected_;
+    const int rows = columns_ == 0 ? 1 : rowCount();
+    const int page = columns_ == 0 ? std::max(1, viewport()->height() / itemHeight())
+                                   : rowCount() * visibleColumns();
+    switch (event->key()) {
+    case Qt::Key_Up:
+        selectByUser(current - 1);
+        return;
+    case Qt::Key_Down:
+        selectByUser(current + 1);
+        return;
+    case Qt::Key_Left:
+        selectByUser(columns_ == 0 ? current - 1 : current - rows);
+        return;
+    case Qt::Key_Right:
+        selectByUser(columns_ == 0 ? current + 1 : current + rows);
+        return;
+    case Qt::Key_PageUp:
+        selectByUser(current - page);
+        return;
+    case Qt::Key_PageDown:
+        selectByUser(current + page);
+        return;
+    case Qt::Key_Home:
+        selectByUser(0);
+        return;
+    case Qt::Key_End:
+        selectByUser(kSymbolCount - 1);
+        return;
+    default:
+        break;
+    }
+    const QString typed = event->text();
+    if (!typed.isEmpty() && typed.at(0).isPrint() && !(event->modifiers() & Qt::ControlModifier)) {
+        const int match = typeAheadMatch(typed);
+        if (match >= 0)
+            selectByUser(match);
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+} // namespace glyphwell
