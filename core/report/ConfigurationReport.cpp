@@ -1,6 +1,5 @@
 #include "core/report/ConfigurationReport.h"
 
-#include "core/report/PrivateProfile.h"
 #include "core/system/FileWriter.h"
 
 namespace glyphwell {
@@ -16,40 +15,6 @@ QString orDefault(const std::optional<QString>& value, const QString& fallback)
 QString twoDigits(int number)
 {
     return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
-}
-
-// The three System.Ini lines; an unreadable file ends the step before the first.
-void appendDriverLines(QStringList& lines, const std::optional<QString>& systemIni)
-{
-    if (!systemIni)
-        return;
-    const PrivateProfile profile(*systemIni);
-    const QString section = QStringLiteral("boot.description");
-    lines << labelledLine(QStringLiteral("Video Driver:"),
-                          profile.value(section, QStringLiteral("display.drv")));
-    lines << labelledLine(QStringLiteral("Keyboard:"),
-                          profile.value(section, QStringLiteral("keyboard.typ")));
-    lines << labelledLine(QStringLiteral("Mouse:"),
-                          profile.value(section, QStringLiteral("mouse.drv")));
-}
-
-void appendSection(QStringList& lines, const PrivateProfile& profile, const QString& section)
-{
-    lines << QLatin1Char('[') + section + QLatin1Char(']');
-    for (const QString& key : profile.keys(section))
-        lines << key + QLatin1Char('=') + profile.value(section, key);
-}
-
-void appendPrinterSections(QStringList& lines, const QString& winIni)
-{
-    const PrivateProfile profile(winIni);
-    lines << QString();
-    appendSection(lines, profile, QStringLiteral("PrinterPorts"));
-    lines << QString();
-    appendSection(lines, profile, QStringLiteral("Devices"));
-    lines << QString();
-    appendSection(lines, profile, QStringLiteral("Ports"));
-    lines << QString();
 }
 
 QString totalAndAvailable(std::int64_t total, std::int64_t available, const QString& separator)
@@ -149,91 +114,6 @@ QString formatDateWithPattern(const QDate& date, const QString& pattern, const L
     return out;
 }
 
-bool isNTPlatform(const OsVersionInfo& version)
-{
-    return version.platformId == 2;
-}
-
-QString windowsVersionText(const OsVersionInfo& version)
-{
-    const std::uint32_t major = version.majorVersion;
-    const std::uint32_t minor = version.minorVersion;
-    QString name;
-    switch (version.platformId) {
-    case 0:
-        name = QStringLiteral("Windows 3.1x running Win32s");
-        break;
-    case 1:
-        if (minor >= 90)
-            name = QStringLiteral("Windows ME ");
-        else if (minor >= 10)
-            name = QStringLiteral("Windows 98 ");
-        else
-            name = QStringLiteral("Windows 95 ");
-        break;
-    case 2:
-        if (major == 5 && minor == 1)
-            name = QStringLiteral("Windows XP ");
-        else if (major == 5 && minor == 0)
-            name = QStringLiteral("Windows NT 5 (Windows 2000) ");
-        else if (major <= 4)
-            name = QStringLiteral("Windows NT ");
-        else
-            name = QStringLiteral("Windows NT - version unknown ");
-        break;
-    default:
-        break;
-    }
-    return name +
-           QStringLiteral(" (version %1.%2 build:%3 ")
-               .arg(major)
-               .arg(minor)
-               .arg(version.buildNumber & 0xFFFFu) +
-           version.servicePack + QLatin1Char(')');
-}
-
-QString processorText(const ProcessorInfo& processor)
-{
-    QString type;
-    switch (processor.processorType) {
-    case 386:
-        type = QStringLiteral("386");
-        break;
-    case 486:
-        type = QStringLiteral("486");
-        break;
-    case 586:
-        type = QStringLiteral("Pentium");
-        break;
-    case 4000:
-        type = QStringLiteral("MIPS");
-        break;
-    case 21064:
-        type = QStringLiteral("Alpha");
-        break;
-    default:
-        break;
-    }
-    QString family;
-    switch (processor.architecture) {
-    case 0:
-        family = QStringLiteral("Intel");
-        break;
-    case 1:
-        family = QStringLiteral("MIPS");
-        break;
-    case 2:
-        family = QStringLiteral("Alpha");
-        break;
-    case 3:
-        family = QStringLiteral("PowerPC");
-        break;
-    default:
-        break;
-    }
-    return QStringLiteral("Processor:  ") + family + QLatin1Char(' ') + type;
-}
-
 QString processorNameText(const QString& name)
 {
     return QStringLiteral("Processor:  ") + name;
@@ -312,16 +192,10 @@ QString labelledLine(const QString& label, const QString& value)
     return label.leftJustified(13, QLatin1Char(' ')) + QLatin1Char('\t') + value;
 }
 
-bool reportTakesNTPath(const ReportProbes& probes)
-{
-    return !probes.windowsVersion || isNTPlatform(*probes.windowsVersion);
-}
-
 QStringList composeConfigurationReport(const ReportProbes& probes, const ProductInfo& product)
 {
     const FormatSettings& format = probes.format;
     const QString& separator = format.thousandSeparator;
-    const bool isNT = reportTakesNTPath(probes);
     QStringList lines;
     lines << formatDateWithPattern(probes.today, format.longDatePattern, probes.names);
     lines << QString() << QStringLiteral("[Product]");
@@ -329,19 +203,11 @@ QStringList composeConfigurationReport(const ReportProbes& probes, const Product
     lines << labelledLine(QStringLiteral("Version:"), QString::fromStdString(product.Version));
     lines << QString() << QStringLiteral("[Environment]");
 
-    if (probes.windowsVersion)
-        lines << labelledLine(QStringLiteral("Windows:"),
-                              windowsVersionText(*probes.windowsVersion));
-    else
-        lines << labelledLine(QStringLiteral("System:"), probes.systemName);
-    lines << labelledLine(QStringLiteral("CPU:"), probes.windowsProcessor
-                                                      ? processorText(*probes.windowsProcessor)
-                                                      : processorNameText(probes.processorName));
+    lines << labelledLine(QStringLiteral("System:"), probes.systemName);
+    lines << labelledLine(QStringLiteral("CPU:"), processorNameText(probes.processorName));
     lines << labelledLine(QStringLiteral("Video:"),
                           videoText(probes.screenWidth, probes.screenHeight, probes.bitsPerPixel,
                                     probes.planes, separator));
-    if (!isNT)
-        appendDriverLines(lines, probes.systemIni);
     lines << labelledLine(QStringLiteral("Font:"), fontSizeText(probes.logicalDpi));
 
     const MemoryCounts& memory = probes.memory;
@@ -365,9 +231,6 @@ QStringList composeConfigurationReport(const ReportProbes& probes, const Product
     lines << labelledLine(QStringLiteral("Time Format:"),
                           QStringLiteral("Short: ") + format.shortTimePattern + kSubFieldSeparator +
                               QStringLiteral("Long: ") + format.longTimePattern);
-    if (!isNT)
-        appendPrinterSections(lines, probes.winIni);
-
     lines << QString();
     return lines;
 }

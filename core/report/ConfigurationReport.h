@@ -15,23 +15,6 @@ namespace glyphwell {
 // The report is composed from values the probes hand over, never from the system directly,
 // so that every rule can be checked with made-up machines.
 
-// What GetVersionEx reports on Windows.
-struct OsVersionInfo
-{
-    std::uint32_t majorVersion = 0;
-    std::uint32_t minorVersion = 0;
-    std::uint32_t buildNumber = 0;
-    std::uint32_t platformId = 0;
-    QString servicePack;
-};
-
-// What GetSystemInfo reports on Windows.
-struct ProcessorInfo
-{
-    std::uint32_t processorType = 0;
-    std::uint16_t architecture = 0;
-};
-
 struct FormatSettings
 {
     QString shortDatePattern = QStringLiteral("m/d/yy");
@@ -51,36 +34,20 @@ LocaleNames englishLocaleNames();
 QString formatDateWithPattern(const QDate& date, const QString& pattern, const LocaleNames& names);
 
 // What the report is made from: what this machine tells (the system line from systemName, the
-// processor line from processorName), and what only Windows would tell. The day and month
-// names are the English ones until a probe gives the locale's.
+// processor line from processorName). The day and month names are the English ones until a
+// probe gives the locale's.
 struct ReportProbes : SystemFacts
 {
     ReportProbes() { names = englishLocaleNames(); }
 
     // The format settings made from the locale values (SystemFacts::localeInfo).
     FormatSettings format;
-
-    // On Windows the version line follows GetVersionEx. Elsewhere there is no such record:
-    // the line is labelled "System:" and carries systemName, and the report takes the NT
-    // path (no driver lines, no printer sections).
-    std::optional<OsVersionInfo> windowsVersion;
-
-    // Windows' processor record, or else the name this machine gives its processor.
-    std::optional<ProcessorInfo> windowsProcessor;
-
-    // The Windows 95 family only: the texts of System.Ini (absent: it could not be read) and
-    // Win.Ini.
-    std::optional<QString> systemIni;
-    QString winIni;
 };
 
 // The probes of this machine, as the report takes them.
 ReportProbes gatherSystemProbes();
 
 // The probe rules, each giving the value after its label.
-QString windowsVersionText(const OsVersionInfo& version);
-bool isNTPlatform(const OsVersionInfo& version);
-QString processorText(const ProcessorInfo& processor);
 QString processorNameText(const QString& name);
 std::int64_t colorCount(int bitsPerPixelTimesPlanes);
 QString videoText(int screenWidth, int screenHeight, int bitsPerPixel, int planes,
@@ -94,9 +61,6 @@ QString formatCount(std::int64_t count, const QString& thousandSeparator);
 
 // A label padded to 13 characters, a TAB, then the value.
 QString labelledLine(const QString& label, const QString& value);
-
-// Whether the report skips the System.Ini and Win.Ini parts.
-bool reportTakesNTPath(const ReportProbes& probes);
 
 // The whole report as the dialog first shows it, one entry per line.
 QStringList composeConfigurationReport(const ReportProbes& probes, const ProductInfo& product);

@@ -42,9 +42,9 @@ struct LocaleNames
     std::array<QString, 12> longMonthNames;
 };
 
-// What this machine tells about itself, for the configuration report. There is no version
-// record, System.Ini or Win.Ini here: the system line names the distribution and the kernel,
-// the processor line the processor's own name, memory comes from the kernel.
+// What this machine tells about itself, for the configuration report: the system line names the
+// distribution and the kernel, the processor line the processor's own name, memory comes from
+// the kernel.
 struct SystemFacts
 {
     QDate today;

@@ -7,37 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/settings/ProfileText.h"
+
 namespace glyphwell {
-
-// Keys of one section and their values, in the order they are written.
-using ProfileValues = std::vector<std::pair<std::string, std::string>>;
-
-// What one reading of an INI file found, for any number of lookups.
-class ProfileSnapshot
-{
-public:
-    // Texts longer than this are cut when read.
-    static constexpr std::size_t kTextLimit = 1023;
-
-    ProfileSnapshot() = default;
-    explicit ProfileSnapshot(std::string text) : text_(std::move(text)) {}
-
-    // The value, at most kTextLimit characters; the default when the section or the key is
-    // missing.
-    std::string readString(std::string_view section, std::string_view key,
-                           std::string_view defaultValue) const;
-    // Decimal, or hexadecimal after "0x"/"0X"; the default when missing or unreadable.
-    int readInteger(std::string_view section, std::string_view key, int defaultValue) const;
-    // An integer; anything but 0 is true.
-    bool readBool(std::string_view section, std::string_view key, bool defaultValue) const;
-    // The whole trimmed value, uncut, or nothing when the key is missing.
-    std::optional<std::string> readRaw(std::string_view section, std::string_view key) const;
-    // The key names of the section as they are spelt in the file, in file order.
-    std::vector<std::string> keys(std::string_view section) const;
-
-private:
-    std::string text_;
-};
 
 // An INI file read and written key by key, the way the Windows private-profile functions
 // do it: section and key names match without regard to letter case, values are trimmed,
@@ -55,11 +27,14 @@ private:
 // replace the old file in one step (replaceFile), all under an exclusive lock on the file. A crash
 // or a full disk thus leaves the old file whole, and two copies writing different keys at the same
 // time keep both keys.
+//
+// The rules of the text are apart from the file: its grammar and lookups in ProfileText, its
+// edits in ProfileEdit, its encodings in ProfileEncoding.
 class ProfileFile
 {
 public:
     static constexpr std::size_t kTextLimit = ProfileSnapshot::kTextLimit;
-    static constexpr std::size_t kReadLimit = 1 << 20;
+    static constexpr std::size_t kReadLimit = profile::kReadLimit;
 
     // seedPath names a file that stands in for this one while it does not exist: reads see
     // it, and the first write starts from its contents.
@@ -96,47 +71,5 @@ private:
     std::string path_;
     std::string seedPath_;
 };
-
-// The rules that work on the text of a file, for the class above and its tests.
-namespace profile {
-
-// An integer value by the private-profile rules, or nothing when it is unreadable.
-std::optional<int> parseInteger(std::string_view value);
-
-// The part of a text that lookups see: all of it up to kReadLimit bytes, else its whole lines
-// within the first kReadLimit bytes.
-std::string_view visiblePart(std::string_view text);
-
-std::optional<std::string> lookup(std::string_view text, std::string_view section,
-                                  std::string_view key);
-std::vector<std::string> keysOf(std::string_view text, std::string_view section);
-
-// One change of a text: the bytes at [at, at + removed) give way to inserted.
-struct TextEdit
-{
-    std::size_t at = 0;
-    std::size_t removed = 0;
-    std::string inserted;
-};
-
-// The text with the key set to the value: its line replaced where it stands, or appended to
-// its section, or a new section appended at the end; always where lookups will see it. Line
-// endings follow the text's own (CR LF, LF or CR; LF for an empty text).
-TextEdit editForValue(std::string_view text, std::string_view section, std::string_view key,
-                      std::string_view value);
-std::string withValue(std::string_view text, std::string_view section, std::string_view key,
-                      std::string_view value);
-
-// How a file's bytes hold its text.
-enum class Encoding { Bytes, Utf8WithMark, Utf16LittleEndian, Utf16BigEndian };
-
-Encoding encodingOf(std::string_view bytes);
-// The text of the bytes: without the byte-order mark, and UTF-16 as UTF-8 (a lone surrogate
-// kept as its three-byte form, so that writing back restores every code unit).
-std::string decodedText(std::string_view bytes, Encoding encoding);
-// The bytes of the text, with the byte-order mark of the encoding.
-std::string encodedText(std::string_view text, Encoding encoding);
-
-} // namespace profile
 
 } // namespace glyphwell

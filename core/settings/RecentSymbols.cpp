@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/fonts/FontNameResolution.h"
 #include "core/settings/ProfileFile.h"
 #include "core/settings/RememberedSettings.h"
 
@@ -67,6 +68,19 @@ std::optional<std::vector<std::string>> splitFromEnd(const std::string& text, in
 std::string keyOf(int position)
 {
     return std::to_string(position);
+}
+
+// The program writes the face name the grid uses, which no family name outgrows; a longer
+// name, or one with characters that are no text, is damage (a hand edit, another program's
+// bytes), and would cost the window dearly to look up and draw.
+bool isFontNameOfAnEntry(const std::string& name)
+{
+    const QString text = QString::fromStdString(name);
+    const QList<uint> characters = text.toUcs4();
+    if (characters.isEmpty() || characters.size() > kFaceNameLimit)
+        return false;
+    return std::all_of(characters.begin(), characters.end(),
+                       [](uint c) { return QChar::isPrint(static_cast<char32_t>(c)); });
 }
 
 } // namespace
@@ -138,6 +152,8 @@ std::vector<RecentSymbol> loadRecentSymbols(const ProfileSnapshot& file)
         if (!symbol)
             continue;
         symbol->format.FontName = textOfSettingsValue(symbol->format.FontName);
+        if (!isFontNameOfAnEntry(symbol->format.FontName))
+            continue;
         const bool repeated = std::any_of(
             list.begin(), list.end(), [&](const RecentSymbol& s) { return s.sameSymbol(*symbol); });
         if (!repeated)

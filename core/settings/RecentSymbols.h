@@ -39,7 +39,9 @@ std::optional<RecentSymbol> parseRecentEntry(const std::string& text);
 // and the list keeps at most kRecentLimit entries.
 std::vector<RecentSymbol> withRecent(std::vector<RecentSymbol> list, const RecentSymbol& symbol);
 
-// Keys "1" to "16" of the section, newest first; damaged entries and repeats are skipped.
+// Keys "1" to "16" of the section, newest first; damaged entries and repeats are skipped, also
+// those whose font name is longer than a face name (kFaceNameLimit characters) or holds
+// characters that are no text.
 std::vector<RecentSymbol> loadRecentSymbols(const ProfileFile& file);
 std::vector<RecentSymbol> loadRecentSymbols(const ProfileSnapshot& file);
 // Writes the list to keys 1 onwards; a key beyond the list that the file holds is emptied.

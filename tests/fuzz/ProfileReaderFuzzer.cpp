@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/settings/ProfileEdit.h"
 #include "core/settings/ProfileFile.h"
 
 using namespace glyphwell;

@@ -14,17 +14,22 @@
 #include "core/settings/ProfileFile.h"
 #include "core/settings/RecentSymbols.h"
 #include "core/settings/SettingsLocation.h"
+#include "core/symbols/FontListRules.h"
 #include "core/symbols/SymbolSearch.h"
 #include "core/symbols/SymbolText.h"
 #include "core/symbols/UnicodeEquivalent.h"
 #include "core/system/UserError.h"
 #include "core/text/RtfWriter.h"
+#include "core/window/CompanionPlacement.h"
 #include "ui/dialogs/FindSymbolWindow.h"
 #include "ui/kit/Shell.h"
 #include "ui/widgets/SymbolListBox.h"
 
 namespace glyphwell {
 namespace {
+
+// How wide a recent symbol's caption may grow, in average characters of the menu's font.
+constexpr int kRecentCaptionCharacters = 48;
 
 ProfileFile recentSettingsFile()
 {
@@ -66,22 +71,15 @@ QIcon recentIcon(const RecentSymbol& symbol, int pixels)
     return QIcon(picture);
 }
 
-// Beside the main window on the side with more room, inside the screen: where it overlaps,
-// it covers the side of the main window rather than the grid's middle.
-void placeBeside(QWidget* window, const QWidget* main)
+// Where it covers the least of the main window, and never its buttons where it can help it.
+void placeBeside(QWidget* window, const QWidget* main, const QWidget* controls)
 {
     const QRect frame = main->frameGeometry();
     const QScreen* screen = main->screen();
     const QRect available = screen ? screen->availableGeometry() : frame;
-    const QSize size = window->frameGeometry().size();
-    const int gap = 8;
-    const bool right = available.right() - frame.right() >= frame.left() - available.left();
-    const int wanted = right ? frame.right() + gap : frame.left() - gap - size.width();
-    const int left = std::clamp(wanted, available.left(),
-                                std::max(available.left(), available.right() - size.width()));
-    const int top = std::clamp(frame.top(), available.top(),
-                               std::max(available.top(), available.bottom() - size.height()));
-    window->move(left, top);
+    const QRect controlsOnScreen(controls->mapToGlobal(QPoint(0, 0)), controls->size());
+    window->move(companionWindowPosition(frame, controlsOnScreen, window->frameGeometry().size(),
+                                         available));
 }
 
 } // namespace
@@ -123,9 +121,13 @@ void MainWindow::rebuildRecentMenu()
         return;
     }
     const int iconPixels = recentMenu->style()->pixelMetric(QStyle::PM_SmallIconSize);
+    const QFontMetrics metrics = recentMenu->fontMetrics();
+    const int captionWidth = kRecentCaptionCharacters * metrics.averageCharWidth();
     for (const RecentSymbol& symbol : recent) {
-        QAction* item =
-            recentMenu->addAction(recentIcon(symbol, iconPixels), recentCaption(symbol));
+        // The middle goes, so that the font's start and the size and style stay in sight.
+        const QString caption =
+            metrics.elidedText(recentCaption(symbol), Qt::ElideMiddle, captionWidth);
+        QAction* item = recentMenu->addAction(recentIcon(symbol, iconPixels), caption);
         connect(item, &QAction::triggered, this, [this, symbol] {
             runGuarded([&] {
                 putSymbolOnClipboard(
@@ -156,14 +158,16 @@ void MainWindow::findSymbol()
                 [this](const QString& family, int code) {
                     runGuarded([&] { selectFoundSymbol(family, code); });
                 });
-        connect(fontBox, &QComboBox::currentIndexChanged, findWindow,
+        // The index is built from the grid's font, which follows the font box only once the
+        // choice is handled: the box's own change comes too early.
+        connect(symbolGrid, &SymbolListBox::fontChanged, findWindow,
                 [this] { findWindow->invalidateIndex(); });
     }
     findWindow->setRecentSymbols(recentSearchRows());
     if (!findWindow->isVisible() && !findWindow->property("placed").toBool()) {
         // Beside the main window the first time, so that the grid stays in sight as results
         // are chosen; where the user left it afterwards.
-        placeBeside(findWindow, this);
+        placeBeside(findWindow, this, rightColumn);
         findWindow->setProperty("placed", true);
     }
     findWindow->show();
@@ -175,7 +179,13 @@ void MainWindow::selectFoundSymbol(const QString& family, int code)
 {
     auto entryOf = [this, &family] { return fontBox->findText(family, Qt::MatchFixedString); };
     int entry = entryOf();
-    if (entry < 0 && !allFontsCheckBox->isChecked()) {
+    if (entry < 0) {
+        // A font that is gone (a recent symbol's, say) is told of before the list changes: the
+        // window stays as it was.
+        const QStringList allFonts =
+            fontListContent(true, installedFontFamilies(), fontsAtStartup()).Entries;
+        if (!allFonts.contains(family, Qt::CaseInsensitive))
+            throw UserError("The font " + family.toStdString() + " is not installed");
         loadFontList(true);
         entry = entryOf();
     }

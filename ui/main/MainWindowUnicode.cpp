@@ -25,10 +25,11 @@ const QString kCopyUnicodeHint =
 // Below the design's layout: the window grows by the line's height.
 void MainWindow::createUnicodeStatusLine()
 {
-    statusBar()->setObjectName(QStringLiteral("StatusBar"));
-    statusBar()->setFixedHeight(designScaled(kStatusLineHeight));
-    statusLine = new UnicodeStatusLine(statusBar());
-    statusBar()->addWidget(statusLine, 1);
+    auto* bar = new UnicodeStatusBar(this);
+    bar->setObjectName(QStringLiteral("StatusBar"));
+    bar->setFixedHeight(designScaled(kStatusLineHeight));
+    setStatusBar(bar);
+    statusLine = bar->line();
 }
 
 void MainWindow::connectUnicodeCommands()

@@ -42,14 +42,21 @@ SymbolListBox::SymbolListBox(QWidget* parent) : QAbstractScrollArea(parent)
 
 void SymbolListBox::setFormat(const SymbolFormat& format)
 {
+    const bool otherFont = format.FontName != format_.FontName;
     format_ = format;
     realiseFont();
+    if (otherFont)
+        Q_EMIT fontChanged();
 }
 
 void SymbolListBox::setFontName(const std::string& name)
 {
-    format_.FontName = limitedFontName(name);
+    const std::string limited = limitedFontName(name);
+    const bool otherFont = limited != format_.FontName;
+    format_.FontName = limited;
     realiseFont();
+    if (otherFont)
+        Q_EMIT fontChanged();
 }
 
 void SymbolListBox::setSize(int points)

@@ -51,6 +51,8 @@ public:
 Q_SIGNALS:
     void userSelected(int index);
     void itemDoubleClicked(int index);
+    // The font the grid shows has changed, and with it what is a code of the current font.
+    void fontChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

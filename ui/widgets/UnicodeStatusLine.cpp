@@ -153,4 +153,19 @@ void UnicodeStatusLine::paintEvent(QPaintEvent*)
     }
 }
 
+UnicodeStatusBar::UnicodeStatusBar(QWidget* parent)
+    : QStatusBar(parent), line_(new UnicodeStatusLine(this))
+{
+    setSizeGripEnabled(false);
+    // Not one of the bar's items: those sit inside margins and a frame of the bar's own.
+    connect(this, &QStatusBar::messageChanged, line_,
+            [this](const QString& message) { line_->setVisible(message.isEmpty()); });
+}
+
+void UnicodeStatusBar::resizeEvent(QResizeEvent* event)
+{
+    QStatusBar::resizeEvent(event);
+    line_->setGeometry(rect());
+}
+
 } // namespace glyphwell

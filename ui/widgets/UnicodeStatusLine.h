@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QStatusBar>
 #include <QWidget>
 #include <future>
 
@@ -61,6 +62,25 @@ private:
     std::future<GlyphPicture> firstPicture_;
     PictureKey firstPictureKey_;
     bool firstPictureAsked_ = false;
+};
+
+// A status bar that is the status line itself: the line covers the whole bar, with no strip,
+// frame or size grip of the bar's own beside or below it (the window's frame resizes it). A
+// message shown in the bar (a menu item's status tip) stands in for the line while it lasts.
+class UnicodeStatusBar : public QStatusBar
+{
+    Q_OBJECT
+
+public:
+    explicit UnicodeStatusBar(QWidget* parent = nullptr);
+
+    UnicodeStatusLine* line() const { return line_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    UnicodeStatusLine* line_;
 };
 
 } // namespace glyphwell

@@ -22,16 +22,16 @@ QStringList list(std::initializer_list<const char*> lines)
     return out;
 }
 
-// A Windows XP machine with round figures.
-ReportProbes xpMachine()
+// A machine with round figures.
+ReportProbes roundMachine()
 {
     ReportProbes probes;
     probes.today = QDate(2026, 12, 18);
     probes.format = FormatSettings{};
     probes.format.longDatePattern = q("dddd, MMMM dd, yyyy");
     probes.format.shortDatePattern = q("M/d/yyyy");
-    probes.windowsVersion = OsVersionInfo{5, 1, 2600, 2, q("Service Pack 2")};
-    probes.windowsProcessor = ProcessorInfo{586, 0};
+    probes.systemName = q("Debian GNU/Linux 12 (bookworm);    Kernel: Linux 6.1.0");
+    probes.processorName = q("AMD EPYC 7B13 (x86_64)");
     probes.bitsPerPixel = 32;
     probes.planes = 1;
     probes.screenWidth = 1280;
@@ -45,35 +45,9 @@ ReportProbes xpMachine()
     return probes;
 }
 
-// The same figures on Windows 98, with its INI files.
-ReportProbes win98Machine(const QString& systemIni, const QString& winIni)
-{
-    ReportProbes probes = xpMachine();
-    probes.windowsVersion = OsVersionInfo{4, 10, 0x040A08AE, 1, q(" A ")};
-    probes.systemIni = systemIni;
-    probes.winIni = winIni;
-    return probes;
-}
-
-const char* const kSystemIni = "[boot]\r\n"
-                               "shell=Explorer.exe\r\n"
-                               "[boot.description]\r\n"
-                               "keyboard.typ=Standard 101/102-Key or Microsoft Natural Keyboard\r\n"
-                               "mouse.drv=Standard mouse\r\n"
-                               "display.drv=Standard PCI Graphics Adapter (VGA)\r\n";
-
-const char* const kWinIni = "[windows]\r\n"
-                            "device=HP LaserJet 4,HPPCL5MS,LPT1:\r\n"
-                            "[PrinterPorts]\r\n"
-                            "HP LaserJet 4=HPPCL5MS,LPT1:,15,45\r\n"
-                            "Generic / Text Only=TTY,FILE:,15,45\r\n"
-                            "[Devices]\r\n"
-                            "HP LaserJet 4=HPPCL5MS,LPT1:\r\n"
-                            "Generic / Text Only=TTY,FILE:\r\n";
-
 } // namespace
 
-TEST(ConfigurationReport, NTMachineHasNoDriverLinesAndEndsWithOneEmptyLine)
+TEST(ConfigurationReport, ListsThisPlatformUnderTheSystemLabelAndEndsWithOneEmptyLine)
 {
     const QStringList expected = list({
         "Friday, December 18, 2026",
@@ -83,8 +57,8 @@ TEST(ConfigurationReport, NTMachineHasNoDriverLinesAndEndsWithOneEmptyLine)
         "Version:     \t2.23",
         "",
         "[Environment]",
-        "Windows:     \tWindows XP  (version 5.1 build:2600 Service Pack 2)",
-        "CPU:         \tProcessor:  Intel Pentium",
+        "System:      \tDebian GNU/Linux 12 (bookworm);    Kernel: Linux 6.1.0",
+        "CPU:         \tProcessor:  AMD EPYC 7B13 (x86_64)",
         "Video:       \t1280 x 1024 x 16,777,216 colors",
         "Font:        \tSmall Fonts in use",
         "Memory Load: \t43",
@@ -97,231 +71,22 @@ TEST(ConfigurationReport, NTMachineHasNoDriverLinesAndEndsWithOneEmptyLine)
         "Time Format: \tShort: h:mm AMPM;    Long: h:mm:ss AMPM",
         "",
     });
-    ReportProbes probes = xpMachine();
-    // An NT machine has no use for these, even when they are there.
-    probes.systemIni = q(kSystemIni);
-    probes.winIni = q(kWinIni);
-    EXPECT_EQ(composeConfigurationReport(probes, kProduct), expected);
-}
-
-TEST(ConfigurationReport, Windows95FamilyAddsDriverLinesAndPrinterSections)
-{
-    const QStringList expected = list({
-        "Friday, December 18, 2026",
-        "",
-        "[Product]",
-        "Program:     \tGlyphwell",
-        "Version:     \t2.23",
-        "",
-        "[Environment]",
-        "Windows:     \tWindows 98  (version 4.10 build:2222  A )",
-        "CPU:         \tProcessor:  Intel Pentium",
-        "Video:       \t1280 x 1024 x 16,777,216 colors",
-        "Video Driver:\tStandard PCI Graphics Adapter (VGA)",
-        "Keyboard:    \tStandard 101/102-Key or Microsoft Natural Keyboard",
-        "Mouse:       \tStandard mouse",
-        "Font:        \tSmall Fonts in use",
-        "Memory Load: \t43",
-        "Phys Memory: \tTotal: 1,073,205,248;    Available: 612,360,192",
-        "Page File:   \tTotal: 2,522,038,272;    Available: 2,000,000,000",
-        "Virt Memory: \tTotal: 2,147,352,576;    Available: 2,084,429,824",
-        "Language:    \tUser: English (United States);    System: German (Germany)",
-        "Country:     \tUser: USA;    System: DEU",
-        "Date Format: \tShort: M/d/yyyy;    Long: dddd, MMMM dd, yyyy",
-        "Time Format: \tShort: h:mm AMPM;    Long: h:mm:ss AMPM",
-        "",
-        "[PrinterPorts]",
-        "HP LaserJet 4=HPPCL5MS,LPT1:,15,45",
-        "Generic / Text Only=TTY,FILE:,15,45",
-        "",
-        "[Devices]",
-        "HP LaserJet 4=HPPCL5MS,LPT1:",
-        "Generic / Text Only=TTY,FILE:",
-        "",
-        "[Ports]",
-        "",
-        "",
-    });
-    EXPECT_EQ(composeConfigurationReport(win98Machine(q(kSystemIni), q(kWinIni)), kProduct),
-              expected);
-}
-
-struct TailCase
-{
-    const char* name;
-    const char* winIni;
-    std::vector<const char*> tail; // the report's last lines
-};
-
-class PrinterSectionTail : public ::testing::TestWithParam<TailCase>
-{
-};
-
-TEST_P(PrinterSectionTail, MissingOrEmptySectionsKeepTheirHeaders)
-{
-    const QStringList report =
-        composeConfigurationReport(win98Machine(q(kSystemIni), q(GetParam().winIni)), kProduct);
-    QStringList tail;
-    for (const char* line : GetParam().tail)
-        tail << q(line);
-    ASSERT_GE(report.size(), tail.size());
-    EXPECT_EQ(report.mid(report.size() - tail.size()), tail);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    WinIni, PrinterSectionTail,
-    ::testing::Values(TailCase{"NoWinIniAtAll",
-                               "",
-                               {"Time Format: \tShort: h:mm AMPM;    Long: h:mm:ss AMPM", "",
-                                "[PrinterPorts]", "", "[Devices]", "", "[Ports]", "", ""}},
-                      TailCase{"EmptyPortsSection",
-                               "[Ports]\r\n[Devices]\r\nPDF=winspool,FILE:\r\n",
-                               {"", "[Devices]", "PDF=winspool,FILE:", "", "[Ports]", "", ""}},
-                      TailCase{"PortsWithValuesInAnyCase",
-                               "[ports]\r\nLPT1:=\r\nCOM1:=9600,n,8,1\r\n",
-                               {"[Ports]", "LPT1:=", "COM1:=9600,n,8,1", "", ""}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(ConfigurationReport, DriverLinesFollowSystemIni)
-{
-    const QString noMouse = q("[boot.description]\ndisplay.drv=VGA\nkeyboard.typ=PC/AT\n");
-    QStringList report = composeConfigurationReport(win98Machine(noMouse, {}), kProduct);
-    EXPECT_TRUE(report.contains(q("Video Driver:\tVGA")));
-    EXPECT_TRUE(report.contains(q("Keyboard:    \tPC/AT")));
-    EXPECT_TRUE(report.contains(q("Mouse:       \t"))); // a missing key leaves the value empty
-
-    ReportProbes unreadable = win98Machine({}, {});
-    unreadable.systemIni.reset();
-    report = composeConfigurationReport(unreadable, kProduct);
-    const qsizetype video = report.indexOf(q("Video:       \t1280 x 1024 x 16,777,216 colors"));
-    ASSERT_GE(video, 0);
-    EXPECT_EQ(report[video + 1], q("Font:        \tSmall Fonts in use"));
-    EXPECT_TRUE(report.contains(q("[PrinterPorts]"))); // Win.Ini is read all the same
-}
-
-TEST(ConfigurationReport, ThisPlatformTakesTheNTPathUnderTheSystemLabel)
-{
-    ReportProbes probes = xpMachine();
-    probes.windowsVersion.reset();
-    probes.windowsProcessor.reset();
-    probes.systemName = q("Debian GNU/Linux 12 (bookworm);    Kernel: Linux 6.1.0");
-    probes.processorName = q("AMD EPYC 7B13 (x86_64)");
-    probes.systemIni = q(kSystemIni);
-    probes.winIni = q(kWinIni);
-    const QStringList report = composeConfigurationReport(probes, kProduct);
-    EXPECT_TRUE(reportTakesNTPath(probes));
-    EXPECT_EQ(report[7],
-              q("System:      \tDebian GNU/Linux 12 (bookworm);    Kernel: Linux 6.1.0"));
-    EXPECT_EQ(report[8], q("CPU:         \tProcessor:  AMD EPYC 7B13 (x86_64)"));
-    EXPECT_EQ(report[9], q("Video:       \t1280 x 1024 x 16,777,216 colors"));
-    EXPECT_EQ(report[10], q("Font:        \tSmall Fonts in use"));
-    EXPECT_EQ(report.size(), 20);
-    EXPECT_EQ(report.last(), QString());
+    EXPECT_EQ(composeConfigurationReport(roundMachine(), kProduct), expected);
 }
 
 TEST(ConfigurationReport, EveryLabelIsThirteenCharactersAndATab)
 {
-    for (const QStringList& report :
-         {composeConfigurationReport(xpMachine(), kProduct),
-          composeConfigurationReport(win98Machine(q(kSystemIni), q(kWinIni)), kProduct)}) {
-        int labelled = 0;
-        for (const QString& line : report) {
-            const qsizetype tab = line.indexOf(QLatin1Char('\t'));
-            if (tab < 0)
-                continue;
-            ++labelled;
-            EXPECT_EQ(tab, 13) << line.toStdString();
-            EXPECT_TRUE(line.left(13).endsWith(QLatin1Char(' ')) ||
-                        line.startsWith(q("Video Driver:")))
-                << line.toStdString();
-        }
-        EXPECT_GE(labelled, 14);
+    int labelled = 0;
+    for (const QString& line : composeConfigurationReport(roundMachine(), kProduct)) {
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        if (tab < 0)
+            continue;
+        ++labelled;
+        EXPECT_EQ(tab, 13) << line.toStdString();
+        EXPECT_TRUE(line.left(13).endsWith(QLatin1Char(' '))) << line.toStdString();
     }
+    EXPECT_GE(labelled, 14);
 }
-
-TEST(ConfigurationReport, PlatformThreeIsNeitherFamilyButReadsTheIniFiles)
-{
-    ReportProbes probes = win98Machine(q(kSystemIni), {});
-    probes.windowsVersion = OsVersionInfo{1, 0, 7, 3, {}};
-    const QStringList report = composeConfigurationReport(probes, kProduct);
-    EXPECT_EQ(report[7], q("Windows:     \t (version 1.0 build:7 )"));
-    EXPECT_TRUE(report.contains(q("Mouse:       \tStandard mouse")));
-    EXPECT_TRUE(report.contains(q("[Ports]")));
-}
-
-struct VersionCase
-{
-    std::uint32_t platform;
-    std::uint32_t major;
-    std::uint32_t minor;
-    std::uint32_t build;
-    const char* servicePack;
-    const char* expected;
-    bool nt;
-};
-
-class WindowsVersionRule : public ::testing::TestWithParam<VersionCase>
-{
-};
-
-TEST_P(WindowsVersionRule, NamesTheVersionAndTellsNT)
-{
-    const VersionCase& c = GetParam();
-    const OsVersionInfo version{c.major, c.minor, c.build, c.platform, q(c.servicePack)};
-    EXPECT_EQ(windowsVersionText(version).toStdString(), c.expected);
-    EXPECT_EQ(isNTPlatform(version), c.nt);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, WindowsVersionRule,
-    ::testing::Values(
-        VersionCase{0, 3, 10, 0, "", "Windows 3.1x running Win32s (version 3.10 build:0 )", false},
-        // The Windows 95 family repeats the version in the build number's high word.
-        VersionCase{1, 4, 0, 0x040003B6, "", "Windows 95  (version 4.0 build:950 )", false},
-        VersionCase{1, 4, 9, 0x04090001, "", "Windows 95  (version 4.9 build:1 )", false},
-        VersionCase{1, 4, 10, 0x040A08AE, " A ", "Windows 98  (version 4.10 build:2222  A )",
-                    false},
-        VersionCase{1, 4, 89, 0, "", "Windows 98  (version 4.89 build:0 )", false},
-        VersionCase{1, 4, 90, 0x045A0BB8, "", "Windows ME  (version 4.90 build:3000 )", false},
-        VersionCase{2, 3, 51, 1057, "", "Windows NT  (version 3.51 build:1057 )", true},
-        VersionCase{2, 4, 0, 1381, "Service Pack 6",
-                    "Windows NT  (version 4.0 build:1381 Service Pack 6)", true},
-        VersionCase{2, 5, 0, 2195, "Service Pack 4",
-                    "Windows NT 5 (Windows 2000)  (version 5.0 build:2195 Service Pack 4)", true},
-        VersionCase{2, 5, 1, 2600, "Service Pack 3",
-                    "Windows XP  (version 5.1 build:2600 Service Pack 3)", true},
-        VersionCase{2, 5, 2, 3790, "", "Windows NT - version unknown  (version 5.2 build:3790 )",
-                    true},
-        VersionCase{2, 6, 0, 6000, "", "Windows NT - version unknown  (version 6.0 build:6000 )",
-                    true},
-        VersionCase{3, 1, 0, 7, "", " (version 1.0 build:7 )", false},
-        VersionCase{9, 1, 0, 0x00010002, "", " (version 1.0 build:2 )", false}));
-
-struct ProcessorCase
-{
-    std::uint32_t type;
-    std::uint16_t architecture;
-    const char* expected;
-};
-
-class ProcessorRule : public ::testing::TestWithParam<ProcessorCase>
-{
-};
-
-TEST_P(ProcessorRule, NamesFamilyAndType)
-{
-    EXPECT_EQ(processorText({GetParam().type, GetParam().architecture}).toStdString(),
-              GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, ProcessorRule,
-                         ::testing::Values(ProcessorCase{386, 0, "Processor:  Intel 386"},
-                                           ProcessorCase{486, 0, "Processor:  Intel 486"},
-                                           ProcessorCase{586, 0, "Processor:  Intel Pentium"},
-                                           ProcessorCase{4000, 1, "Processor:  MIPS MIPS"},
-                                           ProcessorCase{21064, 2, "Processor:  Alpha Alpha"},
-                                           ProcessorCase{601, 3, "Processor:  PowerPC "},
-                                           ProcessorCase{8664, 9, "Processor:   "}));
 
 struct VideoCase
 {
@@ -484,7 +249,7 @@ TEST(DateLine, UsesTheLocaleNames)
     names.longDayNames[4] = q("Freitag");
     names.longMonthNames[11] = q("Dezember");
     const ReportProbes probes = [&] {
-        ReportProbes p = xpMachine();
+        ReportProbes p = roundMachine();
         p.names = names;
         p.format.longDatePattern = q("dddd, d. MMMM yyyy");
         return p;

@@ -4,7 +4,6 @@
 #include <sys/sysinfo.h>
 
 #include "core/report/ConfigurationReport.h"
-#include "core/report/PrivateProfile.h"
 #include "core/report/SystemProbes.h"
 #include "core/settings/ProductInfo.h"
 #include "tests/TestText.h"
@@ -157,12 +156,9 @@ TEST(LocaleProbe, SystemLocaleFileGivesLang)
     EXPECT_EQ(langOfLocaleFile(q("LANGUAGE=fr\nLANG=en_GB.UTF-8\n")), q("en_GB.UTF-8"));
 }
 
-TEST(SystemProbes, ThisMachineTakesTheNTPathWithRealFigures)
+TEST(SystemProbes, ThisMachineGivesRealFigures)
 {
     const ReportProbes probes = gatherSystemProbes();
-    EXPECT_FALSE(probes.windowsVersion);
-    EXPECT_FALSE(probes.windowsProcessor);
-    EXPECT_TRUE(reportTakesNTPath(probes));
     EXPECT_FALSE(probes.systemName.isEmpty());
     EXPECT_FALSE(probes.processorName.isEmpty());
     EXPECT_GT(probes.bitsPerPixel, 0);
@@ -182,39 +178,4 @@ TEST(SystemProbes, ThisMachineTakesTheNTPathWithRealFigures)
     EXPECT_FALSE(report.contains(q("[PrinterPorts]")));
     EXPECT_TRUE(report[report.size() - 2].startsWith(q("Time Format: \tShort: ")));
     EXPECT_EQ(report.last(), QString());
-}
-
-TEST(PrivateProfile, ReadsLikeTheProfileFunctions)
-{
-    const PrivateProfile profile(q("; comment\r\n"
-                                   "[Boot.Description]\r\n"
-                                   "  Display.drv =  \"Super VGA\"  \r\n"
-                                   "mouse.drv=Mouse=Serial\r\n"
-                                   "; mouse.drv=not this\r\n"
-                                   "mouse.drv=second\r\n"
-                                   "bare line\r\n"
-                                   "[boot.description]\r\n"
-                                   "keyboard.typ=from the second section\r\n"));
-    EXPECT_EQ(profile.value(q("boot.description"), q("display.drv")), q("Super VGA"));
-    EXPECT_EQ(profile.value(q("BOOT.DESCRIPTION"), q("MOUSE.DRV")), q("Mouse=Serial"));
-    EXPECT_EQ(profile.value(q("boot.description"), q("keyboard.typ"), q("none")), q("none"));
-    EXPECT_EQ(profile.value(q("missing"), q("x")), QString());
-    EXPECT_EQ(profile.keys(q("boot.description")),
-              (QStringList{q("Display.drv"), q("mouse.drv"), q("mouse.drv"), q("bare line")}));
-    EXPECT_TRUE(profile.keys(q("Ports")).isEmpty());
-}
-
-TEST(PrivateProfile, KeysAndValuesStayWithinTheBuffers)
-{
-    QString text = q("[Devices]\n");
-    for (int i = 0; i < 1000; ++i)
-        text +=
-            QStringLiteral("Printer number %1=winspool,LPT1:\n").arg(i, 4, 10, QLatin1Char('0'));
-    text += q("Long=") + QString(2000, QLatin1Char('v')) + QLatin1Char('\n');
-    const PrivateProfile profile(text);
-    // "Printer number 0000" and its terminator take 20 bytes; 409 fit with the final one.
-    const QStringList keys = profile.keys(q("Devices"));
-    EXPECT_EQ(keys.size(), 409);
-    EXPECT_EQ(keys.back(), q("Printer number 0408"));
-    EXPECT_EQ(profile.value(q("Devices"), q("Long")).size(), 1023);
 }

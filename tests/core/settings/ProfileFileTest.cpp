@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/settings/ProfileEdit.h"
 #include "core/settings/ProfileFile.h"
 #include "core/system/UserError.h"
 

@@ -149,6 +149,35 @@ TEST_F(RecentFile, rememberingPutsTheSymbolInFrontOfWhatTheFileHolds)
               (std::vector<RecentSymbol>{symbol("Webdings", 33, 20), symbol("Wingdings", 74)}));
 }
 
+// Entries no copy of the program writes are skipped and dropped at the next save: a name longer
+// than a face name can be, or one that is no text. Names at the limit, and beyond the code
+// page, stay.
+TEST_F(RecentFile, namesNoFontCanHaveAreSkippedAndNotWrittenBack)
+{
+    // Every byte value but those that end a line or a field.
+    std::string junk;
+    for (int i = 0; i < 3000; ++i) {
+        const char c = static_cast<char>((i * 37 + 1) % 256);
+        junk += c == '\n' || c == '\r' || c == ';' ? '\x01' : c;
+    }
+    const std::string longest(31, 'L');
+    spill(path(), "[Recent]\n1=" + std::string(900000, 'W') + ";74;14;000000;0\n" + "2=" + junk +
+                      ";75;14;000000;0\n" + //
+                      "3=" + std::string(32, 'M') + ";76;14;000000;0\n" +
+                      "4=Wing\x01dings;77;14;000000;0\n" +   //
+                      "5=" + longest + ";78;14;000000;0\n" + //
+                      "6=\xD7\xA1\xD7\x9E\xD7\x9C Sym;79;14;000000;0\n");
+    ProfileFile file(path());
+    const std::vector<RecentSymbol> expected{symbol(longest, 78),
+                                             symbol("\xD7\xA1\xD7\x9E\xD7\x9C Sym", 79)};
+    EXPECT_EQ(loadRecentSymbols(file), expected);
+
+    rememberRecentSymbol(file, symbol("Wingdings", 74));
+    const std::string written = slurp(path());
+    EXPECT_LT(written.size(), 200u) << "a damaged entry was written back";
+    EXPECT_EQ(loadRecentSymbols(file).size(), 3u);
+}
+
 // Two running copies sharing one slow-to-save file, each copying eight symbols of its own at the
 // same time: every one of the sixteen is in the list afterwards.
 TEST_F(RecentFile, twoCopiesRememberingAtOnceLoseNoEntry)

@@ -13,6 +13,7 @@
 #include "core/settings/RecentSymbols.h"
 #include "core/settings/SettingsLocation.h"
 #include "core/system/Clipboard.h"
+#include "core/system/UserError.h"
 #include "tests/Widgets.h"
 #include "ui/dialogs/FindSymbolWindow.h"
 #include "ui/main/MainWindow.h"
@@ -103,6 +104,49 @@ private Q_SLOTS:
 
         QTest::keyClick(field, Qt::Key_Escape);
         QVERIFY(!find->isVisible());
+    }
+
+    // A text font's own codes are searched in the font the grid shows now, after a switch by
+    // the user as after the first search, with the window left open or opened again.
+    void findSearchesTheCurrentTextFont()
+    {
+        MainWindow form;
+        form.loadFontList(true);
+        form.show();
+        auto* fontBox = namedChild<QComboBox>(form, "SymbolSets");
+        const auto chooseFont = [&](const QString& family) {
+            const int entry = fontBox->findText(family);
+            QVERIFY2(entry >= 0, qPrintable(family));
+            // As a pick from the box does it: the index changes, then the choice is handled.
+            fontBox->setCurrentIndex(entry);
+            Q_EMIT fontBox->activated(entry);
+        };
+        const auto familiesFound = [](const FindSymbolWindow& find) {
+            QStringList families;
+            for (const SymbolSearchResult& result : find.shownSymbols())
+                if (!families.contains(result.family))
+                    families << result.family;
+            return families;
+        };
+        chooseFont(QStringLiteral("DejaVu Sans"));
+        FindSymbolWindow* find = openFind(form);
+        QVERIFY(find);
+        auto* field = find->findChild<QLineEdit*>(QStringLiteral("FindSymbolField"));
+        field->setText(QStringLiteral("latin capital letter a"));
+        QCOMPARE(familiesFound(*find), QStringList{QStringLiteral("DejaVu Sans")});
+
+        chooseFont(QStringLiteral("Liberation Sans"));
+        QCOMPARE(familiesFound(*find), QStringList{QStringLiteral("Liberation Sans")});
+        field->clear();
+        field->setText(QStringLiteral("latin capital letter a"));
+        QCOMPARE(familiesFound(*find), QStringList{QStringLiteral("Liberation Sans")});
+
+        // From a symbol font to a text font, and with the window closed in between.
+        chooseFont(QStringLiteral("Wingdings"));
+        find->close();
+        chooseFont(QStringLiteral("Liberation Serif"));
+        find = openFind(form);
+        QCOMPARE(familiesFound(*find), QStringList{QStringLiteral("Liberation Serif")});
     }
 
     void aFontOutsideTheCurrentListSwitchesToAllFonts()
@@ -214,6 +258,51 @@ private Q_SLOTS:
         QVERIFY2(rtf.contains("\\fs80\\cf0\\b !}"), rtf.constData());
         QCOMPARE(form.selectedCode(), 100);
         QCOMPARE(form.symbolFormat().FontName, std::string("Wingdings"));
+    }
+
+    // A recent symbol whose font is gone is refused with the reason, and the list of fonts, the
+    // font and the cell stay as they were.
+    void aRecentSymbolOfAFontThatIsGoneChangesNothing()
+    {
+        MainWindow form;
+        form.loadFontList(false);
+        select(form, 100);
+        auto* fontBox = namedChild<QComboBox>(form, "SymbolSets");
+        const QString font = fontBox->currentText();
+        const int entries = fontBox->count();
+        try {
+            form.selectFoundSymbol(QStringLiteral("Gone Dingbats"), 74);
+            QFAIL("no error for a font that is not installed");
+        } catch (const UserError& error) {
+            QCOMPARE(QString::fromUtf8(error.what()),
+                     QStringLiteral("The font Gone Dingbats is not installed"));
+        }
+        QVERIFY(!namedChild<QCheckBox>(form, "WhichFontsbutton")->isChecked());
+        QCOMPARE(fontBox->count(), entries);
+        QCOMPARE(fontBox->currentText(), font);
+        QCOMPARE(form.selectedCode(), 100);
+    }
+
+    // Captions stay a menu's width, whatever the font's name.
+    void recentCaptionsAreElided()
+    {
+        {
+            ProfileFile file(SettingsLocation::path());
+            saveRecentSymbols(file, {*parseRecentEntry(std::string(31, 'W') + ";74;14;000000;3"),
+                                     *parseRecentEntry("Wingdings;74;14;000000;0")});
+        }
+        MainWindow form;
+        auto* recentMenu = form.findChild<QMenu*>(QStringLiteral("RecentSymbols1"));
+        form.rebuildRecentMenu();
+        const QList<QAction*> items = recentMenu->actions();
+        QCOMPARE(items.size(), 2);
+        const QFontMetrics metrics = recentMenu->fontMetrics();
+        QVERIFY(items[0]->text().startsWith(QStringLiteral("WWW")));
+        QVERIFY2(items[0]->text().endsWith(QStringLiteral("pt, bold, italic")),
+                 qPrintable(items[0]->text()));
+        QVERIFY(items[0]->text().contains(QChar(0x2026)));
+        QVERIFY(metrics.horizontalAdvance(items[0]->text()) <= 48 * metrics.averageCharWidth());
+        QCOMPARE(items[1]->text(), QStringLiteral("Wingdings 74, 14 pt"));
     }
 
     void anEmptyListSaysSo()

@@ -68,6 +68,15 @@ private Q_SLOTS:
         QCOMPARE(bar->geometry().top(), form.centralWidget()->geometry().bottom() + 1);
         QCOMPARE(form.height(), form.menuBar()->height() + 366 + 22);
         QVERIFY(statusLine(form));
+        // The line is the bar: no strip of the bar's own shows beside or below it.
+        QCOMPARE(statusLine(form)->geometry(), bar->rect());
+        QVERIFY(!bar->isSizeGripEnabled());
+        QVERIFY(statusLine(form)->isVisible());
+        // A status tip stands in for the line while it shows.
+        bar->showMessage(QStringLiteral("Copy the symbol"));
+        QVERIFY(!statusLine(form)->isVisible());
+        bar->clearMessage();
+        QVERIFY(statusLine(form)->isVisible());
     }
 
     void statusLineFollowsTheRefresh()
