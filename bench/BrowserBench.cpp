@@ -81,7 +81,7 @@ void FontChange(benchmark::State& state)
     for (auto _ : state) {
         entry = (entry + 1) % namedChild<QComboBox>(*form, "SymbolSets")->count();
         namedChild<QComboBox>(*form, "SymbolSets")->setCurrentIndex(entry);
-        form->fontChosen();
+        Q_EMIT namedChild<QComboBox>(*form, "SymbolSets")->activated(entry);
         form->repaint();
     }
 }

@@ -3,20 +3,11 @@
 #include <stdexcept>
 
 #include "cli/Command.h"
-#include "core/fonts/FontCatalogue.h"
 #include "core/symbols/SymbolSearch.h"
 #include "core/symbols/UnicodeEquivalent.h"
 
 namespace glyphwell::cli {
 namespace {
-
-QStringList installedFamilyNames()
-{
-    QStringList names;
-    for (const FontFamilyInfo& family : installedFontFamilies())
-        names.append(QString::fromStdString(family.Name));
-    return names;
-}
 
 // The symbols of every installed font of the symbol-font table whose name or keywords hold
 // the words: one line a result, font, code, U+XXXX and name separated by tabs, best first.
@@ -32,8 +23,7 @@ int runFind(const Options& options)
     }
     if (searchWords(query).isEmpty())
         throw UsageError("find needs words to look for");
-    const SymbolSearchIndex index =
-        SymbolSearchIndex::build(installedTableFamilies(installedFamilyNames()));
+    const SymbolSearchIndex index = SymbolSearchIndex::build(installedTableFamilies());
     std::string lines;
     for (const SymbolSearchResult& result : index.find(query)) {
         lines +=

@@ -13,7 +13,8 @@
 namespace glyphwell::cli {
 namespace {
 
-bool isSymbolFont(const QString& family)
+// A symbol family that the table knows nothing of: its codes are its own glyphs.
+bool symbolFamilyWithoutTable(const QString& family)
 {
     return !hasUnicodeTable(family) && isSymbolFamily(family);
 }
@@ -23,7 +24,7 @@ std::string noEquivalentMessage(const QString& family, int code)
 {
     const std::string name = family.toStdString();
     std::string reason =
-        noUnicodeEquivalentReason(family, code, isSymbolFont(family)).toStdString();
+        noUnicodeEquivalentReason(family, code, symbolFamilyWithoutTable(family)).toStdString();
     if (const std::size_t at = reason.find(name); at != std::string::npos)
         reason.replace(at, name.size(), nameInMessage(name));
     return reason;
@@ -82,8 +83,8 @@ QString readStandardInput()
 
 int convertText(const Options& options, const QString& family, const QString& text)
 {
-    const SymbolTextConversion conversion =
-        convertSymbolText(family, isSymbolFont(family), text, options.flag("--text-presentation"));
+    const SymbolTextConversion conversion = convertSymbolText(
+        family, symbolFamilyWithoutTable(family), text, options.flag("--text-presentation"));
     writeOutput(options, conversion.text.toStdString());
     for (const UnconvertedCharacter& missing : conversion.unconverted) {
         std::cerr << "glyphwell-cli unicode: position " << missing.position << ": ";

@@ -63,8 +63,8 @@ std::string textOfSettingsValue(const std::string& value);
 // Each key with its default when it is missing or unreadable; the file is read once.
 RememberedSettings loadRememberedSettings(const ProfileFile& file);
 RememberedSettings loadRememberedSettings(const ProfileSnapshot& file);
-// Writes the five keys one by one, in order; a failed write raises UserError and leaves the
-// keys after it unwritten.
+// Writes the five keys in one replacement of the file: all of them or none. A failed write
+// raises UserError and leaves the file as it was.
 void saveRememberedSettings(ProfileFile& file, const RememberedSettings& settings);
 
 } // namespace glyphwell

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/fonts/FontCatalogue.h"
 #include "core/symbols/SymbolFormat.h"
 #include "core/symbols/SymbolKeywords.h"
 #include "core/symbols/UnicodeEquivalent.h"
@@ -140,6 +141,14 @@ QStringList installedTableFamilies(const QStringList& installedFamilies)
         }
     }
     return families;
+}
+
+QStringList installedTableFamilies()
+{
+    QStringList names;
+    for (const FontFamilyInfo& family : installedFontFamilies())
+        names.append(QString::fromStdString(family.Name));
+    return installedTableFamilies(names);
 }
 
 } // namespace glyphwell

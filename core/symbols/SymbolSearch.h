@@ -57,5 +57,7 @@ private:
 // The fonts of the symbol-font table among the installed families, in the table's order and
 // spelt as the installed families spell them.
 QStringList installedTableFamilies(const QStringList& installedFamilies);
+// The same among the families of the font catalogue.
+QStringList installedTableFamilies();
 
 } // namespace glyphwell

@@ -42,10 +42,10 @@ HelpWindow* HelpWindow::instance()
     return shared();
 }
 
-HelpWindow* HelpWindow::showHelpContext(int context)
+HelpWindow* HelpWindow::showHelpContext(QWidget* parent, int context)
 {
     if (!shared()) {
-        shared() = new HelpWindow(mainWindow());
+        shared() = new HelpWindow(parent);
         shared()->setAttribute(Qt::WA_DeleteOnClose);
     }
     HelpWindow* window = shared();

@@ -17,8 +17,9 @@ class HelpWindow : public QWidget
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
-    // Shows a topic of the program's help file (helpFilePath) in the shared window.
-    static HelpWindow* showHelpContext(int context);
+    // Shows a topic of the program's help file (helpFilePath) in the shared window, which is
+    // made over parent the first time.
+    static HelpWindow* showHelpContext(QWidget* parent, int context);
     // The shared window, when one has been opened.
     static HelpWindow* instance();
 

@@ -163,9 +163,9 @@ QSize PictureSizeDialog::chosenSize() const
     return preview_->size();
 }
 
-std::optional<QSize> askPictureSize(const SymbolPicture& picture)
+std::optional<QSize> askPictureSize(QWidget* parent, const SymbolPicture& picture)
 {
-    PictureSizeDialog dialog(mainWindow());
+    PictureSizeDialog dialog(parent);
     dialog.setPicture(picture);
     centerWindow(&dialog);
     if (dialog.exec() != QDialog::Accepted)

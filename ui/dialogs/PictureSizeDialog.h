@@ -60,8 +60,8 @@ private:
     AutoRepeatButton* largerButton_ = nullptr;
 };
 
-// Shows the dialog over the main window for the picture: the chosen size on Ok, nothing
-// on any other way out.
-std::optional<QSize> askPictureSize(const SymbolPicture& picture);
+// Shows the dialog over parent for the picture: the chosen size on Ok, nothing on any other
+// way out.
+std::optional<QSize> askPictureSize(QWidget* parent, const SymbolPicture& picture);
 
 } // namespace glyphwell

@@ -39,9 +39,9 @@ struct SymbolSearchResult;
 // The main window. It owns every control, and with them the whole state of the symbol
 // browser: the format is the grid's font and the selected character is the grid's
 // selection. Handlers are named for what they do; each concern's wiring is a file of its
-// own beside this one (MainWindowFonts.cpp, MainWindowExport.cpp, ...), and the logic it
-// calls lives in that concern's folder. The tray is TrayMinimizer's, the once-only start
-// rules FirstActivation's.
+// own beside this one (MainWindowFonts.cpp, MainWindowExport.cpp, ...), and the rules it
+// calls live in the core. The tray is TrayMinimizer's, the once-only start rules
+// FirstActivation's.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -50,11 +50,11 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Read access for the commands.
+    // What the program, the tests and the benchmarks may ask of the window. Everything else
+    // is reached through its controls, menus and keys.
     SymbolListBox* symbolList() const { return symbolGrid; }
     const SymbolFormat& symbolFormat() const;
     int selectedCode() const;
-
     int designWidth() const { return designWidthPixels; }
     int designHeight() const { return designHeightPixels; }
     bool firstActivationPending() const;
@@ -62,75 +62,27 @@ public:
     // The show state the launcher asked for (7: minimised); read by the first activation.
     void setStartupShowState(int showState) { startupShow = showState; }
 
-    // --- start-up and closing
-    void startUp();
-    void exitProgram();
-
-    // --- the refresh that follows every selection, size, style and colour change
-    void refreshSelection();
-
-    // --- settings and placement (MainWindowSettings.cpp)
+    // The in-memory copy of the remembered settings. The font list and the tray options
+    // change their own two values here; the first three are taken from the grid at each save.
+    RememberedSettings& rememberedSettings() { return remembered; }
+    const RememberedSettings& rememberedSettings() const { return remembered; }
     void loadSettings();
     void saveSettings();
-    void saveWindowPlacement();
-    void loadWindowPlacement();
 
-    // --- font list (MainWindowFonts.cpp)
+    // The font list filled afresh (all: every font, else the symbol fonts), the remembered
+    // font chosen in it, and the settings saved.
     void loadFontList(bool all);
-    void fontChosen();
-    void toggleAllFonts();
-
-    // --- display format (MainWindowFormat.cpp)
+    // The refresh that follows every selection, size, style and colour change.
+    void refreshSelection();
+    // The grid's columns counted again for its font and width.
     void setGridColumns();
-    void makeSmaller();
-    void makeLarger();
-    void restoreDefaultSize();
-    void toggleBold();
-    void toggleItalic();
-    void colorChosen();
-
-    // --- rich text (MainWindowRichText.cpp, MainWindowPrint.cpp)
-    void rebuildSymbolDocument();
-    void copyAsText();
-    void copyOnDoubleClick();
-    void printSymbolSet();
-
-    // --- Unicode equivalent (MainWindowUnicode.cpp)
-    void showUnicodeStatus();
-    void copyAsUnicode();
-
-    // --- picture export (MainWindowExport.cpp)
-    std::unique_ptr<SymbolPicture> createPicture();
-    // A new picture at the size chosen in the size dialog, or none when it was cancelled.
-    std::unique_ptr<SymbolPicture> pictureAtChosenSize();
-    void copyAsPicture();
-    void saveAsWmf();
-    void saveAsBmp();
-    void saveAsSvg();
-    void saveAsPng();
-    // "Copy" > "As Code": the selected symbol as text for web pages, programs and LaTeX.
-    void fillAsCodeMenu();
-    void copySymbolAsCode(QAction* item);
-
-    // --- information and help (MainWindowInfo.cpp)
-    void showConfiguration();
-    void showAbout();
-    void showHelpContents();
-    void showTechnicalSupport();
-    void showFaq();
-    void openWebPage();
-
-    // --- finding symbols and the recently copied ones (MainWindowFind.cpp)
-    void findSymbol();
     // Selects the code of the font as the user would: the font list switches to all fonts
     // when the current list lacks the font, and the refresh runs.
     void selectFoundSymbol(const QString& family, int code);
-    // Puts the selected symbol, in the current format, in front of the recently copied ones.
-    void rememberCopiedSymbol();
-    void rebuildRecentMenu();
+    // The selected symbol as a picture in the current format; a UserError when none is
+    // selected.
+    std::unique_ptr<SymbolPicture> createPicture();
 
-    // --- tray and minimise (MainWindowTray.cpp; the tray itself is TrayMinimizer)
-    void minimizeToTrayChanged();
     void minimizeProgram();
     void restoreFromTray();
 
@@ -171,7 +123,77 @@ private:
     void guarded(void (MainWindow::*handler)());
     void wire(QAction* action, void (MainWindow::*handler)());
 
-private:
+    // Start-up and closing (MainWindow.cpp).
+    void startUp();
+    void exitProgram();
+
+    // Settings and placement (MainWindowSettings.cpp).
+    void saveWindowPlacement();
+    void loadWindowPlacement();
+
+    // The font list (MainWindowFonts.cpp).
+    void fontChosen();
+    void toggleAllFonts();
+    // The entries of one kind of list, with its fallbacks, the user told of the first one.
+    void fillFontBox(bool all);
+
+    // The display format (MainWindowFormat.cpp).
+    void makeSmaller();
+    void makeLarger();
+    void restoreDefaultSize();
+    void toggleBold();
+    void toggleItalic();
+    void colorChosen();
+
+    // Rich text (MainWindowRichText.cpp, MainWindowPrint.cpp).
+    void rebuildSymbolDocument();
+    void copyAsText();
+    void copyOnDoubleClick();
+    void printSymbolSet();
+
+    // The Unicode equivalent (MainWindowUnicode.cpp).
+    void showUnicodeStatus();
+    void copyAsUnicode();
+
+    // Pictures (MainWindowExport.cpp, MainWindowAsCode.cpp).
+    // A new picture at the size chosen in the size dialog, or none when it was cancelled.
+    std::unique_ptr<SymbolPicture> pictureAtChosenSize();
+    void copyAsPicture();
+    void saveAsWmf();
+    void saveAsBmp();
+    void saveAsSvg();
+    void saveAsPng();
+    // The size dialog first, then the file: the picture at the chosen size, or none.
+    void savePictureAtChosenSize(SaveFileDialog& dialog,
+                                 std::string (*bytes)(const SymbolPicture& picture));
+    // "Copy" > "As Code": the selected symbol as text for web pages, programs and LaTeX.
+    void fillAsCodeMenu();
+    void copySymbolAsCode(QAction* item);
+
+    // Information and help (MainWindowInfo.cpp).
+    void showConfiguration();
+    void showAbout();
+    void showHelpContents();
+    void showTechnicalSupport();
+    void showFaq();
+    void openWebPage();
+
+    // Finding symbols and the recently copied ones (MainWindowFind.cpp).
+    void findSymbol();
+    // Puts the selected symbol, in the current format, in front of the recently copied ones.
+    void rememberCopiedSymbol();
+    void rebuildRecentMenu();
+    std::vector<SymbolSearchResult> recentSearchRows() const;
+
+    // The tray and minimising (MainWindowTray.cpp; the tray itself is TrayMinimizer).
+    void minimizeToTrayChanged();
+    void closeForShutdown();
+    // Window state, close and activation changes, seen before the window handles them.
+    void watchWindowEvent(QEvent* event);
+
+    // The first activation (MainWindowActivation.cpp; its rules are FirstActivation's).
+    void runFirstActivation();
+
     // The controls' object names are the program's design names; tests and tools find the
     // controls by them.
     QWidget* topStrip = nullptr;
@@ -215,39 +237,24 @@ private:
     QAction* faqAction = nullptr;
     QAction* configurationAction = nullptr;
     QAction* webPageAction = nullptr;
+    QAction* findSymbolAction = nullptr;
+    QMenu* recentMenu = nullptr;
 
-private:
     // Asked of the window manager as the window is built, answered when it is placed.
     std::unique_ptr<FrameMarginsQuestion> frameQuestion;
     int designWidthPixels = 0;
     int designHeightPixels = 0;
 
-    // --- settings and placement state
-public:
-    // The in-memory copy of the remembered settings. The font list and the tray options
-    // change their own two values here; the first three are taken from the grid at each save.
-    RememberedSettings& rememberedSettings() { return remembered; }
-    const RememberedSettings& rememberedSettings() const { return remembered; }
-
-private:
     RememberedSettings remembered;
-
-    // --- font list state
     QStringListModel* fontListModel = nullptr;
-    // The entries of one kind of list, with its fallbacks, the user told of the first one.
-    void fillFontBox(bool all);
 
-    // --- display format state
-
-    // --- rich text state
     // The one-symbol document: never shown, read-only except while it is rebuilt.
     SymbolDocument symbolDocument;
 
-    // --- Unicode equivalent state: what the last refresh showed, which the copy writes
+    // What the last refresh showed of the Unicode equivalent, which the copy writes.
     UnicodeStatus lastUnicodeStatus;
     SymbolFormat lastUnicodeFormat;
 
-    // --- picture export state
     SaveFileDialog saveWmfDialog{
         QStringLiteral("Windows Metafile (*.WMF)"), QStringLiteral("WMF"), {}};
     SaveFileDialog saveBmpDialog{
@@ -256,31 +263,17 @@ private:
         QStringLiteral("Scalable Vector Graphics (*.svg)"), QStringLiteral("svg"), {}};
     SaveFileDialog savePngDialog{
         QStringLiteral("Portable Network Graphics (*.png)"), QStringLiteral("png"), {}};
-    // The size dialog first, then the file: the picture at the chosen size, or none.
-    void savePictureAtChosenSize(SaveFileDialog& dialog,
-                                 std::string (*bytes)(const SymbolPicture& picture));
 
-    // --- information and help state
-
-    // --- find state: the window is made on first use, so start-up builds nothing of it
-    QAction* findSymbolAction = nullptr;
-    QMenu* recentMenu = nullptr;
+    // The find window is made on first use, so start-up builds nothing of it.
     QPointer<FindSymbolWindow> findWindow;
-    std::vector<SymbolSearchResult> recentSearchRows() const;
 
-    // --- tray state
     TrayMinimizer* tray = nullptr;
-    void closeForShutdown();
     // Set while the session's end or a termination signal closes the window.
     bool closingForShutdown = false;
-    // Window state, close and activation changes, seen before the window handles them.
-    void watchWindowEvent(QEvent* event);
     bool windowClosed = false;
 
-    // --- first activation state
     int startupShow = 1;
     FirstActivation* firstActivation = nullptr;
-    void runFirstActivation();
 };
 
 } // namespace glyphwell

@@ -57,7 +57,7 @@ void MainWindow::copyAsPicture()
 std::unique_ptr<SymbolPicture> MainWindow::pictureAtChosenSize()
 {
     std::unique_ptr<SymbolPicture> picture = createPicture();
-    const std::optional<QSize> size = askPictureSize(*picture);
+    const std::optional<QSize> size = askPictureSize(this, *picture);
     if (!size)
         return nullptr;
     picture->setPixelWidth(size->width());

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/fonts/FontCatalogue.h"
 #include "core/settings/ProfileFile.h"
 #include "core/settings/RecentSymbols.h"
 #include "core/settings/SettingsLocation.h"
@@ -34,14 +33,6 @@ constexpr int kRecentCaptionCharacters = 48;
 ProfileFile recentSettingsFile()
 {
     return ProfileFile(SettingsLocation::path(), SettingsLocation::seedPath());
-}
-
-QStringList installedFamilyNames()
-{
-    QStringList names;
-    for (const FontFamilyInfo& family : installedFontFamilies())
-        names.append(QString::fromStdString(family.Name));
-    return names;
 }
 
 SymbolSearchResult searchRowOf(const RecentSymbol& symbol)
@@ -149,9 +140,9 @@ void MainWindow::findSymbol()
         // the table are installed is read from the catalogue once for the window.
         findWindow->setIndexBuilder([this, tableFamilies = std::optional<QStringList>()]() mutable {
             if (!tableFamilies)
-                tableFamilies = installedTableFamilies(installedFamilyNames());
+                tableFamilies = installedTableFamilies();
             const QString current = QString::fromStdString(symbolFormat().FontName);
-            const bool textFont = !hasUnicodeTable(current) && !symbolGrid->isSymbolFont();
+            const bool textFont = !hasUnicodeTable(current) && !symbolGrid->fontIsSymbolFamily();
             return SymbolSearchIndex::build(*tableFamilies, textFont ? current : QString());
         });
         connect(findWindow, &FindSymbolWindow::symbolChosen, this,

@@ -30,7 +30,7 @@ void MainWindow::connectInfoCommands()
     helpKey->setObjectName(QStringLiteral("HelpKey"));
     helpKey->setContext(Qt::WindowShortcut);
     connect(helpKey, &QShortcut::activated, this,
-            [] { runGuarded([] { HelpWindow::showHelpContext(kHelpContents); }); });
+            [this] { runGuarded([this] { HelpWindow::showHelpContext(this, kHelpContents); }); });
 
     setHelpFilePath(locateHelpFile());
 }
@@ -52,17 +52,17 @@ void MainWindow::showAbout()
 
 void MainWindow::showHelpContents()
 {
-    HelpWindow::showHelpContext(kHelpContents);
+    HelpWindow::showHelpContext(this, kHelpContents);
 }
 
 void MainWindow::showTechnicalSupport()
 {
-    HelpWindow::showHelpContext(kHelpTechnicalSupport);
+    HelpWindow::showHelpContext(this, kHelpTechnicalSupport);
 }
 
 void MainWindow::showFaq()
 {
-    HelpWindow::showHelpContext(kHelpQuestions);
+    HelpWindow::showHelpContext(this, kHelpQuestions);
 }
 
 void MainWindow::openWebPage()

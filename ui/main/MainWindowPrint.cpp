@@ -15,7 +15,7 @@ void MainWindow::connectPrintCommands()
 
 void MainWindow::printSymbolSet()
 {
-    PrintSymbolSetDialog dialog(mainWindow());
+    PrintSymbolSetDialog dialog(this);
     dialog.setFontName(symbolGrid->format().FontName);
     centerWindow(&dialog);
     dialog.exec();

@@ -23,7 +23,7 @@ void MainWindow::connectRichTextCommands()
 void MainWindow::rebuildSymbolDocument()
 {
     rebuildOneSymbolDocument(symbolDocument, symbolGrid->format(), symbolGrid->selectedCode(),
-                             symbolGrid->isSymbolFont());
+                             symbolGrid->fontIsSymbolFamily());
 }
 
 // Writes the document as the last rebuild left it; a change that was not followed by a

@@ -12,8 +12,8 @@
 namespace glyphwell {
 namespace {
 
-// The placement section is named after the window's class in the program's design, whatever
-// this implementation calls it, so that files stay interchangeable.
+// The placement section keeps the name every settings file of the program has used, so that
+// the files stay interchangeable.
 constexpr const char* kPlacementClass = "TMainForm";
 
 // Where the window's frame was designed to be, at 96 DPI; used only as the place a window

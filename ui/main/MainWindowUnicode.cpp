@@ -56,10 +56,11 @@ void MainWindow::showUnicodeStatus()
         return;
     lastUnicodeFormat = symbolGrid->format();
     const QString family = QString::fromStdString(lastUnicodeFormat.FontName);
-    lastUnicodeStatus = installedUnicodeStatus(family, code, symbolGrid->isSymbolFont(),
+    lastUnicodeStatus = installedUnicodeStatus(family, code, symbolGrid->fontIsSymbolFamily(),
                                                symbolGrid->realisedFont());
     statusLine->setStatus(lastUnicodeStatus);
-    bigPreview->setAccessibleName(accessibleCellName(family, code, symbolGrid->isSymbolFont()));
+    bigPreview->setAccessibleName(
+        accessibleCellName(family, code, symbolGrid->fontIsSymbolFamily()));
 
     const bool available = lastUnicodeStatus.codePoint.has_value();
     copyUnicodeAction->setEnabled(available);

@@ -43,9 +43,9 @@ public:
         const int code = codeOfIndex(index_);
         switch (kind) {
         case QAccessible::Name:
-            return accessibleCellName(family, code, grid_->isSymbolFont());
+            return accessibleCellName(family, code, grid_->fontIsSymbolFamily());
         case QAccessible::Description:
-            return cellToolTip(family, code, grid_->isSymbolFont());
+            return cellToolTip(family, code, grid_->fontIsSymbolFamily());
         default:
             return {};
         }

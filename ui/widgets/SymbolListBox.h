@@ -32,7 +32,8 @@ public:
 
     // The grid's font as realised on this screen.
     const QFont& realisedFont() const { return realisedFont_; }
-    bool isSymbolFont() const { return symbolFont_; }
+    // The catalogue's answer for the grid's font (isSymbolFamily), kept with the realised font.
+    bool fontIsSymbolFamily() const { return symbolFont_; }
     QString itemText(int index) const;
 
     // 0 turns the grid into a single-column list.

@@ -177,7 +177,7 @@ private Q_SLOTS:
         QCOMPARE(grid->selectedIndex(), selected);
         QVERIFY2(cellInView(grid, selected), qPrintable(whereIs(grid, selected)));
         // Still in view at the next size and after the window is made larger.
-        form.makeSmaller();
+        namedChild<QAbstractButton>(form, "RptSpeedButton1")->click();
         QVERIFY2(cellInView(grid, selected), qPrintable(whereIs(grid, selected)));
         form.resize(form.width() + 150, form.height() + 40);
         QTest::qWait(20);

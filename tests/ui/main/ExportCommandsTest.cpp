@@ -194,7 +194,7 @@ private Q_SLOTS:
                 QTest::keyClick(&dialog, Qt::Key_Return);
             }
         });
-        const std::optional<QSize> answer = askPictureSize(*picture);
+        const std::optional<QSize> answer = askPictureSize(nullptr, *picture);
         QCOMPARE(driver.shown, 1);
         if (size == 0)
             QVERIFY(!answer);

@@ -247,7 +247,7 @@ private Q_SLOTS:
         select(form, 100);
         auto* recentMenu = form.findChild<QMenu*>(QStringLiteral("RecentSymbols1"));
         QVERIFY(recentMenu);
-        form.rebuildRecentMenu();
+        Q_EMIT recentMenu->aboutToShow();
         const QList<QAction*> items = recentMenu->actions();
         QCOMPARE(items.size(), 2);
         QCOMPARE(items[0]->text(), QStringLiteral("Webdings 33, 40 pt, bold"));
@@ -293,7 +293,7 @@ private Q_SLOTS:
         }
         MainWindow form;
         auto* recentMenu = form.findChild<QMenu*>(QStringLiteral("RecentSymbols1"));
-        form.rebuildRecentMenu();
+        Q_EMIT recentMenu->aboutToShow();
         const QList<QAction*> items = recentMenu->actions();
         QCOMPARE(items.size(), 2);
         const QFontMetrics metrics = recentMenu->fontMetrics();
@@ -309,7 +309,7 @@ private Q_SLOTS:
     {
         MainWindow form;
         auto* recentMenu = form.findChild<QMenu*>(QStringLiteral("RecentSymbols1"));
-        form.rebuildRecentMenu();
+        Q_EMIT recentMenu->aboutToShow();
         QCOMPARE(recentMenu->actions().size(), 1);
         QVERIFY(!recentMenu->actions()[0]->isEnabled());
     }

@@ -36,6 +36,8 @@ struct Window
     }
 
     SymbolListBox* grid() { return form.symbolList(); }
+    void clickLarger() { namedChild<QAbstractButton>(form, "RptSpeedButton2")->click(); }
+    void clickSmaller() { namedChild<QAbstractButton>(form, "RptSpeedButton1")->click(); }
     int size() { return grid()->format().Size; }
     bool refreshed()
     {
@@ -111,11 +113,11 @@ private Q_SLOTS:
         Window window;
         window.setSize(70);
         for (int i = 0; i < 5; ++i)
-            window.form.makeLarger();
+            window.clickLarger();
         QCOMPARE(window.size(), 72);
         window.setSize(8);
         for (int i = 0; i < 5; ++i)
-            window.form.makeSmaller();
+            window.clickSmaller();
         QCOMPARE(window.size(), 6);
         QCOMPARE(namedChild<QLabel>(window.form, "FontSizeLabel")->text(),
                  QStringLiteral("Font Size: 6"));
@@ -190,8 +192,8 @@ private Q_SLOTS:
         QVERIFY(namedChild<QLabel>(window.form, "BigPreview")->font().bold());
         QCOMPARE(window.grid()->columnCount(), regularColumns);
         // The next size change counts with the bold "W".
-        window.form.makeLarger();
-        window.form.makeSmaller();
+        window.clickLarger();
+        window.clickSmaller();
         QCOMPARE(window.size(), size);
         QVERIFY(window.grid()->columnCount() != regularColumns);
         QCOMPARE(window.grid()->columnCount(), window.expectedColumns());

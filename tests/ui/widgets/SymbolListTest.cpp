@@ -41,11 +41,11 @@ private Q_SLOTS:
         SymbolFormat arial;
         arial.FontName = "Arial";
         grid->setFormat(arial);
-        QVERIFY(!grid->isSymbolFont());
+        QVERIFY(!grid->fontIsSymbolFamily());
         QCOMPARE(grid->itemText(0x80 - 32), QString(QChar(0x20AC))); // euro sign in Windows-1252
         QCOMPARE(grid->itemText(74 - 32), QStringLiteral("J"));
         grid->setFontName("Wingdings");
-        QVERIFY(grid->isSymbolFont());
+        QVERIFY(grid->fontIsSymbolFamily());
         QCOMPARE(grid->itemText(0x80 - 32), QString(QChar(0x80)));
     }
 
