@@ -78,15 +78,19 @@ def main():
     parser.add_argument("--build", default="build")
     parser.add_argument("--rounds", type=int, default=15)
     parser.add_argument("--families", type=int, default=2000)
+    parser.add_argument("--base-conf", default="",
+                        help="the fontconfig file of this machine's fonts (default: the test "
+                             "fonts; /etc/fonts/fonts.conf for the system's own, which leaves "
+                             "Wine's fonts for the program to take from Wine's folder)")
     options = parser.parse_args()
     build = os.path.abspath(options.build)
-    base_conf = os.path.join(build, "tests", "fonts.conf")
+    base_conf = options.base_conf or os.path.join(build, "tests", "fonts.conf")
     work = os.path.join(build, "bench-work")
     probe_path = os.path.join(build, "bench", "startup", "glyphwell-startup-probe")
     floor = os.path.join(build, "bench", "startup", "glyphwell-startup-floor")
 
-    many_conf = make_font_set(os.path.join(work, "fonts-%d" % options.families), options.families,
-                              base_conf)
+    many_conf = make_font_set(os.path.join(work, "fonts-%d-%s" % (
+        options.families, "system" if options.base_conf else "test")), options.families, base_conf)
     font_sets = [("this machine's fonts", base_conf), ("+%d families" % options.families, many_conf)]
     rows = []
     for label, conf in font_sets:

@@ -25,7 +25,7 @@ int runFind(const Options& options)
         throw UsageError("find needs words to look for");
     const SymbolSearchIndex index = SymbolSearchIndex::build(installedTableFamilies());
     std::string lines;
-    for (const SymbolSearchResult& result : index.find(query)) {
+    for (const SymbolSearchResult& result : index.find(query, installedSymbolShown)) {
         lines +=
             (result.family + QLatin1Char('\t') + QString::number(result.code) + QLatin1Char('\t') +
              codePointLabel(result.codePoint) + QLatin1Char('\t') + result.name + QLatin1Char('\n'))

@@ -14,11 +14,15 @@ int runPicture(PictureForm form, const Options& options)
     if (!options.value("--code"))
         throw UsageError("option --code is required");
     const int code = *options.code(QString::fromStdString(format.FontName));
-    const int pixels = pixelsOption(options);
+    // Without a size the EMF is the clipboard's, at its 75-pixel frame; a size chosen goes into
+    // its frame, as the save writes it.
+    const bool clipboardEmf = form == PictureForm::Emf && !options.value("--pixels");
+    const int pixels = clipboardEmf ? kPictureFramePixels : pixelsOption(options);
     const DisplayMetrics display = displayOption(options);
-    requirePictureFits(display, form == PictureForm::Emf ? kPictureFramePixels : pixels);
+    requirePictureFits(display, pixels);
 
     const FontMetricsSource& fonts = freeTypeFontMetrics();
+    requireGlyph(format, code, fonts);
     const auto picture = buildSymbolPicture(format, code, display, fonts);
     picture->setPixelWidth(pixels);
     picture->setPixelHeight(pixels);

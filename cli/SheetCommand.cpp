@@ -21,10 +21,12 @@ int runSheet(const Options& options)
     if (!form)
         throw UsageError("option --format takes svg, png, emf, wmf or bmp");
     request.form = *form;
-    request.pixels = pixelsOption(options);
+    // EMFs without a size are the clipboard's, at their 75-pixel frame.
+    request.pixels = request.form == PictureForm::Emf && !options.value("--pixels")
+                         ? kPictureFramePixels
+                         : pixelsOption(options);
     request.display = displayOption(options);
-    requirePictureFits(request.display,
-                       request.form == PictureForm::Emf ? kPictureFramePixels : request.pixels);
+    requirePictureFits(request.display, request.pixels);
     request.folder = QString::fromStdString(options.required("-o"));
     if (request.folder.isEmpty() || request.folder == QLatin1String("-"))
         throw UsageError("option -o needs a folder");

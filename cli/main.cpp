@@ -11,7 +11,9 @@
 #include "cli/DisplayPlatform.h"
 #include "cli/HelpText.h"
 #include "cli/RuntimeFolder.h"
+#include "core/fonts/FontSources.h"
 #include "core/settings/ProductInfo.h"
+#include "core/settings/SettingsLocation.h"
 
 namespace {
 
@@ -42,6 +44,9 @@ int runSubcommand(const CommandLine& line, char* programName)
     try {
         refuseBinaryOntoTerminal(line);
         glyphwell::cli::chooseDisplayPlatform();
+        // The fonts the window takes from Wine's and Windows' folders, with the folders named in
+        // the installed window's settings file.
+        glyphwell::addSymbolFontSources(glyphwell::userConfigHome() + "/glyphwell/glyphwell.ini");
         const glyphwell::cli::RuntimeFolder runtimeFolder;
         int fakeArgc = 1;
         char* fakeArgv[] = {programName, nullptr};

@@ -1,24 +1,30 @@
-# Turns data/unicode/symbol-font-unicode.tsv (family, code, U+XXXX) into a C++ array.
-# Included with INPUT (the .tsv) and OUTPUT (the .cpp) set; the output is rewritten only when it
-# changes, so an unchanged table compiles nothing again.
-file(STRINGS ${INPUT} lines ENCODING UTF-8)
+# Turns the symbol-font tables (family, code, U+XXXX a row) into one C++ array: the committed
+# data/unicode/symbol-font-unicode.tsv and the rows the build writes from Perl's Encode. Run as
+#     cmake "-DINPUTS=a.tsv|b.tsv" -DOUTPUT=rows.cpp -P UnicodeTable.cmake
+# The output is rewritten only when it changes, so an unchanged table compiles nothing again.
+string(REPLACE "|" ";" INPUTS "${INPUTS}")
 set(rows "")
 set(count 0)
-foreach(line IN LISTS lines)
-    if(line MATCHES "^#" OR line STREQUAL "")
-        continue()
+foreach(input IN LISTS INPUTS)
+    file(STRINGS ${input} lines ENCODING UTF-8)
+    set(rowsOfInput 0)
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^#" OR line STREQUAL "")
+            continue()
+        endif()
+        if(NOT line MATCHES "^([^\t]+)\t([0-9]+)\tU\\+([0-9A-F]+)$")
+            message(FATAL_ERROR "${input}: a row that is not family, code, U+XXXX: '${line}'")
+        endif()
+        string(APPEND rows "    {\"${CMAKE_MATCH_1}\", ${CMAKE_MATCH_2}, 0x${CMAKE_MATCH_3}},\n")
+        math(EXPR rowsOfInput "${rowsOfInput} + 1")
+    endforeach()
+    if(rowsOfInput EQUAL 0)
+        message(FATAL_ERROR "${input}: no rows")
     endif()
-    if(NOT line MATCHES "^([^\t]+)\t([0-9]+)\tU\\+([0-9A-F]+)$")
-        message(FATAL_ERROR "${INPUT}: a row that is not family, code, U+XXXX: '${line}'")
-    endif()
-    string(APPEND rows "    {\"${CMAKE_MATCH_1}\", ${CMAKE_MATCH_2}, 0x${CMAKE_MATCH_3}},\n")
-    math(EXPR count "${count} + 1")
+    math(EXPR count "${count} + ${rowsOfInput}")
 endforeach()
-if(count EQUAL 0)
-    message(FATAL_ERROR "${INPUT}: no rows")
-endif()
 file(WRITE ${OUTPUT}.new
-"// Generated from data/unicode/symbol-font-unicode.tsv by cmake/UnicodeTable.cmake.
+"// Generated from the symbol-font tables by cmake/UnicodeTable.cmake.
 #include \"core/symbols/UnicodeTableRows.h\"
 
 namespace glyphwell {

@@ -3,11 +3,14 @@
 
 As a program, it writes the families the tests need beside the installed ones:
 
-    tests/renamed_fonts.py OUTPUT_FOLDER
+    tests/renamed_fonts.py OUTPUT_FOLDER DAMAGED_FOLDER
 
 - a symbol family whose name is 200 characters long (names are cut to 31 when a font is
   requested, and the cut name must still find it);
-- a symbol family with a Hebrew name, which Windows-1252 cannot hold.
+- a symbol family with a Hebrew name, which Windows-1252 cannot hold;
+- in a folder of its own, "Damaged Dings": Wingdings with 30% of the bytes of its glyph
+  outlines overwritten, as a damaged download or disk leaves a font, so that FreeType cannot
+  load most of its glyphs.
 """
 
 import os
@@ -83,9 +86,23 @@ def renamed_font(font, family):
     return out + directory + body
 
 
-def write_renamed(source, family, path):
+def damaged_glyphs(font):
+    """The font with three bytes in every ten of its glyf table overwritten."""
+    font = bytearray(font)
+    num_tables = struct.unpack(">H", font[4:6])[0]
+    for i in range(num_tables):
+        tag, _, offset, length = struct.unpack(">4sIII", font[12 + 16 * i: 28 + 16 * i])
+        if tag == b"glyf":
+            for at in range(offset, offset + length, 10):
+                font[at:at + 3] = b"\xff\x7f\xff"[:max(0, offset + length - at)]
+    return bytes(font)
+
+
+def write_renamed(source, family, path, damage=False):
     with open(os.path.join(WINE_FONTS, source), "rb") as f:
         data = renamed_font(f.read(), family)
+    if damage:
+        data = damaged_glyphs(data)
     temporary = path + ".part"
     with open(temporary, "wb") as f:
         f.write(data)
@@ -93,10 +110,13 @@ def write_renamed(source, family, path):
 
 
 def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: renamed_fonts.py OUTPUT_FOLDER")
-    folder = sys.argv[1]
+    if len(sys.argv) != 3:
+        sys.exit("usage: renamed_fonts.py OUTPUT_FOLDER DAMAGED_FOLDER")
+    folder, damaged = sys.argv[1:]
     os.makedirs(folder, exist_ok=True)
+    os.makedirs(damaged, exist_ok=True)
+    write_renamed("wingding.ttf", "Damaged Dings", os.path.join(damaged, "damaged-dings.ttf"),
+                  damage=True)
     write_renamed("wingding.ttf", long_family(), os.path.join(folder, "long-symbol-family.ttf"))
     write_renamed("webdings.ttf", HEBREW_FAMILY, os.path.join(folder, "hebrew-symbol-family.ttf"))
 

@@ -14,9 +14,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <future>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <strings.h>
 #include <unordered_map>
 
 namespace glyphwell {
@@ -182,6 +184,25 @@ struct FamilyBuild
 
 } // namespace
 
+bool isSymbolFace(FcPattern* face)
+{
+    if (!isTrueTypeKind(face))
+        return false;
+    FcBool symbolCmap = FcFalse;
+    if (FcPatternGetBool(face, FC_SYMBOL, 0, &symbolCmap) == FcResultMatch && symbolCmap == FcTrue)
+        return true;
+    FcChar8* family = nullptr;
+    if (FcPatternGetString(face, FC_FAMILY, 0, &family) == FcResultMatch &&
+        isKnownSymbolFamily(reinterpret_cast<const char*>(family)))
+        return true;
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (FcPatternGetString(face, FC_FILE, 0, &file) != FcResultMatch)
+        return false;
+    FcPatternGetInteger(face, FC_INDEX, 0, &index);
+    return sfntHasSymbolCodePage(reinterpret_cast<const char*>(file), index & 0xFFFF);
+}
+
 bool sfntHasSymbolCodePage(const std::string& path, int faceIndex)
 {
     const FileHandle file(path);
@@ -189,6 +210,33 @@ bool sfntHasSymbolCodePage(const std::string& path, int faceIndex)
         return false;
     const std::optional<std::uint32_t> range = codePageRange1(file, faceIndex);
     return range && (*range & kSymbolCodePageBit) != 0;
+}
+
+namespace {
+
+bool namedAmong(const std::string& family, std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        if (family.size() == std::strlen(name) &&
+            ::strncasecmp(family.c_str(), name, family.size()) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool hasUnicodeSymbolCodes(const std::string& family)
+{
+    return namedAmong(family,
+                      {"Standard Symbols PS", "Standard Symbols L", "D050000L", "Dingbats"});
+}
+
+bool isKnownSymbolFamily(const std::string& family)
+{
+    return hasUnicodeSymbolCodes(family) ||
+           namedAmong(family,
+                      {"Wingdings", "Wingdings 2", "Wingdings 3", "Webdings", "Symbol", "Marlett"});
 }
 
 namespace {
@@ -209,8 +257,10 @@ FontFamilyList familiesOfFaces(const std::vector<const FcFontSet*>& sets, Readin
             continue;
         std::string name(reinterpret_cast<const char*>(family));
         const auto [place, added] = byName.emplace(name, families.size());
-        if (added)
-            families.push_back(FamilyBuild{FontFamilyInfo{std::move(name), false, false}});
+        if (added) {
+            const bool known = isKnownSymbolFamily(name);
+            families.push_back(FamilyBuild{FontFamilyInfo{std::move(name), false, known}});
+        }
         FamilyBuild& build = families[place->second];
         if (!isTrueTypeKind(face))
             continue;
@@ -289,6 +339,7 @@ bool isSymbolFont(const std::string& family)
         for (const FontFamilyInfo& info : *pinned())
             if (info.Name == family)
                 return info.Symbol;
+        return isKnownSymbolFamily(family);
     }
     // One family's faces are a small fontconfig query; the answer is kept for the run.
     static std::mutex mutex;
@@ -302,7 +353,7 @@ bool isSymbolFont(const std::string& family)
     for (const FontFamilyInfo& info : matching)
         if (info.Name == family)
             found = &info;
-    const bool symbol = found && found->Symbol;
+    const bool symbol = found ? found->Symbol : isKnownSymbolFamily(family);
     answers.emplace(family, symbol);
     return symbol;
 }

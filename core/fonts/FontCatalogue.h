@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+struct _FcPattern; // fontconfig's FcPattern
+
 namespace glyphwell {
 
 // One installed font family, as the font list needs to know it.
@@ -45,11 +47,27 @@ void overrideFontCatalogue(const FontFamilyList* families);
 // The fontconfig reading behind installedFontFamilies, without the override.
 FontFamilyList readFontconfigCatalogue();
 
-// Whether an installed family uses the symbol character set (FontFamilyInfo::Symbol): the one
-// answer the grid, the picture, the printed chart and the font list share. Read from the
-// catalogue a test put in place, else from fontconfig for that family alone (kept for the
-// run); false for a family that is not installed.
+// Whether a family uses the symbol character set (FontFamilyInfo::Symbol): the one answer the
+// grid, the picture, the printed chart and the font list share. Read from the catalogue a test
+// put in place, else from fontconfig for that family alone (kept for the run). A family that
+// is not installed is a symbol font by its name (isKnownSymbolFamily).
 bool isSymbolFont(const std::string& family);
+
+// The symbol fonts known by name, letter case aside: Microsoft's (Wingdings, Wingdings 2 and 3,
+// Webdings, Symbol, Marlett) and URW's (D050000L and Standard Symbols PS, with their older
+// names Dingbats and Standard Symbols L). URW's fonts have a Unicode cmap whose codes are
+// symbol codes (Standard Symbols PS 0x61 is alpha), so nothing in the files tells.
+bool isKnownSymbolFamily(const std::string& family);
+
+// URW's symbol fonts among them: their Unicode cmap maps each code as that character, so a
+// document carries their codes as characters, not in the symbol character set, for a reader
+// to draw them from the font.
+bool hasUnicodeSymbolCodes(const std::string& family);
+
+// Whether one face of a font file, as fontconfig describes it, makes a symbol font by the rules
+// of the catalogue: an outline face of TrueType kind with a Microsoft Symbol cmap, the symbol
+// code page or a name isKnownSymbolFamily knows. Reads the file's OS/2 table when it must.
+bool isSymbolFace(_FcPattern* face);
 
 // Whether the face at faceIndex of an sfnt file (TrueType, OpenType or a collection of them)
 // sets the symbol code page, bit 31 of ulCodePageRange1 in its OS/2 table. False for a file

@@ -130,7 +130,12 @@ public:
     bool hasGlyph(const FontRequest& request, int code) const override
     {
         const LoadedFace* loaded = face(request);
-        return loaded && glyphIndex(*loaded, code) != 0;
+        if (!loaded)
+            return false;
+        const FT_UInt glyph = glyphIndex(*loaded, code);
+        // A glyph of a damaged font that FreeType cannot load would draw as nothing.
+        return glyph != 0 && FT_Set_Char_Size(loaded->face, 0, 64 * 64, 72, 72) == 0 &&
+               FT_Load_Glyph(loaded->face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0;
     }
 
 private:

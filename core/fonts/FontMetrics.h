@@ -61,7 +61,8 @@ public:
         (void)request, (void)code, (void)emPixels;
         return {};
     }
-    // Whether the face maps the code to a glyph of its own rather than the missing-glyph box.
+    // Whether the face maps the code to a glyph of its own rather than the missing-glyph box,
+    // and that glyph can be loaded (a damaged font's cannot).
     virtual bool hasGlyph(const FontRequest& request, int code) const
     {
         (void)request, (void)code;

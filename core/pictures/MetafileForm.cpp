@@ -1,5 +1,6 @@
 #include "core/pictures/MetafileForm.h"
 
+#include "core/pictures/EmfWriter.h"
 #include "core/pictures/SymbolPicture.h"
 #include "core/pictures/WmfConverter.h"
 #include "core/system/UserError.h"
@@ -22,9 +23,10 @@ std::string metafileFormBytes(const SymbolPicture& picture, const QString& fileN
 {
     if (hasWmfExtension(fileName))
         return placeableWmf(picture);
-    if (picture.emfBytes().empty())
+    const SymbolRecording* recording = picture.recording();
+    if (!recording)
         throw UserError("Out of system resources");
-    return picture.emfBytes();
+    return writeEmf(*recording, picture.ExtentWidth, picture.ExtentHeight);
 }
 
 } // namespace glyphwell

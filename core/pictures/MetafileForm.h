@@ -12,7 +12,8 @@ class SymbolPicture;
 bool hasWmfExtension(const QString& fileName);
 
 // The bytes the metafile save writes for a name: a placeable WMF for ".wmf", otherwise the
-// enhanced metafile as recorded (its 75-pixel frame; the chosen size does not enter it).
+// enhanced metafile at the picture's extent (the chosen size) in its frame. (The clipboard's
+// enhanced metafile is the recording's own, at its 75-pixel frame.)
 std::string metafileFormBytes(const SymbolPicture& picture, const QString& fileName);
 
 } // namespace glyphwell

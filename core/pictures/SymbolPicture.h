@@ -33,6 +33,17 @@ struct LogicalFont
     std::string faceName; // UTF-8, at most 31 characters
 };
 
+constexpr std::uint8_t kSymbolCharset = 2; // SYMBOL_CHARSET
+
+// The character set a metafile's font record names. Readers take the codes of a font of the
+// default set through their own code page and draw them in whatever font has those letters; a
+// symbol font's codes name its own glyphs, and a reader that lacks the font then looks for
+// another symbol font rather than a Latin one.
+inline std::uint8_t recordedCharset(const LogicalFont& font, bool symbolFont)
+{
+    return symbolFont ? kSymbolCharset : font.charSet;
+}
+
 // The drawing records of a recording, in the order they are played.
 namespace record {
 constexpr int kTransparent = 1;

@@ -76,6 +76,15 @@ std::string pictureFormBytes(const SymbolPicture& picture, PictureForm form, Rgb
     throw UserError("Out of system resources");
 }
 
+void requireGlyph(const SymbolFormat& format, int code, const FontMetricsSource& fonts)
+{
+    const FontRequest request{limitedFontName(format.FontName), kFitStartHeight, format.weight(),
+                              format.Italic};
+    if (!fonts.hasGlyph(request, code))
+        throw UserError("This copy of " + limitedFontName(format.FontName) +
+                        " has no glyph for code " + std::to_string(code));
+}
+
 std::vector<int> codesWithGlyphs(const SymbolFormat& format, const FontMetricsSource& fonts)
 {
     const FontRequest request{limitedFontName(format.FontName), kFitStartHeight, format.weight(),

@@ -27,6 +27,11 @@ std::string pictureFormExtension(PictureForm form);
 std::string pictureFormBytes(const SymbolPicture& picture, PictureForm form, Rgb color,
                              const FontMetricsSource& fonts);
 
+// Raises UserError("This copy of Wingdings has no glyph for code 74") unless the format's font
+// has a glyph of its own for the code that can be loaded: a picture of it would show nothing
+// or the font's box.
+void requireGlyph(const SymbolFormat& format, int code, const FontMetricsSource& fonts);
+
 // The codes 32 to 255 the format's font has a glyph of its own for, in order.
 std::vector<int> codesWithGlyphs(const SymbolFormat& format, const FontMetricsSource& fonts);
 

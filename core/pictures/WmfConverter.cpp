@@ -26,8 +26,7 @@ constexpr std::uint16_t META_CREATEFONTINDIRECT = 0x02FB;
 constexpr std::uint16_t META_EXTTEXTOUT = 0x0A32;
 constexpr int MM_ANISOTROPIC = 8;
 constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
-constexpr int kUnitsPerInch = 2540; // the bounding box is in hundredths of a millimetre
-constexpr std::uint8_t kSymbolCharset = 2;
+constexpr int kUnitsPerInch = 2540;         // the bounding box is in hundredths of a millimetre
 constexpr int kLargestWindowExtent = 32767; // the window record's fields are signed 16 bits
 
 // Writes records and keeps what the metafile header needs to know about them.
@@ -119,21 +118,19 @@ std::string convertToWmf(const SymbolRecording& recording, WmfWindow window)
             slots[r->handle] = w.createObject();
             const LogicalFont& font = r->font;
             const auto start = w.begin(META_CREATEFONTINDIRECT);
-            w.out.i16(scale.y(font.height));  // 6 Height
-            w.out.i16(scale.x(font.width));   // 8 Width
-            w.out.i16(font.escapement);       // 10 Escapement
-            w.out.i16(font.orientation);      // 12 Orientation
-            w.out.i16(font.weight);           // 14 Weight
-            w.out.u8(font.italic ? 1 : 0);    // 16 Italic
-            w.out.u8(font.underline ? 1 : 0); // 17 Underline
-            w.out.u8(font.strikeOut ? 1 : 0); // 18 StrikeOut
-            // Readers take the codes of a font of the default set through their own code
-            // page; a symbol font's codes name its own glyphs.
-            w.out.u8(r->realised.symbolFont ? kSymbolCharset : font.charSet); // 19 CharSet
-            w.out.u8(font.outPrecision);                                      // 20 OutPrecision
-            w.out.u8(font.clipPrecision);                                     // 21 ClipPrecision
-            w.out.u8(font.quality);                                           // 22 Quality
-            w.out.u8(font.pitchAndFamily);                                    // 23 PitchAndFamily
+            w.out.i16(scale.y(font.height));                         // 6 Height
+            w.out.i16(scale.x(font.width));                          // 8 Width
+            w.out.i16(font.escapement);                              // 10 Escapement
+            w.out.i16(font.orientation);                             // 12 Orientation
+            w.out.i16(font.weight);                                  // 14 Weight
+            w.out.u8(font.italic ? 1 : 0);                           // 16 Italic
+            w.out.u8(font.underline ? 1 : 0);                        // 17 Underline
+            w.out.u8(font.strikeOut ? 1 : 0);                        // 18 StrikeOut
+            w.out.u8(recordedCharset(font, r->realised.symbolFont)); // 19 CharSet
+            w.out.u8(font.outPrecision);                             // 20 OutPrecision
+            w.out.u8(font.clipPrecision);                            // 21 ClipPrecision
+            w.out.u8(font.quality);                                  // 22 Quality
+            w.out.u8(font.pitchAndFamily);                           // 23 PitchAndFamily
             std::string face = toWindows1252(QString::fromStdString(font.faceName)).substr(0, 31);
             face.resize(32, '\0');
             w.out.append(face); // 24 Facename

@@ -116,6 +116,18 @@ int restoredGridSelection(int rememberedIndex, int currentIndex, int lastIndex)
     return currentIndex;
 }
 
+int firstDrawnSelection(int preferred, int count, const std::function<bool(int)>& hasGlyph)
+{
+    if (preferred < 0 || preferred >= count)
+        return preferred;
+    for (int step = 0; step < count; ++step) {
+        const int index = (preferred + step) % count;
+        if (hasGlyph(index))
+            return index;
+    }
+    return preferred;
+}
+
 std::string fontNameOfEntry(const QString& entry)
 {
     return entry.left(kFontNameLimit).toStdString();

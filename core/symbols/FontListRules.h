@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -45,6 +47,11 @@ int rememberedFontEntry(const QStringList& entries, const QString& rememberedNam
 // The grid item to select after the list is rebuilt: the remembered index when it is a
 // grid index; else item 0 when nothing valid is selected; else the current selection.
 int restoredGridSelection(int rememberedIndex, int currentIndex, int lastIndex);
+
+// The item a start without a remembered selection selects: the preferred one when the font
+// has a glyph for it, else the next that has one (from the first item on when none follows),
+// else the preferred one.
+int firstDrawnSelection(int preferred, int count, const std::function<bool(int)>& hasGlyph);
 
 // A font box entry as the format takes it: its first 31 characters.
 std::string fontNameOfEntry(const QString& entry);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/fonts/FontCatalogue.h"
+#include "core/fonts/FontCoverage.h"
+#include "core/fonts/FontMetrics.h"
 #include "core/symbols/SymbolFormat.h"
 #include "core/symbols/SymbolKeywords.h"
 #include "core/symbols/UnicodeEquivalent.h"
@@ -103,7 +105,8 @@ SymbolSearchIndex SymbolSearchIndex::build(const QStringList& tableFamilies,
     return index;
 }
 
-std::vector<SymbolSearchResult> SymbolSearchIndex::find(const QString& query) const
+std::vector<SymbolSearchResult> SymbolSearchIndex::find(const QString& query,
+                                                        const ShownRank& shown) const
 {
     const QStringList queryWords = searchWords(query);
     std::vector<SymbolSearchResult> results;
@@ -122,11 +125,33 @@ std::vector<SymbolSearchResult> SymbolSearchIndex::find(const QString& query) co
         if (score > 0)
             results.push_back({symbol.family, symbol.code, symbol.codePoint, symbol.name, score});
     }
-    // Stable: equal scores keep the index's order of font and code.
-    std::stable_sort(
-        results.begin(), results.end(),
-        [](const SymbolSearchResult& a, const SymbolSearchResult& b) { return a.score > b.score; });
-    return results;
+    std::vector<int> ranks(results.size(), 0);
+    if (shown) {
+        for (std::size_t i = 0; i < results.size(); ++i)
+            ranks[i] = shown(results[i]);
+    }
+    std::vector<std::size_t> order(results.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    // Stable: equal ranks and scores keep the index's order of font and code.
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (ranks[a] != ranks[b])
+            return ranks[a] < ranks[b];
+        return results[a].score > results[b].score;
+    });
+    std::vector<SymbolSearchResult> sorted;
+    sorted.reserve(results.size());
+    for (const std::size_t i : order)
+        sorted.push_back(std::move(results[i]));
+    return sorted;
+}
+
+int installedSymbolShown(const SymbolSearchResult& result)
+{
+    const FontRequest request{result.family.toStdString(), 64, 400, false};
+    if (freeTypeFontMetrics().hasGlyph(request, result.code))
+        return kShownGlyph;
+    return familyCoveringCharacter(result.codePoint).isEmpty() ? kShownNothing : kShownStandIn;
 }
 
 QStringList installedTableFamilies(const QStringList& installedFamilies)

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace glyphwell {
@@ -45,14 +46,21 @@ public:
 
     // Every symbol each of whose query words begins a word of its name or keywords, letter
     // case aside: best match first, then in the order of the index (font, then code). An
-    // empty query finds nothing.
-    std::vector<SymbolSearchResult> find(const QString& query) const;
+    // empty query finds nothing. With shown, what can be shown ranks first: codes the font has
+    // a glyph for, then codes drawn as stand-ins, then codes with neither.
+    using ShownRank = std::function<int(const SymbolSearchResult&)>; // 0 first
+    std::vector<SymbolSearchResult> find(const QString& query, const ShownRank& shown = {}) const;
 
     const std::vector<SearchableSymbol>& symbols() const { return symbols_; }
 
 private:
     std::vector<SearchableSymbol> symbols_;
 };
+
+// The rank installedSymbolShown gives: the installed font's own glyph, a stand-in (no glyph in
+// this copy of the font, but an installed font covers the equivalent), neither.
+enum ShownRankValue { kShownGlyph = 0, kShownStandIn = 1, kShownNothing = 2 };
+int installedSymbolShown(const SymbolSearchResult& result);
 
 // The fonts of the symbol-font table among the installed families, in the table's order and
 // spelt as the installed families spell them.

@@ -15,7 +15,13 @@ namespace glyphwell {
 
 bool isSymbolFamily(const QString& family)
 {
-    return isSymbolFont(installedFamily(family).toStdString());
+    const QString installed = installedFamily(family);
+    // A family that is not installed gets another in its place; a known symbol font stays
+    // one by its name, so that a document names it as such to a reader that has it.
+    if (installed.compare(family, Qt::CaseInsensitive) != 0 &&
+        isKnownSymbolFamily(family.toStdString()))
+        return true;
+    return isSymbolFont(installed.toStdString());
 }
 
 QString symbolText(int code, bool symbolFont)

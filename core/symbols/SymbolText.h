@@ -8,7 +8,8 @@
 namespace glyphwell {
 
 // Whether the family maps 8-bit codes to its own symbols rather than to the characters of a
-// code page: the font catalogue's answer for the family the name resolves to.
+// code page: the font catalogue's answer for the family the name resolves to, or for a known
+// symbol font that is not installed, yes by its name.
 bool isSymbolFamily(const QString& family);
 
 // The text that shows code 32..255 in a font: a symbol font draws its own glyph for the

@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdio>
 
+#include "core/fonts/FontCatalogue.h"
 #include "core/system/Clipboard.h"
 #include "core/system/Windows1252.h"
 
@@ -38,13 +39,26 @@ void appendRun(std::string& rtf, const CharAttr& attr)
     rtf += ' ';
 }
 
-void appendText(std::string& rtf, const Paragraph& paragraph)
+// A symbol font whose codes its Unicode cmap maps as they are (URW's): readers draw each code
+// from the font only when it comes as that character, not in the symbol character set.
+bool codesAsCharacters(const SymbolDocument& document, std::size_t font)
+{
+    return document.IsSymbolFont(font) && font < document.Fonts().size() &&
+           hasUnicodeSymbolCodes(document.Fonts()[font]);
+}
+
+void appendText(std::string& rtf, const SymbolDocument& document, const Paragraph& paragraph)
 {
     if (paragraph.Text.empty())
         return;
     appendRun(rtf, paragraph.Attr);
-    for (char c : paragraph.Text)
-        rtf += escapeRtfCharacter(static_cast<unsigned char>(c));
+    const bool asCharacters =
+        paragraph.Attr.font >= 0 &&
+        codesAsCharacters(document, static_cast<std::size_t>(paragraph.Attr.font));
+    for (char c : paragraph.Text) {
+        const auto code = static_cast<unsigned char>(c);
+        rtf += asCharacters && code >= 128 ? unicodeEscape(code) : escapeRtfCharacter(code);
+    }
 }
 
 const char* ruleWord(RuleKind kind)
@@ -93,7 +107,7 @@ void appendRow(std::string& rtf, const SymbolDocument& document, const DocumentB
     for (std::size_t i = block.First; i < block.First + block.Count; ++i) {
         rtf += '{';
         appendParagraphWords(rtf, paragraphs[i], true);
-        appendText(rtf, paragraphs[i]);
+        appendText(rtf, document, paragraphs[i]);
         rtf += "\\cell}";
     }
     rtf += "\\row";
@@ -154,7 +168,7 @@ std::string writeRtf(const SymbolDocument& document)
         // \charset is no RTF word and readers skip it; without \fcharset2 they take a symbol
         // font's codes 128 to 159 through the document's code page (Wingdings 159 as "Y"
         // with diaeresis) instead of as the font's own glyphs.
-        if (document.IsSymbolFont(i))
+        if (document.IsSymbolFont(i) && !codesAsCharacters(document, i))
             rtf += "\\fcharset2";
         rtf += ' ';
         rtf += escapeRtfFontName(fonts[i]);
@@ -190,7 +204,7 @@ std::string writeRtf(const SymbolDocument& document)
         const Paragraph& paragraph = paragraphs[block.First];
         rtf += '{';
         appendParagraphWords(rtf, paragraph, several);
-        appendText(rtf, paragraph);
+        appendText(rtf, document, paragraph);
         rtf += '}';
         // The last paragraph ends with the document.
         if (b + 1 < blocks.size())

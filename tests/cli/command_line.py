@@ -187,10 +187,10 @@ def test_option_forms(cli):
 
 
 BINARY = [
-    ["png", "--font", "Wingdings", "--code", "74"],
-    ["bmp", "--font", "Wingdings", "--code", "74"],
-    ["emf", "--font", "Wingdings", "--code", "74"],
-    ["wmf", "--font", "Wingdings", "--code", "74", "-o", "-"],
+    ["png", "--font", "Wingdings", "--code", "252"],
+    ["bmp", "--font", "Wingdings", "--code", "252"],
+    ["emf", "--font", "Wingdings", "--code", "252"],
+    ["wmf", "--font", "Wingdings", "--code", "252", "-o", "-"],
     ["chart", "--font", "Wingdings"],
 ]
 REFUSAL = "refusing to write binary data to a terminal; use -o FILE or a redirection"
@@ -205,7 +205,7 @@ def test_messages(cli, work):
         piped = cli.run(arguments)
         check(piped.returncode == 0 and len(piped.stdout) > 100 and not piped.stderr,
               "%s into a pipe: %d %r" % (arguments, piped.returncode, piped.stderr))
-    status, output = cli.on_terminal(["svg", "--font", "Wingdings", "--code", "74", "--pixels", "25"])
+    status, output = cli.on_terminal(["svg", "--font", "Wingdings", "--code", "252", "--pixels", "25"])
     check(status == 0 and output.startswith(b"<?xml") or output.startswith(b"<svg"),
           "svg on a terminal: %d %r" % (status, output[:80]))
     chart = cli.run(["chart", "--font", "Wingdings"])
@@ -228,8 +228,8 @@ def test_messages(cli, work):
     without = {k: v for k, v in os.environ.items() if k != "XDG_RUNTIME_DIR"}
     without["TMPDIR"] = temporary
     for env in (dict(os.environ), without, dict(without, XDG_RUNTIME_DIR="")):
-        for arguments in (["keystroke", "74"], ["rtf", "--font", "Wingdings", "--code", "74"],
-                          ["fonts"], ["svg", "--font", "Wingdings", "--code", "74"]):
+        for arguments in (["keystroke", "74"], ["rtf", "--font", "Wingdings", "--code", "252"],
+                          ["fonts"], ["svg", "--font", "Wingdings", "--code", "252"]):
             run = cli.run(arguments, env=env)
             check(run.returncode == 0 and not run.stderr,
                   "%s with XDG_RUNTIME_DIR=%r: %r" % (arguments, env.get("XDG_RUNTIME_DIR"), run.stderr))

@@ -81,7 +81,13 @@ def test(s):
     saved_emf = s.path("symbol.emf")
     e2e.save_through_dialogs(s, app, e2e.file_menu_item("Save Symbol as WMF"), saved_emf)
     with open(saved_emf, "rb") as f:
-        check_emf(f.read(), saved_emf)
+        emf = f.read()
+    check_emf(emf, saved_emf)
+    # The chosen size in the frame, in hundredths of a millimetre, as the WMF's box has it.
+    with open(wmf, "rb") as f:
+        box = struct.unpack("<HH", f.read()[10:14])
+    frame = struct.unpack("<4i", emf[24:40])
+    e2e.check(frame == (0, 0) + box, "%s: frame %s, the WMF's box %s" % (saved_emf, frame, box))
     bmp = s.path("symbol.bmp")
     e2e.save_through_dialogs(s, app, e2e.file_menu_item("Save Symbol as BMP"), bmp)
 

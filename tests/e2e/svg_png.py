@@ -18,7 +18,7 @@ CASES = [
     ("Wingdings", HOLLOW_SQUARE, 105, ["--bold"]),
     ("Wingdings", RING, 205, ["--italic", "--color", "0000FF"]),
     ("Liberation Serif", ord("g"), 315, ["--bold", "--italic"]),
-    ("Symbol", 0xE5, 155, []),  # the summation sign
+    ("Symbol", 0x53, 155, []),  # capital sigma (Wine's Symbol has no summation sign, 0xE5)
 ]
 
 # A pixel "differs" when the two coverages are more than a quarter apart; anti-aliasing of one

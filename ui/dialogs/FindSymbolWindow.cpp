@@ -224,7 +224,7 @@ void FindSymbolWindow::search(bool keepCurrent)
     } else {
         if (!index_)
             index_ = buildIndex_ ? buildIndex_() : SymbolSearchIndex();
-        model_->setSymbols(index_->find(query));
+        model_->setSymbols(index_->find(query, installedSymbolShown));
     }
     int current = 0;
     if (reached) {

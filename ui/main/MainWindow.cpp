@@ -194,6 +194,19 @@ void MainWindow::createRightColumn(QWidget* column)
     bigPreview->setTextFormat(Qt::PlainText);
     bigPreview->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     bigPreview->setFont(symbolFontWithPixelHeight(SymbolFormat{}, designScaled(kPreviewPixels)));
+    standInCaption = named(new QLabel(previewFrame), "StandInCaption");
+    // Three lines of small print at the frame's foot; the stand-in above is drawn smaller.
+    standInCaption->setGeometry(2, designScaled(96) - designScaled(35), designScaled(96) - 4,
+                                designScaled(34));
+    standInCaption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    standInCaption->setWordWrap(true);
+    QFont captionFont = standInCaption->font();
+    captionFont.setPixelSize(designScaled(9));
+    standInCaption->setFont(captionFont);
+    QPalette captionInk = standInCaption->palette();
+    captionInk.setColor(QPalette::WindowText, QColor(0x44, 0x44, 0x44)); // on the white ground
+    standInCaption->setPalette(captionInk);
+    standInCaption->hide();
 
     minimizeToTrayCheckBox =
         named(new QCheckBox(QStringLiteral("Minimize to Tray"), column), "MinTray");
@@ -368,11 +381,36 @@ void MainWindow::showPreviewAndKeystroke()
     keystrokeLabel->adjustSize();
 
     const SymbolFormat& format = symbolGrid->format();
-    bigPreview->setFont(symbolFontWithPixelHeight(format, designScaled(kPreviewPixels)));
+    const int index = indexOfCode(code);
+    QFont font = symbolFontWithPixelHeight(format, designScaled(kPreviewPixels));
+    QColor ink = QColor::fromRgb(format.Color);
+    QString text = symbolGrid->itemText(index);
+    QString caption;
+    if (!symbolGrid->hasGlyph(index)) {
+        const QString family = QString::fromStdString(format.FontName);
+        const std::optional<SymbolListBox::StandIn> standIn = symbolGrid->standIn(index);
+        if (standIn) {
+            font.setFamily(standIn->family);
+            font.setPixelSize(designScaled(kPreviewPixels) * 5 / 8);
+            ink = standInColor(ink, Qt::white);
+            text = QString::fromUcs4(&standIn->character, 1);
+            caption = QStringLiteral("Stand-in from %1: this copy of %2 has no glyph")
+                          .arg(standIn->family, family);
+        } else {
+            text.clear();
+            caption = QStringLiteral("This copy of %1 has no glyph").arg(family);
+        }
+    }
+    bigPreview->setFont(font);
     QPalette palette = bigPreview->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgb(format.Color));
+    palette.setColor(QPalette::WindowText, ink);
     bigPreview->setPalette(palette);
-    bigPreview->setText(symbolGrid->itemText(indexOfCode(code)));
+    bigPreview->setText(text);
+    // The frame holds the start of the sentence; the rest is in the status line's own words.
+    standInCaption->setText(caption.section(QLatin1Char(':'), 0, 0));
+    standInCaption->setToolTip(caption);
+    standInCaption->setAccessibleName(caption);
+    standInCaption->setVisible(!caption.isEmpty());
 }
 
 } // namespace glyphwell

@@ -67,11 +67,14 @@ public:
     RememberedSettings& rememberedSettings() { return remembered; }
     const RememberedSettings& rememberedSettings() const { return remembered; }
     void loadSettings();
+    // Whether the settings file holds a selected cell (not so at a first start).
+    bool selectionRemembered() const;
     void saveSettings();
 
     // The font list filled afresh (all: every font, else the symbol fonts), the remembered
-    // font chosen in it, and the settings saved.
-    void loadFontList(bool all);
+    // font chosen in it, and the settings saved. firstStart: no cell was remembered, and one
+    // the font has a glyph for is selected.
+    void loadFontList(bool all, bool firstStart = false);
     // The refresh that follows every selection, size, style and colour change.
     void refreshSelection();
     // The grid's columns counted again for its font and width.
@@ -209,6 +212,7 @@ private:
     QWidget* rightColumn = nullptr;
     QFrame* previewFrame = nullptr;
     QLabel* bigPreview = nullptr;
+    QLabel* standInCaption = nullptr; // under the preview of a code this copy has no glyph for
     QCheckBox* minimizeToTrayCheckBox = nullptr;
     QCheckBox* allFontsCheckBox = nullptr;
     QPushButton* copyTextButton = nullptr;

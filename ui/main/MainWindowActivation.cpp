@@ -14,7 +14,8 @@ void MainWindow::runFirstActivation()
     // The font list's own save takes the grid's design size into the settings, so the
     // remembered size is held aside and applied afterwards.
     const int rememberedSize = rememberedSettings().GlobalLastFontSize;
-    loadFontList(rememberedSettings().GlobalAllFonts);
+    const bool firstStart = !selectionRemembered(); // before the font list's save writes one
+    loadFontList(rememberedSettings().GlobalAllFonts, firstStart);
     const int selected = symbolGrid->selectedIndex();
     symbolGrid->setSize(rememberedSize);
     setGridColumns();

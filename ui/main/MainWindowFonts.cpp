@@ -6,6 +6,7 @@
 #include <QStringListModel>
 
 #include "core/fonts/FontCatalogue.h"
+#include "core/fonts/FontSources.h"
 #include "core/symbols/FontListRules.h"
 #include "ui/kit/Shell.h"
 #include "ui/widgets/SymbolListBox.h"
@@ -28,6 +29,14 @@ void MainWindow::connectFontListCommands()
     connect(fontBox, &QComboBox::activated, this, [this] { guarded(&MainWindow::fontChosen); });
     connect(allFontsCheckBox, &QCheckBox::clicked, this,
             [this] { guarded(&MainWindow::toggleAllFonts); });
+    // A font the program took from Wine's or Windows' folders is named with its source, since
+    // other programs do not see it.
+    connect(fontBox, &QComboBox::currentIndexChanged, this, [this] {
+        const std::string family = fontNameOfEntry(fontBox->currentText());
+        const std::string source = fontSourceDescription(family);
+        fontBox->setToolTip(source.empty() ? QString()
+                                           : QString::fromStdString(family + ": " + source));
+    });
 }
 
 void MainWindow::fillFontBox(bool all)
@@ -41,7 +50,7 @@ void MainWindow::fillFontBox(bool all)
     fontListModel->setStringList(content.Entries);
 }
 
-void MainWindow::loadFontList(bool all)
+void MainWindow::loadFontList(bool all, bool firstStart)
 {
     fontBox->setCurrentIndex(-1);
     fillFontBox(all);
@@ -61,6 +70,12 @@ void MainWindow::loadFontList(bool all)
     // With no entry at all the name is empty and the grid falls back on the default font.
     symbolGrid->setFontName(fontBox->currentIndex() >= 0 ? fontNameOfEntry(fontBox->currentText())
                                                          : std::string());
+    // A first start shows a symbol of the font, not a stand-in for one this copy lacks; the
+    // save below already holds it.
+    if (firstStart)
+        symbolGrid->setSelectedIndex(
+            firstDrawnSelection(symbolGrid->selectedIndex(), kSymbolCount,
+                                [this](int index) { return symbolGrid->hasGlyph(index); }));
     saveSettings();
 }
 

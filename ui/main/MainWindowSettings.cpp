@@ -38,6 +38,11 @@ void MainWindow::loadSettings()
     remembered = loadRememberedSettings(settingsFile());
 }
 
+bool MainWindow::selectionRemembered() const
+{
+    return settingsFile().readRaw(kRememberSection, "GlobalLastSelected").has_value();
+}
+
 void MainWindow::saveSettings()
 {
     remembered.GlobalLastFontName = symbolGrid->format().FontName;

@@ -1,8 +1,10 @@
 #include <QApplication>
 
 #include "BuildConfig.h"
+#include "core/fonts/FontSources.h"
 #include "core/fonts/FontconfigPreload.h"
 #include "core/settings/ProductInfo.h"
+#include "core/settings/SettingsLocation.h"
 #include "core/system/TerminationSignals.h"
 #include "core/window/StartupShowState.h"
 #include "ui/kit/AppIcon.h"
@@ -14,6 +16,9 @@ int main(int argc, char* argv[])
     glyphwell::FontconfigPreload fontconfig;
     QApplication application(argc, argv);
     fontconfig.wait();
+    // Before the toolkit lists the fonts, which it does once.
+    glyphwell::addSymbolFontSources(glyphwell::SettingsLocation::path(),
+                                    glyphwell::SettingsLocation::seedPath());
     QApplication::setStyle(new glyphwell::AppStyle);
     const glyphwell::ProductInfo& product = glyphwell::productInfo();
     // The application title. No display name is set: the toolkit would append it to the

@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/fonts/FontCoverage.h"
 #include "core/symbols/ColumnLayout.h"
 #include "core/symbols/SymbolText.h"
+#include "core/symbols/UnicodeEquivalent.h"
 #include "core/symbols/UnicodeStatus.h"
 #include "core/system/DisplayMetrics.h"
 #include "core/system/Windows1252.h"
@@ -97,8 +99,106 @@ void SymbolListBox::realiseFont()
     fontRealised_ = true;
     realisedFont_ = realised;
     symbolFont_ = symbolFont;
+    QFont exact = realised;
+    exact.setStyleStrategy(QFont::NoFontMerging);
+    rawFont_ = QRawFont::fromFont(exact);
+    coverage_.fill(Coverage::Unknown);
     updateScrollBars();
     viewport()->update();
+}
+
+namespace {
+
+double relativeLuminance(const QColor& color)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+           0.0722 * channel(color.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double x = relativeLuminance(a);
+    const double y = relativeLuminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+} // namespace
+
+QColor standInColor(const QColor& ink, const QColor& ground)
+{
+    for (const double towardGround : {0.45, 0.35, 0.25, 0.15}) {
+        const QColor mixed =
+            QColor::fromRgbF(float(ink.redF() + (ground.redF() - ink.redF()) * towardGround),
+                             float(ink.greenF() + (ground.greenF() - ink.greenF()) * towardGround),
+                             float(ink.blueF() + (ground.blueF() - ink.blueF()) * towardGround));
+        if (contrast(mixed, ground) >= 4.5)
+            return mixed;
+    }
+    return ink;
+}
+
+std::optional<SymbolListBox::StandIn> SymbolListBox::standIn(int index) const
+{
+    if (hasGlyph(index) || index < 0 || index >= kSymbolCount)
+        return std::nullopt;
+    const std::optional<char32_t> equivalent = unicodeEquivalent(
+        QString::fromStdString(format_.FontName), codeOfIndex(index), symbolFont_);
+    if (!equivalent)
+        return std::nullopt;
+    const QString family = familyCoveringCharacter(*equivalent);
+    if (family.isEmpty())
+        return std::nullopt;
+    return StandIn{*equivalent, family};
+}
+
+bool SymbolListBox::hasGlyph(int index) const
+{
+    if (index < 0 || index >= kSymbolCount)
+        return false;
+    Coverage& known = coverage_[static_cast<std::size_t>(index)];
+    if (known == Coverage::Unknown) {
+        const QString text = itemText(index);
+        // Text fonts keep the toolkit's own drawing: their gaps are the code page's controls.
+        const bool drawn = !symbolFont_ || !rawFont_.isValid() ||
+                           (!text.isEmpty() && rawFont_.supportsCharacter(text.at(0)));
+        known = drawn ? Coverage::Glyph : Coverage::NoGlyph;
+    }
+    return known == Coverage::Glyph;
+}
+
+void SymbolListBox::paintStandIn(QPainter& painter, int index, const QRect& cell,
+                                 const QColor& color, const QColor& ground)
+{
+    const QColor light = standInColor(color, ground);
+    const QRect inner = cell.adjusted(1, 1, -2, -2);
+    const std::optional<StandIn> shown = standIn(index);
+    if (!shown) {
+        // Neither a glyph nor a stand-in: a short dash, unlike any box glyph.
+        const int y = inner.center().y();
+        const int half = std::max(2, inner.width() / 6);
+        painter.setPen(QPen(light, std::max(1.0, inner.height() / 24.0)));
+        painter.drawLine(inner.center().x() - half, y, inner.center().x() + half, y);
+        return;
+    }
+    const QString& family = shown->family;
+    QFont font(family);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    if (realisedFont_.pixelSize() > 0)
+        font.setPixelSize(std::max(1, realisedFont_.pixelSize() * 4 / 5));
+    else
+        font.setPointSizeF(std::max(1.0, realisedFont_.pointSizeF() * 0.8));
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(light);
+    QString text;
+    text.append(QString::fromUcs4(&shown->character, 1));
+    painter.drawText(inner, Qt::AlignCenter | Qt::TextSingleLine, text);
+    painter.setPen(QPen(light, 1, Qt::DotLine));
+    painter.drawRect(inner);
+    painter.restore();
 }
 
 int SymbolListBox::selectedCode() const
@@ -288,9 +388,15 @@ void SymbolListBox::paintEvent(QPaintEvent*)
         const bool selected = index == selected_;
         if (selected)
             painter.fillRect(cell, pal.brush(QPalette::Highlight));
-        painter.setPen(selected ? pal.color(QPalette::HighlightedText) : textColor);
-        painter.drawText(cell.adjusted(2, 0, 0, 0),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, itemText(index));
+        const QColor color = selected ? pal.color(QPalette::HighlightedText) : textColor;
+        if (!hasGlyph(index)) {
+            paintStandIn(painter, index, cell, color,
+                         selected ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base));
+        } else {
+            painter.setPen(color);
+            painter.drawText(cell.adjusted(2, 0, 0, 0),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, itemText(index));
+        }
         if (selected && hasFocus()) {
             painter.setPen(QPen(pal.color(QPalette::HighlightedText), 1, Qt::DotLine));
             painter.drawRect(cell.adjusted(0, 0, -1, -1));

@@ -1,10 +1,17 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QRawFont>
+#include <array>
+#include <optional>
 
 #include "core/symbols/SymbolFormat.h"
 
 namespace glyphwell {
+
+// A stand-in's colour: the ink mixed toward the ground, lighter than a glyph of the font so that
+// it reads at a glance as a stand-in, but kept at a contrast of 4.5 to the ground.
+QColor standInColor(const QColor& ink, const QColor& ground);
 
 // The character grid: the 224 codes 32..255 in a multi-column list that runs down each
 // column, then on to the next. It holds the one live SymbolFormat (its font). A selection
@@ -35,6 +42,18 @@ public:
     // The catalogue's answer for the grid's font (isSymbolFamily), kept with the realised font.
     bool fontIsSymbolFamily() const { return symbolFont_; }
     QString itemText(int index) const;
+    // Whether this copy of the font draws a glyph of its own for the cell's code. A cell
+    // without one shows a stand-in: the code's Unicode equivalent in a font that covers it,
+    // lighter and in a dotted frame, or a short dash where there is no equivalent.
+    bool hasGlyph(int index) const;
+    // What a cell without a glyph shows: its equivalent and the family that covers it; nothing
+    // for a cell with a glyph, or one with no equivalent or no font that covers it.
+    struct StandIn
+    {
+        char32_t character;
+        QString family;
+    };
+    std::optional<StandIn> standIn(int index) const;
 
     // 0 turns the grid into a single-column list.
     int columnCount() const { return columns_; }
@@ -74,11 +93,16 @@ private:
     void selectByUser(int index);
     void announceSelection(); // to assistive technology
     int typeAheadMatch(const QString& typed) const;
+    void paintStandIn(QPainter& painter, int index, const QRect& cell, const QColor& color,
+                      const QColor& ground);
 
     SymbolFormat format_;
     QFont realisedFont_;
     bool fontRealised_ = false;
     bool symbolFont_ = true;
+    QRawFont rawFont_; // the realised font's engine, for its glyph coverage
+    enum class Coverage : unsigned char { Unknown, Glyph, NoGlyph };
+    mutable std::array<Coverage, 224> coverage_{};
     int selected_ = -1;
     int columns_ = 21;
     int recountAdvance_ = 0;

@@ -153,8 +153,9 @@ TEST(InstalledFonts, TellTheWindowsSymbolFontsFromTheTextFonts)
 TEST(InstalledFonts, GiveOneAnswerToWhetherAFamilyIsASymbolFont)
 {
     const FontFamilyList families = readFontconfigCatalogue();
-    for (const char* name : {"Wingdings", "Webdings", "Marlett", "Symbol", "Liberation Sans",
-                             "Liberation Serif", "Tahoma"}) {
+    for (const char* name :
+         {"Wingdings", "Webdings", "Marlett", "Symbol", "D050000L", "Standard Symbols PS",
+          "Liberation Sans", "Liberation Serif", "Tahoma", "C059"}) {
         const FontFamilyInfo* family = findFamily(families, name);
         ASSERT_NE(family, nullptr) << name;
         EXPECT_EQ(isSymbolFont(name), family->Symbol) << name;
@@ -164,6 +165,29 @@ TEST(InstalledFonts, GiveOneAnswerToWhetherAFamilyIsASymbolFont)
         EXPECT_GT(measured.advance, 0) << name;
     }
     EXPECT_FALSE(isSymbolFont("No Such Family Anywhere"));
+}
+
+// URW's symbol fonts map their codes through a Unicode cmap and set no symbol code page: they
+// are symbol fonts by name, as the known symbol fonts are when they are not installed.
+TEST(InstalledFonts, KnowTheSymbolFontsByNameAlso)
+{
+    const FontFamilyList families = readFontconfigCatalogue();
+    for (const char* name : {"D050000L", "Standard Symbols PS"}) {
+        const FontFamilyInfo* family = findFamily(families, name);
+        ASSERT_NE(family, nullptr) << name << " (fonts-urw-base35)";
+        EXPECT_TRUE(family->TrueType) << name;
+        EXPECT_TRUE(family->Symbol) << name;
+    }
+    for (const char* name :
+         {"Wingdings 2", "Wingdings 3", "Dingbats", "Standard Symbols L", "WINGDINGS 2"})
+        EXPECT_TRUE(isSymbolFont(name)) << name << ", not installed";
+    for (const char* name : {"Symbols", "Wingdings 4", "Standard Symbols", "Symbola", ""})
+        EXPECT_FALSE(isKnownSymbolFamily(name)) << name;
+    const FontFamilyList fake = {{"Fixed", false, false}};
+    overrideFontCatalogue(&fake);
+    EXPECT_TRUE(isSymbolFont("Marlett"));
+    EXPECT_FALSE(isSymbolFont("Fixed"));
+    overrideFontCatalogue(nullptr);
 }
 
 TEST(InstalledFonts, NameEachFamilyOnce)

@@ -308,7 +308,7 @@ TEST(EmfForm, RecordsDrawOneTransparentCharacterAtTheOrigin)
     EXPECT_EQ(i32At(emf, font + 16), 0);  // width
     EXPECT_EQ(i32At(emf, font + 28), 400);
     EXPECT_EQ(emf[font + 32], 1); // italic
-    EXPECT_EQ(emf[font + 35], 1); // DEFAULT_CHARSET
+    EXPECT_EQ(emf[font + 35], 2); // SYMBOL_CHARSET: Wingdings is a symbol font
     EXPECT_EQ(u16At(emf, font + 40), 'W');
     EXPECT_EQ(u16At(emf, font + 104), 'W');                         // full name
     EXPECT_EQ(u32At(emf, emfRecordOffset(emf, 24) + 8), 0x302010u); // COLORREF order
@@ -323,6 +323,39 @@ TEST(EmfForm, RecordsDrawOneTransparentCharacterAtTheOrigin)
     EXPECT_GT(advance, 20);
     EXPECT_LE(advance, 60);
     EXPECT_EQ(u32At(emf, emfRecordOffset(emf, 14) + 16), 20u); // nSizeLast
+}
+
+// A saved EMF carries the chosen size in its frame and bounds, and stretches the recording's
+// 75-pixel drawing onto it; the recording (the clipboard's EMF) keeps its own frame, and at
+// that frame's size the file is the recording byte for byte.
+TEST(EmfForm, SavedAtAChosenSizeCarriesItInTheFrame)
+{
+    const auto picture = checkMark();
+    const std::string recorded = picture->emfBytes();
+    picture->setPixelWidth(315);
+    picture->setPixelHeight(105);
+    const std::string emf = metafileFormBytes(*picture, QStringLiteral("x.emf"));
+    EXPECT_EQ(i32At(emf, 16), 314);                     // rclBounds.right
+    EXPECT_EQ(i32At(emf, 20), 104);                     // rclBounds.bottom
+    EXPECT_EQ(i32At(emf, 32), 9844);                    // rclFrame.right: 315 px of 1024 on 320 mm
+    EXPECT_EQ(i32At(emf, 36), 3281);                    // rclFrame.bottom: 105 px of 768 on 240 mm
+    EXPECT_EQ(u32At(emf, 48), emf.size());              // nBytes
+    EXPECT_EQ(u32At(emf, 52), u32At(recorded, 52) + 3); // nRecords
+    // SETMAPMODE MM_ANISOTROPIC, SETWINDOWEXTEX 75 x 75, SETVIEWPORTEXTEX 315 x 105.
+    const std::string stretch("\x11\0\0\0\x0c\0\0\0\x08\0\0\0"
+                              "\x09\0\0\0\x10\0\0\0\x4b\0\0\0\x4b\0\0\0"
+                              "\x0b\0\0\0\x10\0\0\0\x3b\x01\0\0\x69\0\0\0",
+                              44);
+    EXPECT_EQ(emf.substr(108, 44), stretch);
+    EXPECT_EQ(emf.substr(0, 8), recorded.substr(0, 8));
+    EXPECT_EQ(emf.substr(40, 8), recorded.substr(40, 8)); // signature, version
+    EXPECT_EQ(emf.substr(56), recorded.substr(56, 52) + stretch + recorded.substr(108));
+
+    EXPECT_EQ(picture->emfBytes(), recorded);
+    EXPECT_EQ(i32At(recorded, 32), 2344);
+    picture->setPixelWidth(75);
+    picture->setPixelHeight(75);
+    EXPECT_EQ(metafileFormBytes(*picture, QStringLiteral("x.emf")), recorded);
 }
 
 TEST(WmfForm, PlaceableHeaderAtTheChosenSize)
@@ -439,7 +472,7 @@ TEST(WmfForm, WindowIsTheBoundingBoxAndTheDrawingScalesIntoIt)
     EXPECT_EQ(u16At(wmf, at[0x02FB] + 6), fontHeight);
 }
 
-TEST(WmfForm, SymbolFontsCarryTheSymbolCharacterSet)
+TEST(MetafileForms, SymbolFontsCarryTheSymbolCharacterSet)
 {
     for (const auto& [family, charset] :
          {std::pair<const char*, int>{"Wingdings", 2}, {"Liberation Sans", 1}}) {
@@ -449,9 +482,11 @@ TEST(WmfForm, SymbolFontsCarryTheSymbolCharacterSet)
         const std::string wmf = placeableWmf(*picture).substr(22);
         EXPECT_EQ(static_cast<unsigned char>(wmf[wmfRecordOffsets(wmf)[0x02FB] + 19]), charset)
             << family;
-        // The enhanced metafile keeps the default set: its text is UTF-16 already.
+        // The enhanced metafile's text is UTF-16, but its readers still choose the drawing
+        // font by the record's set: with the default set they draw a Latin letter.
         const std::string& emf = picture->emfBytes();
-        EXPECT_EQ(static_cast<unsigned char>(emf[emfRecordOffset(emf, 82) + 12 + 23]), 1) << family;
+        EXPECT_EQ(static_cast<unsigned char>(emf[emfRecordOffset(emf, 82) + 12 + 23]), charset)
+            << family;
     }
 }
 
@@ -472,10 +507,12 @@ TEST_P(MetafileName, ExtensionChoosesTheForm)
     picture->setPixelWidth(305);
     picture->setPixelHeight(305);
     const std::string bytes = metafileFormBytes(*picture, QString::fromUtf8(GetParam().name));
-    if (GetParam().wmf)
+    if (GetParam().wmf) {
         EXPECT_EQ(u32At(bytes, 0), 0x9AC6CDD7u);
-    else
-        EXPECT_EQ(bytes, checkMark()->emfBytes()); // the 75-pixel frame, whatever the size
+    } else {
+        EXPECT_EQ(u32At(bytes, 0), 1u);    // EMR_HEADER
+        EXPECT_EQ(i32At(bytes, 32), 9531); // rclFrame.right: 305 pixels
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, MetafileName,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/symbols/FontListRules.h"
 #include "core/symbols/SymbolFormat.h"
 
@@ -158,6 +160,22 @@ INSTANTIATE_TEST_SUITE_P(Table, RestoredSelectionTest,
                                            SelectionCase{500, -1, 0}, SelectionCase{-5, -1, 0},
                                            SelectionCase{500, 42, 42}, SelectionCase{-5, 42, 42},
                                            SelectionCase{-1, 300, 0}));
+
+TEST(FirstDrawnSelection, SkipsCodesWithoutAGlyph)
+{
+    const std::set<int> drawn = {3, 10, 200};
+    const auto has = [&](int index) { return drawn.count(index) > 0; };
+    struct Case
+    {
+        int preferred;
+        int expected;
+    };
+    for (const Case c :
+         {Case{3, 3}, Case{4, 10}, Case{59, 200}, Case{201, 3}, Case{-1, -1}, Case{224, 224}}) {
+        EXPECT_EQ(firstDrawnSelection(c.preferred, 224, has), c.expected) << c.preferred;
+    }
+    EXPECT_EQ(firstDrawnSelection(59, 224, [](int) { return false; }), 59);
+}
 
 TEST(FontNameOfEntry, UsesTheFirstThirtyOneCharacters)
 {

@@ -106,6 +106,34 @@ TEST(SymbolSearch, ranksWholeWordsBeforeWordStarts)
     EXPECT_LT(positionOf(codes, {"Webdings", 97}), positionOf(codes, {"Webdings", 46}));
 }
 
+// The test fonts' Wingdings has 49 of its glyphs, Webdings 7: with the installed fonts asked,
+// the check mark Wingdings draws (252) comes before Webdings' (97), which only a stand-in shows,
+// whatever their scores; a rank that puts every code alike changes nothing.
+TEST(SymbolSearch, ranksWhatCanBeShownFirst)
+{
+    const std::vector<SymbolSearchResult> plain = symbolFonts().find(QStringLiteral("check"));
+    const std::vector<SymbolSearchResult> ranked =
+        symbolFonts().find(QStringLiteral("check"), installedSymbolShown);
+    ASSERT_EQ(plain.size(), ranked.size());
+    ASSERT_FALSE(ranked.empty());
+    EXPECT_EQ(ranked.front().family, QStringLiteral("Wingdings"));
+    EXPECT_EQ(ranked.front().code, 252);
+    int previous = kShownGlyph;
+    for (const SymbolSearchResult& result : ranked) {
+        const int rank = installedSymbolShown(result);
+        EXPECT_GE(rank, previous) << result.family.toStdString() << " " << result.code;
+        previous = rank;
+    }
+    const std::vector<SymbolSearchResult> alike =
+        symbolFonts().find(QStringLiteral("check"), [](const SymbolSearchResult&) { return 1; });
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        EXPECT_EQ(alike[i].family, plain[i].family);
+        EXPECT_EQ(alike[i].code, plain[i].code);
+    }
+    const SymbolSearchResult marlett{QStringLiteral("Marlett"), 0x41, 0x1F9FF, {}, 1};
+    EXPECT_EQ(installedSymbolShown(marlett), kShownNothing); // no glyph, nothing covers it
+}
+
 TEST(SymbolSearch, ordersEqualMatchesByFontThenCode)
 {
     const std::vector<SymbolSearchResult> results = symbolFonts().find(QStringLiteral("tele"));

@@ -6,6 +6,7 @@
 #include <set>
 #include <unicode/uchar.h>
 
+#include "core/fonts/FontCatalogue.h"
 #include "core/symbols/UnicodeEquivalent.h"
 #include "core/symbols/UnicodeNameTable.h"
 
@@ -34,14 +35,42 @@ TEST(UnicodeTable, HoldsEveryFontWithItsCountOfCodes)
     std::map<QString, int> counts;
     for (const UnicodeMapping& row : unicodeMappings())
         ++counts[row.family];
-    const std::map<QString, int> expected = {{"Symbol", 190},
-                                             {"Webdings", 223},
-                                             {"Wingdings", 223},
-                                             {"Wingdings 2", 217},
-                                             {"Wingdings 3", 208}};
+    // URW's fonts, from the Adobe encodings: every code but the controls and those that the
+    // encodings send to Adobe's private-use pieces of brackets.
+    const std::map<QString, int> expected = {
+        {"Symbol", 190},      {"Webdings", 223},           {"Wingdings", 223},
+        {"Wingdings 2", 217}, {"Wingdings 3", 208},        {"D050000L", 188},
+        {"Dingbats", 188},    {"Standard Symbols L", 160}, {"Standard Symbols PS", 160}};
     EXPECT_EQ(counts, expected);
-    EXPECT_EQ(unicodeMappedFamilies(), (std::vector<QString>{"Symbol", "Webdings", "Wingdings",
-                                                             "Wingdings 2", "Wingdings 3"}));
+    EXPECT_EQ(unicodeMappedFamilies(),
+              (std::vector<QString>{"Symbol", "Webdings", "Wingdings", "Wingdings 2", "Wingdings 3",
+                                    "D050000L", "Dingbats", "Standard Symbols L",
+                                    "Standard Symbols PS"}));
+}
+
+TEST(UnicodeTable, UrwSymbolFontsAnswerFromTheAdobeEncodings)
+{
+    struct Case
+    {
+        const char* family;
+        int code;
+        std::optional<char32_t> equivalent;
+    };
+    const Case cases[] = {
+        {"Standard Symbols PS", 0x61, U'\u03B1'},    // alpha
+        {"standard symbols l", 0x61, U'\u03B1'},     // the older name, any case
+        {"Standard Symbols PS", 0xC6, U'\u2205'},    // empty set
+        {"Standard Symbols PS", 0xE6, std::nullopt}, // a piece of a bracket: private use
+        {"D050000L", 0x33, U'\u2713'},               // check mark
+        {"Dingbats", 0x48, U'\u2605'},               // black star
+        {"D050000L", 0xFE, U'\u27BE'},
+        {"D050000L", 0x7F, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(unicodeEquivalent(c.family, c.code, true), c.equivalent)
+            << c.family << " " << c.code;
+        EXPECT_TRUE(isKnownSymbolFamily(c.family)) << c.family;
+    }
 }
 
 TEST(UnicodeTable, RowsAreCodesOfTheGridOnceEachInOrder)

@@ -71,6 +71,27 @@ const std::string kWorkedExample =
     "\\green192\\blue192;\\red128\\green128\\blue128;}\\paperw12240\\paperh15840\\margl1880"
     "\\margr1880\\margt1440\\margb1440{\\plain\\f1\\fs28\\cf0 J}\r\n}";
 
+// URW's symbol fonts map each code through their Unicode cmap as that character: in the symbol
+// character set LibreOffice draws a third of their codes in other fonts. Their entry names no
+// set, and the codes from 128 on are written as the characters.
+TEST(RtfWriter, UrwSymbolFontsCarryTheirCodesAsCharacters)
+{
+    struct Case
+    {
+        const char* family;
+        int code;
+        const char* text;
+    };
+    for (const Case& c : {Case{"D050000L", 0x33, "3"}, Case{"D050000L", 0xC8, "\\u200?"},
+                          Case{"Standard Symbols PS", 0xA5, "\\u165?"},
+                          Case{"Dingbats", 0x7B, "\\{"}, Case{"Standard Symbols L", 0xFE, "\\u254?"}}) {
+        const std::string rtf = writeRtf(built(format(c.family), c.code));
+        EXPECT_NE(rtf.find(fontTable(c.family, false)), std::string::npos) << rtf;
+        EXPECT_EQ(rtf.find("fcharset2"), std::string::npos) << rtf;
+        EXPECT_NE(rtf.find(std::string("\\cf0 ") + c.text + "}"), std::string::npos) << rtf;
+    }
+}
+
 TEST(RtfWriter, WorkedExampleByteForByte)
 {
     const SymbolDocument document = built(format("Wingdings"), 74);

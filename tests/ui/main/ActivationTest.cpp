@@ -99,8 +99,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("keystroke");
         QTest::addColumn<bool>("tray");
+        // The first start's cell, 91, is one the test fonts' Wingdings has no glyph for: the
+        // next one it has is selected.
         QTest::newRow("no settings file") << ""
-                                          << "Wingdings" << 14 << 91 << "Keystroke: [" << false;
+                                          << "Wingdings" << 14 << 108 << "Keystroke: l" << false;
         QTest::newRow("remembered size 20") << "RememberedSize20.ini"
                                             << "Wingdings" << 20 << 74 << "Keystroke: J" << false;
         QTest::newRow("index 500") << "SelectedBeyondTheGrid.ini"
@@ -138,7 +140,12 @@ private Q_SLOTS:
         QCOMPARE(namedChild<QLabel>(form, "FontSizeLabel")->text(),
                  QStringLiteral("Font Size: %1").arg(size));
         QCOMPARE(namedChild<QLabel>(form, "Keystroke")->text(), keystroke);
-        QCOMPARE(namedChild<QLabel>(form, "BigPreview")->font().family(), font);
+        if (grid->hasGlyph(grid->selectedIndex()))
+            QCOMPARE(namedChild<QLabel>(form, "BigPreview")->font().family(), font);
+        else
+            QVERIFY(namedChild<QLabel>(form, "StandInCaption")
+                        ->toolTip()
+                        .endsWith(QStringLiteral("this copy of ") + font + " has no glyph"));
         QCOMPARE(namedChild<QCheckBox>(form, "MinTray")->isChecked(), tray);
         QCOMPARE(FakeTrays::of(form)->isVisible(), tray);
         QVERIFY(form.isVisible());
@@ -229,7 +236,13 @@ private Q_SLOTS:
         QCOMPARE(form.symbolFormat().Size, 16);
         QCOMPARE(form.selectedCode(), 42 + 32);
         QCOMPARE(QFontInfo(form.symbolList()->realisedFont()).family(), family);
-        QCOMPARE(QFontInfo(namedChild<QLabel>(form, "BigPreview")->font()).family(), family);
+        // Code 74 is one the test fonts' Webdings has no glyph for: the preview names it.
+        if (form.symbolList()->hasGlyph(42))
+            QCOMPARE(QFontInfo(namedChild<QLabel>(form, "BigPreview")->font()).family(), family);
+        else
+            QVERIFY(namedChild<QLabel>(form, "StandInCaption")
+                        ->toolTip()
+                        .endsWith(QStringLiteral(" has no glyph")));
 
         const QByteArray saved = QByteArray::fromStdString(slurp(settingsPath));
         QVERIFY2(saved.startsWith(sectionLine), saved.toHex().constData());
@@ -367,7 +380,9 @@ private Q_SLOTS:
         QCOMPARE(boxes.texts().size(), 2);
         QCOMPARE(boxes.texts().first(),
                  QString::fromStdString("Unable to write to " + blocker + "/Glyphwell.ini."));
-        QCOMPARE(slurp(settingsPath), rememberSection("Wingdings", 14, 59, false));
+        // A first start: the cell is the first the test fonts' Wingdings has a glyph for from
+        // 91 on, 108.
+        QCOMPARE(slurp(settingsPath), rememberSection("Wingdings", 14, 108 - 32, false));
         std::remove(blocker.c_str());
     }
 };

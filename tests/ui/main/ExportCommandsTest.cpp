@@ -263,7 +263,14 @@ private Q_SLOTS:
             QCOMPARE(bytes.mid(10, 4), QByteArray("\xD1\x0C\xD1\x0C", 4)); // 3281, 3281
             QCOMPARE(bytes.mid(20, 2), QByteArray("\xFD\x5E", 2));
         } else {
-            QVERIFY(bytes.toStdString() == expectedEmf(SymbolFormat{}));
+            // The size dialog's 105 pixels, in the frame; the clipboard's EMF keeps its 75.
+            const auto picture =
+                buildSymbolPicture(SymbolFormat{}, kCheckMark, kDisplay, freeTypeFontMetrics());
+            picture->setPixelWidth(105);
+            picture->setPixelHeight(105);
+            QVERIFY(bytes.toStdString() == metafileFormBytes(*picture, QStringLiteral("x.emf")));
+            QCOMPARE(bytes.mid(32, 8), QByteArray("\xD1\x0C\0\0\xD1\x0C\0\0", 8)); // 3281
+            QVERIFY(bytes.toStdString() != expectedEmf(SymbolFormat{}));
         }
     }
 

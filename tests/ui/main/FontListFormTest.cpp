@@ -239,19 +239,20 @@ private Q_SLOTS:
         QCOMPARE(namedChild<QLabel>(form, "Keystroke")->text(), QStringLiteral("Keystroke: J"));
         const int columns = grid->columnCount();
         grid->setColumnCount(columns + 3); // a marker a recount would undo
+        const QString previewFamily = namedChild<QLabel>(form, "BigPreview")->font().family();
 
         pickEntry(namedChild<QComboBox>(form, "SymbolSets"), QStringLiteral("Webdings"));
         QCOMPARE(grid->format().FontName, std::string("Webdings"));
         QCOMPARE(grid->realisedFont().family(), QStringLiteral("Webdings"));
         QCOMPARE(grid->selectedIndex(), 74 - 32);
         QCOMPARE(grid->columnCount(), columns + 3);
-        QCOMPARE(namedChild<QLabel>(form, "BigPreview")->font().family(),
-                 QStringLiteral("Wingdings"));
+        QCOMPARE(namedChild<QLabel>(form, "BigPreview")->font().family(), previewFamily);
 
         // The next selection brings the preview up to date.
         QTest::keyClick(grid, Qt::Key_Down);
-        QCOMPARE(namedChild<QLabel>(form, "BigPreview")->font().family(),
-                 QStringLiteral("Webdings"));
+        QVERIFY(namedChild<QLabel>(form, "StandInCaption")
+                    ->toolTip()
+                    .endsWith(QStringLiteral("this copy of Webdings has no glyph")));
         QCOMPARE(namedChild<QLabel>(form, "Keystroke")->text(), QStringLiteral("Keystroke: K"));
     }
 };

@@ -39,10 +39,14 @@ struct Window
     void clickLarger() { namedChild<QAbstractButton>(form, "RptSpeedButton2")->click(); }
     void clickSmaller() { namedChild<QAbstractButton>(form, "RptSpeedButton1")->click(); }
     int size() { return grid()->format().Size; }
+    // The preview shows the grid's font, or (for a code this copy lacks) says it stands in for it.
     bool refreshed()
     {
-        return namedChild<QLabel>(form, "BigPreview")->font().family() ==
-               QString::fromStdString(grid()->format().FontName);
+        const QString font = QString::fromStdString(grid()->format().FontName);
+        return namedChild<QLabel>(form, "BigPreview")->font().family() == font ||
+               namedChild<QLabel>(form, "StandInCaption")
+                   ->toolTip()
+                   .contains(QStringLiteral("this copy of ") + font, Qt::CaseInsensitive);
     }
     void setSize(int points)
     {

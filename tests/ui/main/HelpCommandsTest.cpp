@@ -1,7 +1,11 @@
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
@@ -42,6 +46,64 @@ bool helpShown()
     return HelpWindow::instance() && HelpWindow::instance()->isVisible();
 }
 
+QString sourceFile(const char* path)
+{
+    QFile file(QStringLiteral(GLYPHWELL_SOURCE_DIR "/") + QLatin1String(path));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QString withPlainSpaces(QString text)
+{
+    return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+}
+
+// The help's contents topic as a reader sees it: no tags, one space between words.
+QString helpContentsText()
+{
+    QString html = helpTopicHtml(sourceFile("data/help/glyphwell-help.html"), kHelpContents)
+                       .value_or(QString());
+    html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    html.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    html.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return withPlainSpaces(html);
+}
+
+// The manual page's text without its font changes and escapes.
+QString manualPageText()
+{
+    QString roff = sourceFile("data/man/glyphwell.1");
+    roff.remove(QRegularExpression(QStringLiteral("\\\\f[BIRP]")));
+    roff.replace(QStringLiteral("\\-"), QStringLiteral("-"));
+    roff.remove(QLatin1Char('"'));
+    return withPlainSpaces(roff);
+}
+
+// The captions of every command of the window: its menus' items and submenus (not the items
+// the submenus fill as they open), its buttons and check boxes with words on them.
+QStringList commandCaptions(const MainWindow& form)
+{
+    QStringList captions;
+    std::function<void(const QMenu*)> walk = [&](const QMenu* menu) {
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            captions << action->text();
+            if (action->menu() && action->menu()->title() != QLatin1String("As Code") &&
+                action->menu()->title() != QLatin1String("Recent"))
+                walk(action->menu());
+        }
+    };
+    for (const QAction* action : form.menuBar()->actions())
+        walk(action->menu());
+    for (const QPushButton* button : form.findChildren<QPushButton*>())
+        captions << button->text();
+    for (const QCheckBox* box : form.findChildren<QCheckBox*>())
+        captions << box->text();
+    for (QString& caption : captions)
+        caption.remove(QLatin1Char('&'));
+    return captions;
+}
+
 } // namespace
 
 class HelpCommandsTest : public QObject
@@ -50,6 +112,22 @@ class HelpCommandsTest : public QObject
 
 private Q_SLOTS:
     void cleanup() { closeHelpWindow(); }
+
+    void theHelpAndTheManualPageNameEveryCommand()
+    {
+        MainWindow form;
+        const QStringList captions = commandCaptions(form);
+        QVERIFY(captions.contains(QStringLiteral("Find Symbol...")));
+        QVERIFY(captions.contains(QStringLiteral("Copy as Text")));
+        const QString contents = helpContentsText();
+        const QString manual = manualPageText();
+        QVERIFY(!contents.isEmpty() && !manual.isEmpty());
+        for (const QString& caption : captions) {
+            QVERIFY2(contents.contains(caption), qPrintable(caption + QStringLiteral(": help")));
+            QVERIFY2(manual.contains(caption),
+                     qPrintable(caption + QStringLiteral(": glyphwell(1)")));
+        }
+    }
 
     void menuShowsItsTopic_data()
     {

@@ -192,9 +192,21 @@ private Q_SLOTS:
         SymbolListBox* grid = form.symbolList();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->itemRect(74 - 32).center());
         QCOMPARE(namedChild<QLabel>(form, "Keystroke")->text(), QStringLiteral("Keystroke: J"));
-        QCOMPARE(namedChild<QLabel>(form, "BigPreview")->text(), grid->itemText(74 - 32));
-        QCOMPARE(namedChild<QLabel>(form, "BigPreview")->font().family(),
-                 QStringLiteral("Wingdings"));
+        // The test fonts' Wingdings has no glyph for 74: the preview shows its stand-in, the
+        // smiley in the font that covers it, and says so.
+        const auto* preview = namedChild<QLabel>(form, "BigPreview");
+        const auto* caption = namedChild<QLabel>(form, "StandInCaption");
+        QCOMPARE(preview->text(), QString(QChar(0x263A)));
+        QVERIFY(preview->font().family() != QStringLiteral("Wingdings"));
+        QVERIFY(caption->isVisible());
+        QCOMPARE(caption->toolTip(),
+                 QStringLiteral("Stand-in from %1: this copy of Wingdings has no glyph")
+                     .arg(preview->font().family()));
+        QCOMPARE(caption->text(), QStringLiteral("Stand-in from %1").arg(preview->font().family()));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->itemRect(252 - 32).center());
+        QCOMPARE(preview->text(), grid->itemText(252 - 32));
+        QCOMPARE(preview->font().family(), QStringLiteral("Wingdings"));
+        QVERIFY(!caption->isVisible());
 
         QTest::keyClick(grid, Qt::Key_Home);
         QCOMPARE(namedChild<QLabel>(form, "Keystroke")->text(),

@@ -49,6 +49,28 @@ private Q_SLOTS:
         QCOMPARE(grid->itemText(0x80 - 32), QString(QChar(0x80)));
     }
 
+    // The test fonts' Wingdings is Wine's, with 49 of its 224 glyphs: the others are drawn as
+    // stand-ins, and a font switch asks the new font again.
+    void knowsTheCodesThisCopyHasNoGlyphFor()
+    {
+        auto grid = makeGrid();
+        SymbolFormat format;
+        format.FontName = "Wingdings";
+        grid->setFormat(format);
+        int withGlyph = 0;
+        for (int index = 0; index < 224; ++index)
+            withGlyph += grid->hasGlyph(index) ? 1 : 0;
+        QCOMPARE(withGlyph, 49);
+        QVERIFY(!grid->hasGlyph(74 - 32));
+        QVERIFY(grid->hasGlyph(252 - 32));
+        grid->setFontName("Liberation Sans");
+        QVERIFY(grid->hasGlyph(74 - 32));
+        grid->setFontName("Webdings");
+        QVERIFY(!grid->hasGlyph(33 - 32));
+        QVERIFY(!grid->hasGlyph(-1));
+        grid->grab(); // every kind of cell painted once
+    }
+
     void mouseAndKeysSelectAndAnnounce()
     {
         auto grid = makeGrid();
