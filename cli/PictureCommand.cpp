@@ -52,9 +52,9 @@ CommandDescription describePicture(const std::string& name, const std::string& s
 
 const CommandRegistration emfRegistration(
     describePicture("emf", "the enhanced metafile that Copy as WMF places on the clipboard",
-                    "The enhanced metafile (EMF) that Copy as WMF places on the clipboard, "
-                    "fitted into the 75-pixel frame of the picture (--pixels sets the size its "
-                    "header gives).",
+                    "The enhanced metafile (EMF) that Copy as WMF places on the clipboard, at "
+                    "the picture's 75-pixel frame; with --pixels, the EMF the save writes at that "
+                    "size, which it carries in its frame.",
                     true),
     pictureCommand(PictureForm::Emf));
 const CommandRegistration wmfRegistration(

@@ -61,7 +61,9 @@ const std::vector<OptionDescription>& pictureOptions()
                     "the picture's size in pixels, 1 to 1000 (the size dialog "
                     "offers 25 to 315)",
                     ValueKind::Number)
-            .defaults(std::to_string(kDefaultPixels)),
+            .defaults(std::to_string(kDefaultPixels) +
+                      "; an EMF without it is the clipboard's, at " +
+                      std::to_string(kPictureFramePixels)),
         valueOption("--display", "WxH/WMMxHMM",
                     "the screen to measure with, in pixels and millimetres, for example "
                     "1024x768/320x240")
