@@ -12,6 +12,8 @@ run_packages=(
     libfontconfig-dev libfreetype-dev libxcb1-dev libicu-dev libcups2-dev
     # the companion's command-line parser (header-only)
     libcli11-dev
+    # documents carried to Unicode: their zip packages, and HTML with its places in the bytes
+    libzip-dev zlib1g-dev libgumbo-dev
     # run: a Wayland session as well as X11, and the desktop's opener of web addresses
     qt6-wayland xdg-utils
     # fonts: Arial/Times/Courier stand-ins, the symbol fonts the tests use, and one that has
@@ -32,6 +34,8 @@ test_packages=(
     # a session bus, and Gio's bindings for the test's StatusNotifierItem host
     dbus-daemon python3-gi
     libreoffice-writer-nogui python3-uno libwmf-bin imagemagick poppler-utils
+    # readers of converted documents
+    pandoc python3-docx
     librsvg2-bin inkscape
     cups cups-bsd cups-filters printer-driver-cups-pdf
     # the installed tree and the package: metainfo, manual pages, lintian

@@ -64,7 +64,8 @@ GRID_TOP = TOP_STRIP + MARGIN
 # The File menu's commands in their order; the arrow keys pass over its separators, so the n-th
 # command is n presses of Down away from a freshly opened menu.
 FILE_MENU = ["Find Symbol...", "Save Symbol as WMF", "Save Symbol as BMP", "Save Symbol as SVG...",
-             "Save Symbol as PNG...", "Print Symbol Set", "Exit"]
+             "Save Symbol as PNG...", "Convert Document to Unicode\u2026", "Print Symbol Set",
+             "Exit"]
 
 
 def file_menu_item(caption):

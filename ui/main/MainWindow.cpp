@@ -76,6 +76,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     connectTrayCommands();
     connectUnicodeCommands();
     connectFindCommands();
+    connectConvertCommands();
     guarded(&MainWindow::startUp);
 }
 
@@ -251,6 +252,9 @@ void MainWindow::createMenus()
     saveBmpAction = item(fileMenu, "SaveSymbolasBMP1", "Save Symbol as BMP");
     saveSvgAction = item(fileMenu, "SaveSymbolasSVG1", "Save Symbol as SVG...");
     savePngAction = item(fileMenu, "SaveSymbolasPNG1", "Save Symbol as PNG...");
+    fileMenu->addSeparator();
+    convertDocumentAction = fileMenu->addAction(tr("Convert Document to Unicode…"));
+    convertDocumentAction->setObjectName(QStringLiteral("ConvertDocumenttoUnicode1"));
     fileMenu->addSeparator();
     printAction = item(fileMenu, "PrintSymbolSet1", "Print Symbol Set");
     fileMenu->addSeparator();

@@ -121,6 +121,8 @@ private:
     void connectUnicodeCommands();
     void createUnicodeStatusLine();
     void connectFindCommands();
+    void connectConvertCommands();
+    void convertDocumentToUnicode();
 
     // Runs a handler through the standard error box.
     void guarded(void (MainWindow::*handler)());
@@ -229,6 +231,7 @@ private:
     QAction* saveBmpAction = nullptr;
     QAction* saveSvgAction = nullptr;
     QAction* savePngAction = nullptr;
+    QAction* convertDocumentAction = nullptr;
     QAction* printAction = nullptr;
     QAction* exitAction = nullptr;
     QAction* copyTextAction = nullptr;

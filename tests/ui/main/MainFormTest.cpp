@@ -131,6 +131,8 @@ private Q_SLOTS:
                                       "Save Symbol as SVG...",
                                       "Save Symbol as PNG...",
                                       "",
+                                      "Convert Document to Unicode…",
+                                      "",
                                       "Print Symbol Set",
                                       "",
                                       "Exit",
