@@ -108,15 +108,16 @@ Replacement placeNamed(const std::string& name, const std::string& target)
 }
 
 // Gives an unnamed file a name: the target's, when there is no file under it yet, else a
-// temporary one that then replaces the target. Nothing when the system cannot name it (no
-// /proc), and the caller starts again with a named file.
+// temporary one that then replaces the target. Nothing when the system will not name it (no
+// /proc, a file system that refuses the link), and the caller starts again with a named file,
+// whose own failure then tells what is wrong.
 std::optional<Replacement> placeUnnamed(int fd, const std::string& target)
 {
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0)
         return Replacement::Done;
     if (errno != EEXIST)
-        return errno == ENOENT ? std::nullopt : std::optional(Replacement::CannotPlace);
+        return std::nullopt;
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         const std::string name = temporaryName(target);
         if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
