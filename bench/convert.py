@@ -9,17 +9,16 @@ time pandoc and LibreOffice take to read the same files.
   copying do not grow with their size.
 
 Each figure is the median of the rounds, in milliseconds, with the peak resident memory of the
-companion in MB. "start" is the companion converting a one-paragraph RTF: its own start-up, which
+companion in MB (the pages of the mapped output count there) and the most anonymous memory (its
+own heap) it was seen to hold. "start" is the companion converting a one-paragraph RTF: its own start-up, which
 every other figure includes.
 
     bench/convert.py --build build [--rounds 5]
 """
 
 import argparse
-import io
 import os
 import random
-import resource
 import shutil
 import statistics
 import subprocess
@@ -84,20 +83,39 @@ def write_docx(path, document, pictures=()):
                                  compress_type=zipfile.ZIP_STORED)
 
 
+def anonymous_kb(pid):
+    """The process's resident anonymous memory (its heap and stacks, not mapped files), in kB."""
+    try:
+        with open("/proc/%d/status" % pid) as f:
+            for line in f:
+                if line.startswith("RssAnon:"):
+                    return int(line.split()[1])
+    except OSError:
+        pass
+    return 0
+
+
 def timed(argv, env):
-    """Wall time in ms and the child's peak resident memory in MB."""
+    """Wall time in ms, the child's peak resident memory in MB, and the most anonymous memory
+    it was seen to hold (sampled every millisecond), in MB."""
     start = time.perf_counter()
     proc = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    _, status, usage = os.wait4(proc.pid, 0)
+    anonymous = 0
+    while True:
+        pid, status, usage = os.wait4(proc.pid, os.WNOHANG)
+        if pid:
+            break
+        anonymous = max(anonymous, anonymous_kb(proc.pid))
+        time.sleep(0.001)
     elapsed = (time.perf_counter() - start) * 1000
     if os.waitstatus_to_exitcode(status) not in (0, 3):
         raise SystemExit("%s failed" % " ".join(argv))
-    return elapsed, usage.ru_maxrss / 1024
+    return elapsed, usage.ru_maxrss / 1024, anonymous / 1024
 
 
 def median_of(rounds, argv, env):
     runs = [timed(argv, env) for _ in range(rounds)]
-    return statistics.median(r[0] for r in runs), max(r[1] for r in runs)
+    return statistics.median(r[0] for r in runs), max(r[1] for r in runs), max(r[2] for r in runs)
 
 
 def main():
@@ -121,14 +139,16 @@ def main():
         small = os.path.join(work, "small.rtf")
         with open(small, "w") as f:
             f.write("{\\rtf1{\\fonttbl{\\f0 Liberation Serif;}{\\f1\\fcharset2 Wingdings;}}{\\f1 J}}")
-        start, start_rss = median_of(args.rounds, [cli, "convert", small, "-o", small + ".out"], env)
-        print("%-16s %10s %10s %10s %10s %10s" % ("file", "size MB", "convert", "peak MB",
-                                                  "pandoc", "LibreOffice"))
-        print("%-16s %10s %10.0f %10.0f" % ("start", "-", start, start_rss))
+        start, start_rss, start_anon = median_of(args.rounds, [cli, "convert", small, "-o",
+                                                               small + ".out"], env)
+        print("%-16s %8s %8s %8s %8s %8s %12s" % ("file", "size MB", "convert", "peak MB",
+                                                   "anon MB", "pandoc", "LibreOffice"))
+        print("%-16s %8s %8.0f %8.0f %8.0f" % ("start", "-", start, start_rss, start_anon))
         profile = os.path.join(work, "lo-profile")
         for name in files:
             path = os.path.join(work, name)
-            converted, rss = median_of(args.rounds, [cli, "convert", path, "-o", path + ".out"], env)
+            converted, rss, anon = median_of(args.rounds, [cli, "convert", path, "-o", path + ".out"],
+                                             env)
             pandoc = median_of(args.rounds, ["pandoc", "-f", "docx", "-t", "plain", "-o",
                                              os.devnull, path], env)[0] if shutil.which("pandoc") else float("nan")
             office = float("nan")
@@ -137,8 +157,8 @@ def main():
                         "--convert-to", "txt", "--outdir", os.path.join(work, "lo"), path]
                 timed(argv, env)  # the profile's first start
                 office = median_of(max(1, args.rounds // 2), argv, env)[0]
-            print("%-16s %10.1f %10.0f %10.0f %10.0f %10.0f" % (
-                name, os.path.getsize(path) / 2**20, converted, rss, pandoc, office))
+            print("%-16s %8.1f %8.0f %8.0f %8.0f %8.0f %12.0f" % (
+                name, os.path.getsize(path) / 2**20, converted, rss, anon, pandoc, office))
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

@@ -20,7 +20,12 @@ constexpr zip_uint64_t kExpansionLimit = 100;
 // An entry this small cannot hurt however well it compresses (a few hundred zeros do).
 constexpr zip_uint64_t kSmallEntry = 1 << 20;
 constexpr zip_uint64_t kReadPiece = 1 << 16;
+// zlib's own default level, as word processors write; a part larger than a megabyte is
+// deflated at a faster level, three times as fast for a fifth more bytes (a 6 MB document.xml:
+// 150 ms against 50 ms).
 constexpr int kDeflateLevel = Z_DEFAULT_COMPRESSION;
+constexpr int kLargePartDeflateLevel = 3;
+constexpr qsizetype kLargePart = 1 << 20;
 
 // An unnamed file in the temporary folder: nothing of it stays behind if the program is killed.
 int unnamedTemporaryFile()
@@ -65,9 +70,9 @@ QByteArray deflated(const QByteArray& bytes, int level)
     return result == Z_STREAM_END ? out : QByteArray();
 }
 
-// An entry's new data, deflated here at zlib's own default level (libzip would take its
-// slowest, and keeps no other level for an entry whose method stays as it was), handed to
-// libzip as data already compressed, which it stores as it is.
+// An entry's new data, deflated here (libzip would take its slowest level, and keeps no other
+// for an entry whose method stays as it was), handed to libzip as data already compressed,
+// which it stores as it is.
 struct CompressedData
 {
     QByteArray compressed;
@@ -385,7 +390,8 @@ void ZipPackage::replace(std::int64_t index, const QByteArray& bytes)
     zip_source_t* source = nullptr;
     if (status.comp_method == ZIP_CM_DEFLATE) {
         auto* data = new CompressedData;
-        data->compressed = deflated(bytes, kDeflateLevel);
+        data->compressed =
+            deflated(bytes, bytes.size() > kLargePart ? kLargePartDeflateLevel : kDeflateLevel);
         data->size = static_cast<zip_uint64_t>(bytes.size());
         data->crc = static_cast<zip_uint32_t>(crc32(
             0, reinterpret_cast<const Bytef*>(bytes.constData()), static_cast<uInt>(bytes.size())));
