@@ -188,12 +188,17 @@ std::optional<int> Options::code(const QString& family) const
     const std::optional<std::string> text = value("--code");
     if (!text)
         return std::nullopt;
-    if (const std::optional<int> number = parseWholeNumber(*text, kFirstCode, kLastCode))
-        return number;
-    if (const std::optional<int> code = codeOfCodePoint(*text, family))
-        return code;
-    if (const std::optional<int> code = codeOfCharacter(*text))
-        return code;
+    return codeNamed(*text, family);
+}
+
+int codeNamed(const std::string& text, const QString& family)
+{
+    if (const std::optional<int> number = parseWholeNumber(text, kFirstCode, kLastCode))
+        return *number;
+    if (const std::optional<int> code = codeOfCodePoint(text, family))
+        return *code;
+    if (const std::optional<int> code = codeOfCharacter(text))
+        return *code;
     throw UsageError(std::string("option --code takes a code from 32 to 255: ") + kCodeForms);
 }
 

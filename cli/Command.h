@@ -94,9 +94,10 @@ struct CommandDescription
     std::string summary;     // a line for the list of subcommands, without a full stop
     std::string description; // what it writes, a paragraph
     std::vector<OptionDescription> options;
-    std::string operands;                 // "CODE", "WORDS..."; empty for none
-    std::vector<std::string> operandHelp; // a line for each operand
-    std::vector<std::string> examples;    // command lines without the program's name
+    std::string operands;                    // "CODE", "WORDS..."; empty for none
+    std::vector<std::string> operandHelp;    // a line for each operand
+    ValueKind operandKind = ValueKind::Text; // what the shells complete for the operands
+    std::vector<std::string> examples;       // command lines without the program's name
     // Writes binary data, so standard output onto a terminal is refused.
     bool writesBinary = false;
 };
@@ -127,6 +128,9 @@ private:
     std::set<std::string> flags_;
     std::vector<std::string> operands_;
 };
+
+// A --code value as Options::code reads it, or a UsageError.
+int codeNamed(const std::string& text, const QString& family);
 
 // "74", "0x4A": a whole number within [low, high], or nothing.
 std::optional<int> parseWholeNumber(const std::string& text, int low, int high);

@@ -58,6 +58,7 @@ CommandDescription describeConvert()
                            .defaults("text")};
     command.operands = "IN";
     command.operandHelp = {"IN the document to convert"};
+    command.operandKind = ValueKind::File;
     command.examples = {"convert letter.docx -o letter-unicode.docx"};
     return command;
 }

@@ -19,24 +19,56 @@ Rgb parseColor(const std::string& text)
     return static_cast<Rgb>(std::stoul(text, nullptr, 16));
 }
 
-// The one-symbol document the main window's refresh builds for this format and character.
-int runRtf(const Options& options)
+// The symbols of the command line: each --code in the --font given with it (the fonts in the
+// order of the codes), or all in the one --font; the size, colour and styles are those of all.
+std::vector<FormattedSymbol> symbolsOf(const Options& options)
 {
-    SymbolFormat format;
-    format.FontName = options.required("--font");
-    if (format.FontName.empty())
-        throw UsageError("option --font needs a font name");
-    const std::optional<int> code = options.code(QString::fromStdString(format.FontName));
-    if (!code)
+    const std::vector<std::string> fonts = options.values("--font");
+    const std::vector<std::string> codes = options.values("--code");
+    if (fonts.empty())
+        throw UsageError("option --font is required");
+    if (codes.empty())
         throw UsageError("option --code is required");
+    if (fonts.size() != 1 && fonts.size() != codes.size())
+        throw UsageError("give one --font for all codes or one for each --code (" +
+                         std::to_string(codes.size()) + " codes, " + std::to_string(fonts.size()) +
+                         " fonts)");
+    SymbolFormat format;
     format.Size = options.integer("--size", 0, 255).value_or(kDefaultSize);
     format.Color = parseColor(options.value("--color").value_or("000000"));
     format.Bold = options.flag("--bold");
     format.Italic = options.flag("--italic");
+    std::vector<FormattedSymbol> symbols;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const std::string& font = fonts[fonts.size() == 1 ? 0 : i];
+        if (font.empty())
+            throw UsageError("option --font needs a font name");
+        FormattedSymbol symbol{format, codeNamed(codes[i], QString::fromStdString(font))};
+        symbol.format.FontName = font;
+        symbols.push_back(symbol);
+    }
+    return symbols;
+}
 
+bool isSymbolFontName(const std::string& family)
+{
+    return isSymbolFamily(QString::fromStdString(family));
+}
+
+// One code gives the one-symbol document the main window's refresh builds for this format
+// and character; several give the document of the characters to copy.
+int runRtf(const Options& options)
+{
+    const std::vector<FormattedSymbol> symbols = symbolsOf(options);
+    if (symbols.size() > 1) {
+        writeOutput(options, options.flag("--plain")
+                                 ? symbolRunPlainText(symbols)
+                                 : writeSymbolRunRtf(symbols, isSymbolFontName));
+        return 0;
+    }
     SymbolDocument document;
-    rebuildOneSymbolDocument(document, format, *code,
-                             isSymbolFamily(QString::fromStdString(format.FontName)));
+    rebuildOneSymbolDocument(document, symbols.front().format, symbols.front().code,
+                             isSymbolFontName(symbols.front().format.FontName));
     writeOutput(options, options.flag("--plain") ? writePlainText(document) : writeRtf(document));
     return 0;
 }
@@ -49,12 +81,17 @@ CommandDescription describeRtf()
     command.description =
         "The rich text (or, with --plain, the plain text) that Copy as Text places on the "
         "clipboard, so that a word processor pastes the symbol in the font, size, colour and "
-        "style. The font need not be installed: the text only names it.";
+        "style. The font need not be installed: the text only names it. Several --code options "
+        "give the document of Characters to Copy as Text, each code in the --font given with it "
+        "(as many fonts as codes, in their order) or all in the one font given.";
     OptionDescription font = fontNameOption();
-    font.help = "the font family";
+    font.help = "the font family; one for all codes, or one for each --code";
+    font.repeatable();
+    OptionDescription code = codeOption();
+    code.repeatable();
     command.options = {
         font,
-        codeOption(),
+        code,
         valueOption("--size", "PT", "the size in points, 0 to 255", ValueKind::Number)
             .defaults(std::to_string(kDefaultSize)),
         colorOption(),
@@ -62,7 +99,8 @@ CommandDescription describeRtf()
         italicOption(),
         flagOption("--plain", "the plain text instead of the rich text"),
         outputFileOption()};
-    command.examples = {"rtf --font Wingdings --code 74 --size 24 -o smiley.rtf"};
+    command.examples = {"rtf --font Wingdings --code 74 --size 24 -o smiley.rtf",
+                        "rtf --font Wingdings --code 74 --font Webdings --code 0x21 -o two.rtf"};
     return command;
 }
 

@@ -55,6 +55,7 @@ CommandDescription describeSettings()
         "exist the defaults are printed and the exit status is 1; a FIFO or a device is refused.";
     command.operands = "FILE";
     command.operandHelp = {"FILE the settings file, glyphwell.ini"};
+    command.operandKind = ValueKind::File;
     command.examples = {"settings ~/.config/glyphwell/glyphwell.ini"};
     return command;
 }

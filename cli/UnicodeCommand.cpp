@@ -130,7 +130,7 @@ CommandDescription describeUnicode()
 {
     CommandDescription command;
     command.name = "unicode";
-    command.summary = "a code's Unicode equivalent, or a run of text in the font as UTF-8";
+    command.summary = "a code's Unicode equivalent, or text in the font as UTF-8";
     command.description =
         "With --code, the code's Unicode equivalent and name (U+263A WHITE SMILING FACE), exit "
         "status 2 and the reason on standard error when it has none; with --copy, what To "

@@ -59,7 +59,7 @@ std::string bashCommandCase(const CommandDescription& command)
             out += "        " + option.name + ") " + bashValueCompletion(option) + "; return ;;\n";
     }
     out += "        esac\n";
-    if (command.operands == "FILE")
+    if (command.operandKind == ValueKind::File)
         out += "        [[ $cur != -* ]] && { compopt -o filenames; COMPREPLY=($(compgen -f -- "
                "\"$cur\")); return; }\n";
     out +=
@@ -202,7 +202,7 @@ std::string zshCompletion()
         out += "    " + name + ")\n        _arguments -s '(- *)'{-h,--help}'[show the help]'";
         for (const OptionDescription& option : command.description.options)
             out += " \\\n            " + zshOptionSpec(option);
-        if (command.description.operands == "FILE")
+        if (command.description.operandKind == ValueKind::File)
             out += " \\\n            ':FILE:_files'";
         else if (command.description.operands == "WORDS...")
             out += " \\\n            '*:WORDS: '";
@@ -237,7 +237,7 @@ std::string fishCompletion()
                " -s h -l help -d 'show the help'\n";
         for (const OptionDescription& option : command.description.options)
             out += fishOption(command.description, option);
-        if (command.description.operands == "FILE")
+        if (command.description.operandKind == ValueKind::File)
             out += "complete -c glyphwell-cli -n " + fishCondition(name) + " -F\n";
     }
     return out;

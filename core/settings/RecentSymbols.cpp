@@ -85,13 +85,6 @@ bool isFontNameOfAnEntry(const std::string& name)
 
 } // namespace
 
-bool RecentSymbol::sameSymbol(const RecentSymbol& other) const
-{
-    return code == other.code && QString::fromStdString(format.FontName)
-                                         .compare(QString::fromStdString(other.format.FontName),
-                                                  Qt::CaseInsensitive) == 0;
-}
-
 std::string recentEntryText(const RecentSymbol& symbol)
 {
     char colour[8];

@@ -16,17 +16,7 @@ inline constexpr const char* kRecentSection = "Recent";
 inline constexpr int kRecentLimit = 16;
 
 // A symbol the user copied, with the format it was copied in.
-struct RecentSymbol
-{
-    SymbolFormat format;
-    int code = 0;
-
-    bool sameSymbol(const RecentSymbol& other) const;
-    bool operator==(const RecentSymbol& other) const
-    {
-        return format == other.format && code == other.code;
-    }
-};
+using RecentSymbol = FormattedSymbol;
 
 // "font name;code;size;RRGGBB;flags", flags 1 for bold plus 2 for italic. The name may hold
 // semicolons itself: the four fields after it are counted from the end.

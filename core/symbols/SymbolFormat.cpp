@@ -1,5 +1,7 @@
 #include "core/symbols/SymbolFormat.h"
 
+#include <QString>
+
 #include "core/system/MulDiv.h"
 #include "core/system/Utf8Cut.h"
 
@@ -8,6 +10,13 @@ namespace glyphwell {
 std::string limitedFontName(const std::string& name)
 {
     return firstUtf8Characters(name, kFontNameLimit);
+}
+
+bool FormattedSymbol::sameSymbol(const FormattedSymbol& other) const
+{
+    return code == other.code && QString::fromStdString(format.FontName)
+                                         .compare(QString::fromStdString(other.format.FontName),
+                                                  Qt::CaseInsensitive) == 0;
 }
 
 int fontHeightFromPoints(int points, int dpi)

@@ -37,6 +37,22 @@ struct SymbolFormat
     }
 };
 
+// One code of a font in the format it is shown and copied in: a recently copied symbol, a
+// favourite, one of the characters to copy.
+struct FormattedSymbol
+{
+    SymbolFormat format;
+    int code = 0;
+
+    // The same code of the same font, letter case of the name aside, whatever the format.
+    bool sameSymbol(const FormattedSymbol& other) const;
+    bool operator==(const FormattedSymbol& other) const
+    {
+        return format == other.format && code == other.code;
+    }
+    bool operator!=(const FormattedSymbol& other) const { return !(*this == other); }
+};
+
 inline int codeOfIndex(int index)
 {
     return index + kFirstCode;

@@ -3,9 +3,11 @@
 #include <QList>
 #include <QString>
 #include <cstdio>
+#include <optional>
 
 #include "core/fonts/FontCatalogue.h"
 #include "core/system/Clipboard.h"
+#include "core/system/Utf8Cut.h"
 #include "core/system/Windows1252.h"
 
 namespace glyphwell {
@@ -25,19 +27,84 @@ std::string unicodeEscape(char16_t unit)
     return "\\u" + std::to_string(static_cast<int>(static_cast<std::int16_t>(unit))) + "?";
 }
 
-void appendRun(std::string& rtf, const CharAttr& attr)
+// The formatting words that begin a run, and the one space that ends them.
+struct RunWords
 {
-    rtf += "\\plain\\f" + std::to_string(attr.font);
-    rtf += "\\fs" + std::to_string(2 * attr.points());
-    rtf += "\\cf" + std::to_string(attr.foreground());
-    if (attr.background() != 0)
-        rtf += "\\cb" + std::to_string(attr.background());
-    if (attr.bold())
+    std::size_t font = 0;
+    int points = kDefaultCharPoints;
+    std::size_t foreground = 0;
+    std::size_t background = 0; // 0: none
+    bool bold = false;
+    bool italic = false;
+
+    bool operator==(const RunWords& other) const
+    {
+        return font == other.font && points == other.points && foreground == other.foreground &&
+               background == other.background && bold == other.bold && italic == other.italic;
+    }
+};
+
+void appendRunWords(std::string& rtf, const RunWords& words)
+{
+    rtf += "\\plain\\f" + std::to_string(words.font);
+    rtf += "\\fs" + std::to_string(2 * words.points);
+    rtf += "\\cf" + std::to_string(words.foreground);
+    if (words.background != 0)
+        rtf += "\\cb" + std::to_string(words.background);
+    if (words.bold)
         rtf += "\\b";
-    if (attr.italic())
+    if (words.italic)
         rtf += "\\i";
     rtf += ' ';
 }
+
+void appendRun(std::string& rtf, const CharAttr& attr)
+{
+    appendRunWords(
+        rtf, RunWords{attr.font, attr.points(), static_cast<std::size_t>(attr.foreground()),
+                      static_cast<std::size_t>(attr.background()), attr.bold(), attr.italic()});
+}
+
+void appendFontTable(std::string& rtf, const std::vector<std::string>& fonts,
+                     const std::vector<bool>& symbolFonts)
+{
+    rtf += "{\\fonttbl";
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        rtf += "{\\f" + std::to_string(i) + "\\fnil\\charset0";
+        // \charset is no RTF word and readers skip it; without \fcharset2 they take a symbol
+        // font's codes 128 to 159 through the document's code page (Wingdings 159 as "Y"
+        // with diaeresis) instead of as the font's own glyphs.
+        if (i < symbolFonts.size() && symbolFonts[i])
+            rtf += "\\fcharset2";
+        rtf += ' ';
+        rtf += escapeRtfFontName(fonts[i]);
+        rtf += ";}";
+    }
+    rtf += '}';
+}
+
+template <class Colors> void appendColorTable(std::string& rtf, const Colors& colors)
+{
+    rtf += "{\\colortbl";
+    for (const Rgb color : colors) {
+        rtf += "\\red" + std::to_string((color >> 16) & 0xFF);
+        rtf += "\\green" + std::to_string((color >> 8) & 0xFF);
+        rtf += "\\blue" + std::to_string(color & 0xFF) + ";";
+    }
+    rtf += '}';
+}
+
+void appendPageLayout(std::string& rtf, const PageLayout& layout)
+{
+    rtf += "\\paperw" + std::to_string(layout.PaperWidth);
+    rtf += "\\paperh" + std::to_string(layout.PaperHeight);
+    rtf += "\\margl" + std::to_string(layout.MarginLeft);
+    rtf += "\\margr" + std::to_string(layout.MarginRight);
+    rtf += "\\margt" + std::to_string(layout.MarginTop);
+    rtf += "\\margb" + std::to_string(layout.MarginBottom);
+}
+
+const char kRtfHeader[] = "{\\rtf1\\ansi\\deff0\\deftab720";
 
 // A symbol font whose codes its Unicode cmap maps as they are (URW's): readers draw each code
 // from the font only when it comes as that character, not in the symbol character set.
@@ -45,6 +112,12 @@ bool codesAsCharacters(const SymbolDocument& document, std::size_t font)
 {
     return document.IsSymbolFont(font) && font < document.Fonts().size() &&
            hasUnicodeSymbolCodes(document.Fonts()[font]);
+}
+
+// A code of a font as the body writes it.
+std::string bodyCharacter(unsigned char code, bool asCharacters)
+{
+    return asCharacters && code >= 128 ? unicodeEscape(code) : escapeRtfCharacter(code);
 }
 
 void appendText(std::string& rtf, const SymbolDocument& document, const Paragraph& paragraph)
@@ -55,10 +128,8 @@ void appendText(std::string& rtf, const SymbolDocument& document, const Paragrap
     const bool asCharacters =
         paragraph.Attr.font >= 0 &&
         codesAsCharacters(document, static_cast<std::size_t>(paragraph.Attr.font));
-    for (char c : paragraph.Text) {
-        const auto code = static_cast<unsigned char>(c);
-        rtf += asCharacters && code >= 128 ? unicodeEscape(code) : escapeRtfCharacter(code);
-    }
+    for (char c : paragraph.Text)
+        rtf += bodyCharacter(static_cast<unsigned char>(c), asCharacters);
 }
 
 const char* ruleWord(RuleKind kind)
@@ -159,38 +230,14 @@ std::string escapeRtfFontName(const std::string& utf8Name)
 
 std::string writeRtf(const SymbolDocument& document)
 {
-    std::string rtf = "{\\rtf1\\ansi\\deff0\\deftab720";
-
-    rtf += "{\\fonttbl";
+    std::string rtf = kRtfHeader;
     const auto& fonts = document.Fonts();
-    for (std::size_t i = 0; i < fonts.size(); ++i) {
-        rtf += "{\\f" + std::to_string(i) + "\\fnil\\charset0";
-        // \charset is no RTF word and readers skip it; without \fcharset2 they take a symbol
-        // font's codes 128 to 159 through the document's code page (Wingdings 159 as "Y"
-        // with diaeresis) instead of as the font's own glyphs.
-        if (document.IsSymbolFont(i) && !codesAsCharacters(document, i))
-            rtf += "\\fcharset2";
-        rtf += ' ';
-        rtf += escapeRtfFontName(fonts[i]);
-        rtf += ";}";
-    }
-    rtf += '}';
-
-    rtf += "{\\colortbl";
-    for (const Rgb color : document.Colors()) {
-        rtf += "\\red" + std::to_string((color >> 16) & 0xFF);
-        rtf += "\\green" + std::to_string((color >> 8) & 0xFF);
-        rtf += "\\blue" + std::to_string(color & 0xFF) + ";";
-    }
-    rtf += '}';
-
-    const PageLayout& layout = document.Layout();
-    rtf += "\\paperw" + std::to_string(layout.PaperWidth);
-    rtf += "\\paperh" + std::to_string(layout.PaperHeight);
-    rtf += "\\margl" + std::to_string(layout.MarginLeft);
-    rtf += "\\margr" + std::to_string(layout.MarginRight);
-    rtf += "\\margt" + std::to_string(layout.MarginTop);
-    rtf += "\\margb" + std::to_string(layout.MarginBottom);
+    std::vector<bool> symbolFonts;
+    for (std::size_t i = 0; i < fonts.size(); ++i)
+        symbolFonts.push_back(document.IsSymbolFont(i) && !codesAsCharacters(document, i));
+    appendFontTable(rtf, fonts, symbolFonts);
+    appendColorTable(rtf, document.Colors());
+    appendPageLayout(rtf, document.Layout());
 
     const auto& paragraphs = document.Paragraphs();
     const bool several = paragraphs.size() > 1;
@@ -248,6 +295,118 @@ void putSymbolOnClipboard(const SymbolFormat& format, int code, bool symbolFont)
     rebuildOneSymbolDocument(document, format, code, symbolFont);
     document.SelectAll();
     putOnClipboard(document);
+}
+
+} // namespace glyphwell
+
+namespace glyphwell {
+namespace {
+
+// The tables of a run: "Arial" first, as in the one-symbol document, then each font of the run
+// once; the default colours with entry 0 the first symbol's colour, then each other colour.
+struct RunTables
+{
+    std::vector<std::string> fonts{"Arial"};
+    std::vector<bool> symbolCharacterSets{false}; // named \fcharset2
+    std::vector<bool> codesAsCharacters{false};   // codes above 127 written as characters
+    std::vector<Rgb> colors;
+
+    std::size_t fontIndex(const std::string& name, const SymbolFontTest& isSymbolFont)
+    {
+        const std::string stored = firstUtf8Characters(name, kFontTableNameLimit);
+        for (std::size_t i = 0; i < fonts.size(); ++i) {
+            if (sameFontName(fonts[i], stored))
+                return i;
+        }
+        fonts.push_back(stored);
+        // As the one-symbol document names them.
+        const bool symbol = isSymbolFont && isSymbolFont(name);
+        const bool asCharacters = symbol && hasUnicodeSymbolCodes(stored);
+        symbolCharacterSets.push_back(symbol && !asCharacters);
+        codesAsCharacters.push_back(asCharacters);
+        return fonts.size() - 1;
+    }
+
+    std::size_t colorIndex(Rgb color)
+    {
+        color &= 0xFFFFFF;
+        if (colors.empty()) {
+            const auto& defaults = SymbolDocument::DefaultColors();
+            colors.assign(defaults.begin(), defaults.end());
+            colors[0] = color;
+            return 0;
+        }
+        if (colors[0] == color)
+            return 0;
+        for (std::size_t i = kColorTableSize; i < colors.size(); ++i) {
+            if (colors[i] == color)
+                return i;
+        }
+        colors.push_back(color);
+        return colors.size() - 1;
+    }
+};
+
+// The size as the one-symbol document keeps it: its low 8 bits, 0 for the default.
+int runPoints(int size)
+{
+    CharAttr attr;
+    attr.size = static_cast<std::uint8_t>(static_cast<unsigned>(size) & 0xFFu);
+    return attr.points();
+}
+
+} // namespace
+
+std::string writeSymbolRunRtf(const std::vector<FormattedSymbol>& run,
+                              const SymbolFontTest& isSymbolFont)
+{
+    RunTables tables;
+    std::string body;
+    std::optional<RunWords> current;
+    for (const FormattedSymbol& symbol : run) {
+        const RunWords words{tables.fontIndex(symbol.format.FontName, isSymbolFont),
+                             runPoints(symbol.format.Size),
+                             tables.colorIndex(symbol.format.Color),
+                             0,
+                             symbol.format.Bold,
+                             symbol.format.Italic};
+        // Symbols of one format share their run's words.
+        if (!current || !(*current == words))
+            appendRunWords(body, words);
+        current = words;
+        body += bodyCharacter(static_cast<unsigned char>(symbol.code),
+                              tables.codesAsCharacters[words.font]);
+    }
+    if (tables.colors.empty())
+        tables.colorIndex(0);
+
+    std::string rtf = kRtfHeader;
+    appendFontTable(rtf, tables.fonts, tables.symbolCharacterSets);
+    appendColorTable(rtf, tables.colors);
+    appendPageLayout(rtf, PageLayout{});
+    rtf += '{' + body + "}\r\n}";
+    return rtf;
+}
+
+std::string symbolRunPlainText(const std::vector<FormattedSymbol>& run)
+{
+    std::string bytes;
+    for (const FormattedSymbol& symbol : run)
+        bytes += static_cast<char>(symbol.code);
+    const QByteArray utf8 = fromWindows1252(bytes).toUtf8();
+    return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
+void putSymbolRunOnClipboard(const std::vector<FormattedSymbol>& run,
+                             const SymbolFontTest& isSymbolFont)
+{
+    const std::string rtf = writeSymbolRunRtf(run, isSymbolFont);
+    systemClipboard().replaceContent({
+        {"text/rtf", rtf},
+        {"text/richtext", rtf},
+        {"application/rtf", rtf},
+        {"text/plain", symbolRunPlainText(run)},
+    });
 }
 
 } // namespace glyphwell

@@ -6,9 +6,8 @@
 #include "core/system/Utf8Cut.h"
 
 namespace glyphwell {
-namespace {
 
-bool sameNameIgnoringCase(const std::string& a, const std::string& b)
+bool sameFontName(const std::string& a, const std::string& b)
 {
     if (a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin()))
         return true;
@@ -16,8 +15,6 @@ bool sameNameIgnoringCase(const std::string& a, const std::string& b)
                .compare(QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size())),
                         Qt::CaseInsensitive) == 0;
 }
-
-} // namespace
 
 const std::array<Rgb, kColorTableSize>& SymbolDocument::DefaultColors()
 {
@@ -50,7 +47,7 @@ int SymbolDocument::FontIndexOf(const std::string& name)
 {
     const std::string stored = firstUtf8Characters(name, kFontTableNameLimit);
     for (std::size_t i = 0; i < fonts_.size(); ++i) {
-        if (sameNameIgnoringCase(fonts_[i], stored))
+        if (sameFontName(fonts_[i], stored))
             return static_cast<int>(i);
     }
     if (fonts_.size() >= static_cast<std::size_t>(kFontTableCapacity))

@@ -25,6 +25,9 @@ constexpr int kChartRowCells = 15;
 constexpr std::uint32_t kStyleBold = 1u << 0;
 constexpr std::uint32_t kStyleItalic = 1u << 1;
 
+// Whether two font names (UTF-8) name the same font table entry: equal but for letter case.
+bool sameFontName(const std::string& a, const std::string& b);
+
 // The attribute of a run of characters.
 struct CharAttr
 {

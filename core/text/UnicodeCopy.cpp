@@ -1,8 +1,11 @@
 #include "core/text/UnicodeCopy.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 
+#include "core/fonts/FontCoverage.h"
+#include "core/symbols/SymbolText.h"
 #include "core/symbols/UnicodeEquivalent.h"
 #include "core/system/Clipboard.h"
 #include "core/text/RtfWriter.h"
@@ -50,26 +53,50 @@ std::string rtfCharacter(char32_t codePoint)
     return written;
 }
 
-std::string composeRtf(char32_t codePoint, const SymbolFormat& format, const QString& font)
+// The Unicode RTF of symbols each in its own font: one font entry per font, one colour entry
+// per colour (after the empty entry 0), and each symbol a run of its own words.
+std::string composeRtf(const std::vector<UnicodeRunItem>& items,
+                       const std::vector<QString>& firstFonts)
 {
-    std::string rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fnil\\fcharset0 ";
-    rtf += escapeRtfFontName(utf8(font));
-    rtf += ";}}{\\colortbl;";
-    rtf += "\\red" + std::to_string((format.Color >> 16) & 0xFF);
-    rtf += "\\green" + std::to_string((format.Color >> 8) & 0xFF);
-    rtf += "\\blue" + std::to_string(format.Color & 0xFF) + ";}";
-    rtf += "{\\plain\\f0\\fs" + std::to_string(2 * copiedPoints(format)) + "\\cf1";
-    if (format.Bold)
-        rtf += "\\b";
-    if (format.Italic)
-        rtf += "\\i";
-    rtf += ' ';
-    rtf += rtfCharacter(codePoint);
-    // The text-presentation selector after a character drawn as an emoji by default, as the
-    // plain text and the HTML carry it.
-    if (textPresentation(codePoint).endsWith(QChar(kTextPresentationSelector)))
-        rtf += "\\u65038?";
-    rtf += "}}";
+    std::vector<QString> fonts;
+    std::vector<Rgb> colors;
+    std::string runs;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const UnicodeRunItem& item = items[i];
+        auto font = std::find_if(fonts.begin(), fonts.end(), [&](const QString& name) {
+            return name.compare(firstFonts[i], Qt::CaseInsensitive) == 0;
+        });
+        if (font == fonts.end())
+            font = fonts.insert(fonts.end(), firstFonts[i]);
+        const Rgb color = item.format.Color & 0xFFFFFF;
+        auto entry = std::find(colors.begin(), colors.end(), color);
+        if (entry == colors.end())
+            entry = colors.insert(colors.end(), color);
+        runs += "\\plain\\f" + std::to_string(font - fonts.begin()) + "\\fs" +
+                std::to_string(2 * copiedPoints(item.format)) + "\\cf" +
+                std::to_string(entry - colors.begin() + 1);
+        if (item.format.Bold)
+            runs += "\\b";
+        if (item.format.Italic)
+            runs += "\\i";
+        runs += ' ';
+        runs += rtfCharacter(item.codePoint);
+        // The text-presentation selector after a character drawn as an emoji by default, as the
+        // plain text and the HTML carry it.
+        if (textPresentation(item.codePoint).endsWith(QChar(kTextPresentationSelector)))
+            runs += "\\u65038?";
+    }
+    std::string rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl";
+    for (std::size_t i = 0; i < fonts.size(); ++i)
+        rtf += "{\\f" + std::to_string(i) + "\\fnil\\fcharset0 " +
+               escapeRtfFontName(utf8(fonts[i])) + ";}";
+    rtf += "}{\\colortbl;";
+    for (const Rgb color : colors) {
+        rtf += "\\red" + std::to_string((color >> 16) & 0xFF);
+        rtf += "\\green" + std::to_string((color >> 8) & 0xFF);
+        rtf += "\\blue" + std::to_string(color & 0xFF) + ";";
+    }
+    rtf += "}{" + runs + "}}";
     return rtf;
 }
 
@@ -81,7 +108,7 @@ QString cssFamily(const QString& family)
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
-std::string composeHtml(char32_t codePoint, const SymbolFormat& format, const QStringList& fonts)
+QString htmlSpan(char32_t codePoint, const SymbolFormat& format, const QStringList& fonts)
 {
     QStringList families;
     for (const QString& font : fonts)
@@ -98,9 +125,8 @@ std::string composeHtml(char32_t codePoint, const SymbolFormat& format, const QS
     QString characters;
     for (const char32_t character : textPresentation(codePoint).toUcs4())
         characters += QStringLiteral("&#x%1;").arg(QString::number(character, 16).toUpper());
-    return utf8(QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><span style=\"") +
-                style.toHtmlEscaped() + QStringLiteral("\">") + characters +
-                QStringLiteral("</span></body></html>"));
+    return QStringLiteral("<span style=\"") + style.toHtmlEscaped() + QStringLiteral("\">") +
+           characters + QStringLiteral("</span>");
 }
 
 } // namespace
@@ -121,12 +147,62 @@ QStringList unicodeCopyFontList(const QString& glyphFamily)
 UnicodeCopy composeUnicodeCopy(char32_t codePoint, const SymbolFormat& format,
                                const QString& glyphFamily)
 {
-    const QStringList fonts = unicodeCopyFontList(glyphFamily);
+    return composeUnicodeRunCopy({UnicodeRunItem{codePoint, format, glyphFamily}});
+}
+
+UnicodeCopy composeUnicodeRunCopy(const std::vector<UnicodeRunItem>& items)
+{
     UnicodeCopy copy;
-    copy.plainText = utf8(textPresentation(codePoint));
-    copy.html = composeHtml(codePoint, format, fonts);
-    copy.rtf = composeRtf(codePoint, format, fonts.front());
+    QString plain;
+    QString spans;
+    std::vector<QString> firstFonts;
+    for (const UnicodeRunItem& item : items) {
+        const QStringList fonts = unicodeCopyFontList(item.glyphFamily);
+        plain += textPresentation(item.codePoint);
+        spans += htmlSpan(item.codePoint, item.format, fonts);
+        firstFonts.push_back(fonts.front());
+    }
+    copy.plainText = utf8(plain);
+    copy.html = utf8(QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>") + spans +
+                     QStringLiteral("</body></html>"));
+    copy.rtf = composeRtf(items, firstFonts);
     return copy;
+}
+
+UnicodeRun unicodeRunOf(const std::vector<FormattedSymbol>& run)
+{
+    UnicodeRun unicode;
+    for (const FormattedSymbol& symbol : run) {
+        const QString family = QString::fromStdString(symbol.format.FontName);
+        const auto codePoint = unicodeEquivalent(family, symbol.code, isSymbolFamily(family));
+        if (!codePoint) {
+            unicode.lacking.push_back(symbol);
+            continue;
+        }
+        unicode.items.push_back(
+            UnicodeRunItem{*codePoint, symbol.format, familyCoveringCharacter(*codePoint)});
+    }
+    return unicode;
+}
+
+QString lackingEquivalentMessage(const std::vector<FormattedSymbol>& lacking)
+{
+    QStringList names;
+    for (const FormattedSymbol& symbol : lacking) {
+        const QString name = QString::fromStdString(symbol.format.FontName) + QLatin1Char(' ') +
+                             QString::number(symbol.code);
+        if (!names.contains(name))
+            names << name;
+    }
+    if (names.isEmpty())
+        return {};
+    QString list = names.last();
+    if (names.size() > 1)
+        list = QStringList(names.mid(0, names.size() - 1)).join(QStringLiteral(", ")) +
+               QStringLiteral(" and ") + names.last();
+    return (names.size() == 1 ? QStringLiteral("%1 has no Unicode equivalent")
+                              : QStringLiteral("%1 have no Unicode equivalent"))
+        .arg(list);
 }
 
 void putUnicodeOnClipboard(const UnicodeCopy& copy)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <vector>
 
 #include "core/symbols/SymbolFormat.h"
 
@@ -22,6 +23,31 @@ struct UnicodeCopy
 // the documents name well-known Unicode symbol fonts only.
 UnicodeCopy composeUnicodeCopy(char32_t codePoint, const SymbolFormat& format,
                                const QString& glyphFamily);
+
+// One symbol of a run copied as Unicode: its equivalent, its format and the installed family
+// that draws the equivalent (empty when none does).
+struct UnicodeRunItem
+{
+    char32_t codePoint = 0;
+    SymbolFormat format;
+    QString glyphFamily;
+};
+
+// Several symbols as one Unicode text: the plain texts one after another, one span per symbol
+// in one HTML body, one RTF document with a font entry per font and a colour entry per colour.
+// One symbol gives what composeUnicodeCopy gives.
+UnicodeCopy composeUnicodeRunCopy(const std::vector<UnicodeRunItem>& items);
+
+// A run of symbols as Unicode: the items of those that have an equivalent (with an installed
+// family that draws it), and the symbols that have none.
+struct UnicodeRun
+{
+    std::vector<UnicodeRunItem> items;
+    std::vector<FormattedSymbol> lacking;
+};
+UnicodeRun unicodeRunOf(const std::vector<FormattedSymbol>& run);
+// "Wingdings 32 and Webdings 200 have no Unicode equivalent", each symbol named once.
+QString lackingEquivalentMessage(const std::vector<FormattedSymbol>& lacking);
 
 // The fonts a receiver is offered, best first: the family given, then Unicode symbol fonts of
 // other desktops. No name is given twice.

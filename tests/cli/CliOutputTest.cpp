@@ -217,8 +217,10 @@ TEST(CliOutput, KilledSheetLeavesNoHiddenFile)
 TEST(CliOptions, RefusesMistakesWithStatusTwo)
 {
     for (const char* command : {
-             "rtf --font Wingdings --code 65 --code 66",
              "rtf --font Wingdings --font Symbol --code 65",
+             "rtf --font Wingdings --font Symbol --font Webdings --code 65 --code 66",
+             "rtf --font Wingdings --code 65 --code 31",
+             "rtf --font Wingdings --code 65 --size 14 --size 14",
              "rtf --font Wingdings --code 65 --bold --bold",
              "bmp --font Wingdings --code 65 --pixels 25 --pixels 25",
              "report -o a.txt -o b.txt",
@@ -232,8 +234,40 @@ TEST(CliOptions, RefusesMistakesWithStatusTwo)
         EXPECT_FALSE(run.err.empty()) << command;
         EXPECT_TRUE(run.out.empty()) << command;
     }
-    const CliRun repeated = runCli(words("rtf --font Wingdings --code 65 --code 66"));
-    EXPECT_NE(repeated.err.find("--code"), std::string::npos) << repeated.err;
+    const CliRun repeated = runCli(words("rtf --font Wingdings --code 65 --size 9 --size 10"));
+    EXPECT_NE(repeated.err.find("--size"), std::string::npos) << repeated.err;
+    const CliRun unpaired = runCli(words("rtf --font Wingdings --font Symbol --font Webdings "
+                                         "--code 65 --code 66"));
+    EXPECT_NE(unpaired.err.find("one --font for all codes or one for each --code"),
+              std::string::npos)
+        << unpaired.err;
+}
+
+// Several codes: the document of the characters to copy, each code in the font given with it
+// or all in the one font.
+TEST(CliRtf, severalCodesWriteOneDocument)
+{
+    const CliRun paired = runCli(words("rtf --font Wingdings --code 74 --font Webdings --code 33 "
+                                       "--font Wingdings --code 75 --size 20 --color FF0000"));
+    ASSERT_EQ(paired.exitCode, 0) << paired.err;
+    const std::string red = "{\\colortbl\\red255\\green0\\blue0;";
+    EXPECT_NE(paired.out.find("{\\fonttbl{\\f0\\fnil\\charset0 Arial;}"
+                              "{\\f1\\fnil\\charset0\\fcharset2 Wingdings;}"
+                              "{\\f2\\fnil\\charset0\\fcharset2 Webdings;}}" +
+                              red),
+              std::string::npos)
+        << paired.out;
+    EXPECT_NE(paired.out.find("{\\plain\\f1\\fs40\\cf0 J\\plain\\f2\\fs40\\cf0 !"
+                              "\\plain\\f1\\fs40\\cf0 K}\r\n}"),
+              std::string::npos)
+        << paired.out;
+
+    const CliRun oneFont = runCli(words("rtf --font Symbol --code 97 --code 98 --code 99"));
+    ASSERT_EQ(oneFont.exitCode, 0) << oneFont.err;
+    EXPECT_NE(oneFont.out.find("{\\plain\\f1\\fs28\\cf0 abc}\r\n}"), std::string::npos)
+        << oneFont.out;
+    const CliRun plain = runCli(words("rtf --font Symbol --code 97 --code 233 --plain"));
+    EXPECT_EQ(plain.out, "a\xC3\xA9");
 }
 
 TEST(CliOptions, LargestPicturesStillCome)

@@ -84,7 +84,7 @@ def test_help(cli):
         text = own.stdout.decode()
         check(own.returncode == 0 and not own.stderr, "%s --help: %r" % (name, own.stderr))
         check(text.startswith("Usage: glyphwell-cli " + name), "%s --help starts %r" % (name, text[:60]))
-        check("\nOptions:\n" in text and re.search(r"\nExamples?:\n  glyphwell-cli %s " % name, text),
+        check("\nOptions:\n" in text and re.search(r"\nExamples?:\n  glyphwell-cli %s\b" % name, text),
               "%s --help lacks options or an example:\n%s" % (name, text))
         for other in (["help", name], [name, "-h"]):
             run = cli.run(other)
@@ -106,7 +106,9 @@ USAGE_ERRORS = [
     (["svg", "--frob"], "svg", "unknown argument '--frob'"),
     (["rtf", "--font", "Wingdings"], "rtf", "option --code is required"),
     (["rtf", "--font", "Wingdings", "--code"], "rtf", "option --code needs a value"),
-    (["rtf", "--font=Wingdings", "--code", "74", "--font", "Symbol"], "rtf",
+    (["rtf", "--font=Wingdings", "--code", "74", "--size", "12", "--size=14"], "rtf",
+     "option --size is given more than once"),
+    (["svg", "--font=Wingdings", "--code", "74", "--font", "Symbol"], "svg",
      "option --font is given more than once"),
     (["rtf", "--font", "Wingdings", "--code", "74", "--bold", "--bold"], "rtf",
      "option --bold is given more than once"),

@@ -50,10 +50,12 @@ def wait_for(what, predicate, timeout=10.0, interval=0.05):
 
 
 # The main window's design, in pixels at 96 DPI (the X server reports no other setting). The
-# client area sits between the menu bar and the status line, so its top is the window's height
-# less the client's and the status line's heights.
+# client area sits between the menu bar and the status line, with the characters to copy at its
+# foot, so its top is the window's height less the design's, that line's and the status line's
+# heights.
 CLIENT_WIDTH = 510
 CLIENT_HEIGHT = 366
+COMPOSE_STRIP = 34
 STATUS_LINE = 22
 TOP_STRIP = 56
 MARGIN = 7
@@ -94,6 +96,10 @@ CONTROLS = {
     "PSpeedButton1": (469, 28, 25, 25),
     "SymbolList": (MARGIN, GRID_TOP, CLIENT_WIDTH - 2 * MARGIN - RIGHT_COLUMN,
                    CLIENT_HEIGHT - TOP_STRIP - 2 * MARGIN),
+    # The characters to copy and their buttons, in the strip under the design's layout.
+    "CharactersToCopy": (118, CLIENT_HEIGHT + 3, 275, 23),
+    "CopyCharactersButton": (RIGHT_COLUMN_LEFT + 6, CLIENT_HEIGHT + 3, 50, 23),
+    "ClearCharactersButton": (RIGHT_COLUMN_LEFT + 58, CLIENT_HEIGHT + 3, 44, 23),
 }
 
 
@@ -450,7 +456,7 @@ class App:
         return None
 
     def client_top(self):
-        return self.geometry()[3] - CLIENT_HEIGHT - STATUS_LINE
+        return self.geometry()[3] - CLIENT_HEIGHT - COMPOSE_STRIP - STATUS_LINE
 
     def select_by_typing(self, typed):
         """Gives the grid the focus and selects by type-ahead from the first cell; type-ahead

@@ -28,8 +28,8 @@ def run_once(s, scale_factor):
     # Larger once from the keyboard (into the grid, clicked at twice its design place): the
     # size is still counted in points.
     left, top = e2e.CONTROLS["SymbolList"][:2]
-    s.xdotool("mousemove", "--window", app.window, 2 * left + 10, height - 2 * e2e.CLIENT_HEIGHT
-              + 2 * top + 10, "click", 1)
+    s.xdotool("mousemove", "--window", app.window, 2 * left + 10, height - 2 * (
+              e2e.CLIENT_HEIGHT + e2e.COMPOSE_STRIP) + 2 * top + 10, "click", 1)
     time.sleep(0.3)
     before = e2e.wait_for("the first activation's settings", lambda: remembered_size(s), 5)
     app.key("ctrl+plus")

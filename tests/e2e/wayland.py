@@ -52,7 +52,7 @@ def run_until_closed(s, env):
     return protocol, e2e.read_ini(s.settings_file)[SECTION]
 
 
-X11_RECTANGLE = "Left=123\nTop=87\nRight=723\nBottom=517\n"  # 600 x 430
+X11_RECTANGLE = "Left=123\nTop=87\nRight=723\nBottom=557\n"  # 600 x 470
 
 
 def headless(s):
@@ -63,13 +63,13 @@ def headless(s):
     e2e.check("set_maximized" not in protocol, "a normal window was maximised")
     with open(s.settings_file) as f:
         e2e.check(f.read().startswith(stored), "a Wayland run rewrote the X11 rectangle")
-    e2e.check((placement.get("width"), placement.get("height")) == ("600", "430"),
+    e2e.check((placement.get("width"), placement.get("height")) == ("600", "470"),
               "the X11 run's size was not restored: %r" % placement)
 
     # The size a Wayland run left comes before the X11 one.
-    store_placement(s, X11_RECTANGLE + "Maximized=0\nWidth=640\nHeight=470\n")
+    store_placement(s, X11_RECTANGLE + "Maximized=0\nWidth=640\nHeight=510\n")
     protocol, placement = run_until_closed(s, env)
-    e2e.check((placement.get("width"), placement.get("height")) == ("640", "470"),
+    e2e.check((placement.get("width"), placement.get("height")) == ("640", "510"),
               "the Wayland run's size was not restored: %r" % placement)
 
     # Maximised: asked of the compositor, and remembered.

@@ -44,13 +44,31 @@ class FoundSymbolsModel : public QAbstractListModel
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void setSymbols(std::vector<SymbolSearchResult> symbols)
+    // favourites: how many of the first rows are favourites, each list then drawn under its
+    // caption (the window's empty state); 0 and no captions for search results.
+    void setSymbols(std::vector<SymbolSearchResult> symbols, bool captioned = false,
+                    std::size_t favourites = 0)
     {
         beginResetModel();
         symbols_ = std::move(symbols);
+        captioned_ = captioned;
+        favourites_ = favourites;
         endResetModel();
     }
     const std::vector<SymbolSearchResult>& symbols() const { return symbols_; }
+    bool isFavourite(int row) const { return static_cast<std::size_t>(row) < favourites_; }
+
+    // The caption drawn above a row: the start of the favourites or of the recent symbols.
+    QString captionAbove(int row) const
+    {
+        if (!captioned_)
+            return {};
+        if (row == 0 && favourites_ > 0)
+            return FindSymbolWindow::tr("Favourites");
+        if (static_cast<std::size_t>(row) == favourites_ && favourites_ < symbols_.size())
+            return FindSymbolWindow::tr("Recently copied");
+        return {};
+    }
 
     int rowCount(const QModelIndex& parent) const override
     {
@@ -62,6 +80,8 @@ public:
         if (!index.isValid() || index.row() >= rowCount({}))
             return {};
         const SymbolSearchResult& symbol = symbols_[static_cast<std::size_t>(index.row())];
+        if (role == Qt::AccessibleTextRole && isFavourite(index.row()))
+            return FindSymbolWindow::tr("Favourite: %1").arg(rowText(symbol));
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
             return rowText(symbol);
         return {};
@@ -69,6 +89,8 @@ public:
 
 private:
     std::vector<SymbolSearchResult> symbols_;
+    bool captioned_ = false;
+    std::size_t favourites_ = 0;
 };
 
 namespace {
@@ -87,7 +109,8 @@ public:
     {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         const int glyphs = glyphPixels(option);
-        size.setHeight(std::max(size.height(), glyphs + 2 * kRowPadding));
+        size.setHeight(std::max(size.height(), glyphs + 2 * kRowPadding) +
+                       captionHeight(option, index));
         size.setWidth(size.width() + 2 * (glyphs + kRowPadding));
         return size;
     }
@@ -95,8 +118,36 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override
     {
+        QStyleOptionViewItem captioned = option;
+        if (const int band = captionHeight(option, index); band > 0) {
+            // The caption stands above the row, on the list's ground, in the label's bold.
+            const QRect caption(option.rect.left() + kRowPadding, option.rect.top(),
+                                option.rect.width() - 2 * kRowPadding, band);
+            painter->save();
+            QFont bold = option.font;
+            bold.setBold(true);
+            painter->setFont(bold);
+            painter->setPen(option.palette.color(QPalette::Text));
+            painter->drawText(caption, Qt::AlignLeft | Qt::AlignVCenter,
+                              model_->captionAbove(index.row()));
+            painter->restore();
+            captioned.rect.setTop(option.rect.top() + band);
+        }
+        paintRow(painter, captioned, index);
+    }
+
+private:
+    int captionHeight(const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        return model_->captionAbove(index.row()).isEmpty() ? 0 : option.fontMetrics.height() + 6;
+    }
+
+    void paintRow(QPainter* painter, const QStyleOptionViewItem& option,
+                  const QModelIndex& index) const
+    {
         QStyleOptionViewItem row = option;
         initStyleOption(&row, index);
+        row.rect = option.rect;
         const SymbolSearchResult& symbol = model_->symbols()[static_cast<std::size_t>(index.row())];
         const int glyphs = glyphPixels(option);
         const QRect glyphCell(option.rect.left() + kRowPadding, option.rect.top() + kRowPadding,
@@ -164,7 +215,8 @@ FindSymbolWindow::FindSymbolWindow(QWidget* parent) : QWidget(parent, Qt::Window
     resultsView_->setObjectName(QStringLiteral("FindSymbolResults"));
     resultsView_->setModel(model_);
     resultsView_->setItemDelegate(new FoundSymbolDelegate(model_, resultsView_));
-    resultsView_->setUniformItemSizes(true);
+    // The rows that begin the favourites and the recent symbols carry their list's caption.
+    resultsView_->setUniformItemSizes(false);
     resultsView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     resultsView_->setAccessibleName(QStringLiteral("Symbols found"));
     connect(resultsView_, &QListView::activated, this, [this] { chooseCurrent(); });
@@ -198,6 +250,13 @@ void FindSymbolWindow::invalidateIndex()
         search(true);
 }
 
+void FindSymbolWindow::setFavouriteSymbols(std::vector<SymbolSearchResult> favourites)
+{
+    favourites_ = std::move(favourites);
+    if (searchWords(searchField_->text()).isEmpty())
+        search(true);
+}
+
 void FindSymbolWindow::setRecentSymbols(std::vector<SymbolSearchResult> recent)
 {
     recent_ = std::move(recent);
@@ -220,7 +279,9 @@ void FindSymbolWindow::search(bool keepCurrent)
         reached = model_->symbols()[static_cast<std::size_t>(previous.row())];
     const QString query = searchField_->text();
     if (searchWords(query).isEmpty()) {
-        model_->setSymbols(recent_);
+        std::vector<SymbolSearchResult> rows = favourites_;
+        rows.insert(rows.end(), recent_.begin(), recent_.end());
+        model_->setSymbols(std::move(rows), true, favourites_.size());
     } else {
         if (!index_)
             index_ = buildIndex_ ? buildIndex_() : SymbolSearchIndex();
@@ -245,8 +306,14 @@ void FindSymbolWindow::updateSummary()
 {
     const int count = model_->rowCount({});
     if (searchWords(searchField_->text()).isEmpty()) {
-        summary_->setText(count > 0 ? QStringLiteral("Recently copied")
-                                    : QStringLiteral("Symbols you copy are listed here"));
+        if (count == 0)
+            summary_->setText(tr("Symbols you copy and mark as favourites are listed here"));
+        else if (favourites_.empty())
+            summary_->setText(QStringLiteral("Recently copied"));
+        else if (recent_.empty())
+            summary_->setText(tr("Favourites"));
+        else
+            summary_->setText(tr("Favourites and recently copied"));
         return;
     }
     summary_->setText(count == 0   ? QStringLiteral("No symbol found")

@@ -30,7 +30,9 @@ public:
     // Where the searchable symbols come from; asked again after invalidateIndex().
     void setIndexBuilder(std::function<SymbolSearchIndex()> build);
     void invalidateIndex();
-    // What the window lists while the field is empty, newest first.
+    // What the window lists while the field is empty: the favourites, in their order, above
+    // the recently copied symbols, newest first, each list under its caption.
+    void setFavouriteSymbols(std::vector<SymbolSearchResult> favourites);
     void setRecentSymbols(std::vector<SymbolSearchResult> recent);
 
     // The rows shown now, best first.
@@ -55,6 +57,7 @@ private:
     FoundSymbolsModel* model_ = nullptr;
     std::function<SymbolSearchIndex()> buildIndex_;
     std::optional<SymbolSearchIndex> index_;
+    std::vector<SymbolSearchResult> favourites_;
     std::vector<SymbolSearchResult> recent_;
 };
 

@@ -76,6 +76,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     connectTrayCommands();
     connectUnicodeCommands();
     connectFindCommands();
+    connectComposeCommands();
+    connectFavouriteCommands();
+    connectDragCommands();
     connectConvertCommands();
     guarded(&MainWindow::startUp);
 }
@@ -117,6 +120,7 @@ void MainWindow::createControls()
     symbolGrid = new SymbolListBox(client);
     symbolGrid->setFormat(SymbolFormat{});
     symbolGrid->setColumnCount(21);
+    createComposeStrip(client);
     createUnicodeStatusLine();
 
     connect(symbolGrid, &SymbolListBox::userSelected, this,
@@ -127,7 +131,8 @@ void MainWindow::createControls()
 void MainWindow::sizeToDesign()
 {
     QWidget* client = centralWidget();
-    client->setFixedSize(designScaled(kClientWidth), designScaled(kClientHeight));
+    client->setFixedSize(designScaled(kClientWidth),
+                         designScaled(kClientHeight) + composeStrip->height());
     layoutClientArea();
     adjustSize();
     client->setMinimumSize(0, 0);
@@ -301,16 +306,19 @@ void MainWindow::guarded(void (MainWindow::*handler)())
 void MainWindow::layoutClientArea()
 {
     QWidget* client = centralWidget();
+    if (!composeStrip)
+        return; // still being built
     const int width = client->width();
     const int height = client->height();
     const int margin = designScaled(kMargin);
     const int strip = designScaled(kTopStripHeight);
     const int column = designScaled(kRightColumnWidth);
     topStrip->setGeometry(0, 0, width, strip);
-    const int areaHeight = std::max(0, height - strip - 2 * margin);
+    const int areaHeight = std::max(0, height - composeStrip->height() - strip - 2 * margin);
     rightColumn->setGeometry(width - margin - column, strip + margin, column, areaHeight);
     symbolGrid->setGeometry(margin, strip + margin, std::max(0, width - 2 * margin - column),
                             areaHeight);
+    layoutComposeStrip();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -373,6 +381,7 @@ void MainWindow::refreshSelection()
     rebuildSymbolDocument();
     showPreviewAndKeystroke();
     showUnicodeStatus();
+    showFavouriteMark();
     saveSettings();
 }
 
@@ -385,6 +394,8 @@ void MainWindow::showPreviewAndKeystroke()
     keystrokeLabel->adjustSize();
 
     const SymbolFormat& format = symbolGrid->format();
+    lastPreviewFormat = format;
+    lastPreviewCode = code;
     const int index = indexOfCode(code);
     QFont font = symbolFontWithPixelHeight(format, designScaled(kPreviewPixels));
     QColor ink = QColor::fromRgb(format.Color);

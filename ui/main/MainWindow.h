@@ -14,6 +14,8 @@
 #include "ui/dialogs/SaveFileDialog.h"
 
 class QAction;
+class QMimeData;
+class QPixmap;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -26,6 +28,7 @@ class QToolButton;
 namespace glyphwell {
 
 class AutoRepeatButton;
+class CharactersToCopyLine;
 class FrameMarginsQuestion;
 class ColorButton;
 class SymbolListBox;
@@ -89,6 +92,9 @@ public:
     void minimizeProgram();
     void restoreFromTray();
 
+    // What a dragged symbol carries; the picture of it is put in dragPixmap when given.
+    static QMimeData* symbolMimeData(const FormattedSymbol& symbol, QPixmap* dragPixmap = nullptr);
+
 Q_SIGNALS:
     // The window has closed and the program ends: nothing else can bring it back, not even
     // the tray icon, which goes with it.
@@ -121,6 +127,11 @@ private:
     void connectUnicodeCommands();
     void createUnicodeStatusLine();
     void connectFindCommands();
+    void createComposeStrip(QWidget* client);
+    void layoutComposeStrip();
+    void connectComposeCommands();
+    void connectFavouriteCommands();
+    void connectDragCommands();
     void connectConvertCommands();
     void convertDocumentToUnicode();
 
@@ -188,7 +199,34 @@ private:
     // Puts the selected symbol, in the current format, in front of the recently copied ones.
     void rememberCopiedSymbol();
     void rebuildRecentMenu();
-    std::vector<SymbolSearchResult> recentSearchRows() const;
+    static std::vector<SymbolSearchResult>
+    searchRowsOf(const std::vector<FormattedSymbol>& symbols);
+    // Each item copies its symbol again, as the recent ones do.
+    void fillSymbolMenu(QMenu* menu, const std::vector<FormattedSymbol>& symbols,
+                        const QString& emptyText);
+
+    // Favourites (MainWindowFavourites.cpp).
+    // Marks the selected symbol, in the grid's format, or takes its mark away.
+    void toggleFavourite();
+    void rebuildFavouritesMenu();
+    void showFavouriteMark();
+
+    // The characters to copy (MainWindowCompose.cpp).
+    // The selected symbol, in the grid's format, at the line's cursor.
+    void addToCharactersToCopy();
+    void copyCharactersAsText();
+    void copyCharactersAsUnicode();
+    void clearCharactersToCopy();
+    void saveCharactersToCopy();
+    void loadCharactersToCopy();
+    void enableCharactersCommands();
+    void showGridMenu(const QPoint& at);
+
+    // Drag and drop (MainWindowDrag.cpp).
+    void dragSymbol(const FormattedSymbol& symbol, QWidget* source);
+    void dropOnGrid(const QString& text);
+    // The preview's presses and moves, which start its drag.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The tray and minimising (MainWindowTray.cpp; the tray itself is TrayMinimizer).
     void minimizeToTrayChanged();
@@ -246,6 +284,19 @@ private:
     QAction* webPageAction = nullptr;
     QAction* findSymbolAction = nullptr;
     QMenu* recentMenu = nullptr;
+    QMenu* favouritesMenu = nullptr;
+    QAction* favouriteAction = nullptr;
+    QLabel* favouriteStar = nullptr;
+    // Under the grid: the characters to copy, with their copy and clear buttons.
+    QWidget* composeStrip = nullptr;
+    QLabel* composeLabel = nullptr;
+    CharactersToCopyLine* composeLine = nullptr;
+    QPushButton* copyCharactersButton = nullptr;
+    QPushButton* clearCharactersButton = nullptr;
+    QAction* addToCharactersAction = nullptr;
+    QAction* copyCharactersAction = nullptr;
+    QAction* copyCharactersUnicodeAction = nullptr;
+    QMenu* gridMenu = nullptr;
 
     // Asked of the window manager as the window is built, answered when it is placed.
     std::unique_ptr<FrameMarginsQuestion> frameQuestion;
@@ -273,6 +324,14 @@ private:
 
     // The find window is made on first use, so start-up builds nothing of it.
     QPointer<FindSymbolWindow> findWindow;
+    // The favourites as last read from the settings file: the star and the menu show them.
+    std::vector<FormattedSymbol> favourites;
+
+    // Where a press on the preview began a possible drag, and the symbol the preview shows:
+    // that of the last refresh.
+    QPoint previewPressedAt{-1, -1};
+    SymbolFormat lastPreviewFormat;
+    int lastPreviewCode = -1;
 
     TrayMinimizer* tray = nullptr;
     // Set while the session's end or a termination signal closes the window.

@@ -13,6 +13,7 @@
 #include "core/settings/ProfileFile.h"
 #include "core/settings/RecentSymbols.h"
 #include "core/settings/SettingsLocation.h"
+#include "core/settings/SymbolSections.h"
 #include "core/symbols/FontListRules.h"
 #include "core/symbols/SymbolSearch.h"
 #include "core/symbols/SymbolText.h"
@@ -93,32 +94,54 @@ void MainWindow::connectFindCommands()
             [this] { guarded(&MainWindow::rebuildRecentMenu); });
     // A menu that has never been opened still needs an entry for the keyboard to reach it.
     rebuildRecentMenu();
+
+    favouritesMenu = new QMenu(tr("Favourites"), copyMenu);
+    favouritesMenu->setObjectName(QStringLiteral("Favourites1"));
+    copyMenu->addMenu(favouritesMenu);
+    connect(favouritesMenu, &QMenu::aboutToShow, this,
+            [this] { guarded(&MainWindow::rebuildFavouritesMenu); });
+    rebuildFavouritesMenu();
 }
 
-std::vector<SymbolSearchResult> MainWindow::recentSearchRows() const
+std::vector<SymbolSearchResult>
+MainWindow::searchRowsOf(const std::vector<FormattedSymbol>& symbols)
 {
     std::vector<SymbolSearchResult> rows;
-    for (const RecentSymbol& symbol : loadRecentSymbols(recentSettingsFile()))
+    for (const FormattedSymbol& symbol : symbols)
         rows.push_back(searchRowOf(symbol));
     return rows;
 }
 
 void MainWindow::rebuildRecentMenu()
 {
-    recentMenu->clear();
-    const std::vector<RecentSymbol> recent = loadRecentSymbols(recentSettingsFile());
-    if (recent.empty()) {
-        recentMenu->addAction(QStringLiteral("No symbols copied yet"))->setEnabled(false);
+    fillSymbolMenu(recentMenu, loadRecentSymbols(recentSettingsFile()),
+                   QStringLiteral("No symbols copied yet"));
+}
+
+void MainWindow::rebuildFavouritesMenu()
+{
+    favourites = loadFavourites(recentSettingsFile());
+    fillSymbolMenu(favouritesMenu, favourites, tr("No favourites yet: Ctrl+D marks one"));
+}
+
+// Each item copies its symbol again as rich text in its own format, without changing the main
+// window, and puts it in front of the recently copied ones.
+void MainWindow::fillSymbolMenu(QMenu* menu, const std::vector<FormattedSymbol>& symbols,
+                                const QString& emptyText)
+{
+    menu->clear();
+    if (symbols.empty()) {
+        menu->addAction(emptyText)->setEnabled(false);
         return;
     }
-    const int iconPixels = recentMenu->style()->pixelMetric(QStyle::PM_SmallIconSize);
-    const QFontMetrics metrics = recentMenu->fontMetrics();
+    const int iconPixels = menu->style()->pixelMetric(QStyle::PM_SmallIconSize);
+    const QFontMetrics metrics = menu->fontMetrics();
     const int captionWidth = kRecentCaptionCharacters * metrics.averageCharWidth();
-    for (const RecentSymbol& symbol : recent) {
+    for (const RecentSymbol& symbol : symbols) {
         // The middle goes, so that the font's start and the size and style stay in sight.
         const QString caption =
             metrics.elidedText(recentCaption(symbol), Qt::ElideMiddle, captionWidth);
-        QAction* item = recentMenu->addAction(recentIcon(symbol, iconPixels), caption);
+        QAction* item = menu->addAction(recentIcon(symbol, iconPixels), caption);
         connect(item, &QAction::triggered, this, [this, symbol] {
             runGuarded([&] {
                 putSymbolOnClipboard(
@@ -154,7 +177,9 @@ void MainWindow::findSymbol()
         connect(symbolGrid, &SymbolListBox::fontChanged, findWindow,
                 [this] { findWindow->invalidateIndex(); });
     }
-    findWindow->setRecentSymbols(recentSearchRows());
+    favourites = loadFavourites(recentSettingsFile());
+    findWindow->setFavouriteSymbols(searchRowsOf(favourites));
+    findWindow->setRecentSymbols(searchRowsOf(loadRecentSymbols(recentSettingsFile())));
     if (!findWindow->isVisible() && !findWindow->property("placed").toBool()) {
         // Beside the main window the first time, so that the grid stays in sight as results
         // are chosen; where the user left it afterwards.

@@ -1,8 +1,11 @@
 #include "ui/widgets/SymbolListBox.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QDragEnterEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
@@ -24,6 +27,8 @@ SymbolListBox::SymbolListBox(QWidget* parent) : QAbstractScrollArea(parent)
 {
     setObjectName(QStringLiteral("SymbolList"));
     setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     setFrameShape(QFrame::StyledPanel);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -438,11 +443,53 @@ void SymbolListBox::selectByUser(int index)
 
 void SymbolListBox::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
+    // The right button selects the cell its context menu is for; the middle one selects it
+    // and hands it on.
+    const Qt::MouseButton button = event->button();
+    if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton)
         return;
     const int index = indexAt(event->position().toPoint());
-    if (index >= 0)
-        selectByUser(index);
+    pressedIndex_ = button == Qt::LeftButton ? index : -1;
+    pressedAt_ = event->position().toPoint();
+    if (index < 0)
+        return;
+    selectByUser(index);
+    if (button == Qt::MiddleButton)
+        Q_EMIT itemMiddleClicked(index);
+}
+
+void SymbolListBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton) || pressedIndex_ < 0)
+        return;
+    if ((event->position().toPoint() - pressedAt_).manhattanLength() <
+        QApplication::startDragDistance())
+        return;
+    const int index = pressedIndex_;
+    pressedIndex_ = -1;
+    Q_EMIT dragRequested(index);
+}
+
+void SymbolListBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void SymbolListBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void SymbolListBox::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData()->hasText())
+        return;
+    // Dropped from the grid itself, the symbol is copied, not moved.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    Q_EMIT dropped(event->mimeData());
 }
 
 void SymbolListBox::mouseDoubleClickEvent(QMouseEvent* event)

@@ -5,6 +5,8 @@
 #include <array>
 #include <optional>
 
+class QMimeData;
+
 #include "core/symbols/SymbolFormat.h"
 
 namespace glyphwell {
@@ -71,6 +73,11 @@ public:
 Q_SIGNALS:
     void userSelected(int index);
     void itemDoubleClicked(int index);
+    void itemMiddleClicked(int index);
+    // The left button moved far enough from where it pressed a cell to drag it.
+    void dragRequested(int index);
+    // Text (or a symbol of this program) dropped on the grid.
+    void dropped(const QMimeData* data);
     // The font the grid shows has changed, and with it what is a code of the current font.
     void fontChanged();
 
@@ -79,6 +86,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     bool viewportEvent(QEvent* event) override; // a cell's tooltip
@@ -106,6 +117,8 @@ private:
     int selected_ = -1;
     int columns_ = 21;
     int recountAdvance_ = 0;
+    QPoint pressedAt_;
+    int pressedIndex_ = -1;
 };
 
 } // namespace glyphwell

@@ -89,7 +89,8 @@ QStringList commandCaptions(const MainWindow& form)
                 continue;
             captions << action->text();
             if (action->menu() && action->menu()->title() != QLatin1String("As Code") &&
-                action->menu()->title() != QLatin1String("Recent"))
+                action->menu()->title() != QLatin1String("Recent") &&
+                action->menu()->title() != QLatin1String("Favourites"))
                 walk(action->menu());
         }
     };

@@ -107,9 +107,12 @@ private Q_SLOTS:
     {
         MainWindow form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Glyphwell"));
-        QCOMPARE(form.centralWidget()->size(), QSize(510, 366));
+        // The design's 366 pixels and the characters to copy under them.
+        QCOMPARE(form.centralWidget()->size(), QSize(510, 366 + 34));
         auto* grid = form.findChild<SymbolListBox*>(QStringLiteral("SymbolList"));
         QCOMPARE(grid->geometry(), QRect(7, 63, 386, 296));
+        QCOMPARE(form.findChild<QWidget*>(QStringLiteral("CharactersToCopyStrip"))->geometry(),
+                 QRect(0, 366, 510, 34));
         QCOMPARE(form.findChild<QWidget*>(QStringLiteral("Panel5"))->geometry(),
                  QRect(393, 63, 110, 296));
         QCOMPARE(form.findChild<QWidget*>(QStringLiteral("Panel6"))->geometry(),
@@ -142,6 +145,10 @@ private Q_SLOTS:
                                       "To Clipboard as Unicode Text",
                                       "",
                                       "Recent",
+                                      "Favourites",
+                                      "",
+                                      "Characters to Copy as Text",
+                                      "Characters to Copy as Unicode Text",
                                       "Contents",
                                       "About",
                                       "Technical Support",

@@ -62,11 +62,12 @@ private Q_SLOTS:
         MainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.centralWidget()->size(), QSize(510, 366));
+        // The design's 366 pixels and the characters to copy's 34 under them.
+        QCOMPARE(form.centralWidget()->size(), QSize(510, 366 + 34));
         QStatusBar* bar = form.statusBar();
         QCOMPARE(bar->height(), 22);
         QCOMPARE(bar->geometry().top(), form.centralWidget()->geometry().bottom() + 1);
-        QCOMPARE(form.height(), form.menuBar()->height() + 366 + 22);
+        QCOMPARE(form.height(), form.menuBar()->height() + 366 + 34 + 22);
         QVERIFY(statusLine(form));
         // The line is the bar: no strip of the bar's own shows beside or below it.
         QCOMPARE(statusLine(form)->geometry(), bar->rect());

@@ -1,0 +1,98 @@
+"""Drag and drop through the X server's own protocol (Xdnd), driven with xdotool: a grid cell
+dragged into a GTK text field arrives as the symbol's Unicode character, and dragged onto the
+characters to copy is added to them."""
+
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+import e2e
+
+TARGET = (620, 80, 300, 200)  # the GTK window: x, y, width, height
+
+
+def gtk_python():
+    for candidate in (sys.executable, "/usr/bin/python3"):
+        if candidate and shutil.which(candidate) and subprocess.run(
+                [candidate, "-c", "import gi; gi.require_version('Gtk', '3.0'); "
+                 "from gi.repository import Gtk"], capture_output=True).returncode == 0:
+            return candidate
+    raise e2e.Skip("no Python with Gtk 3 (python3-gi, gir1.2-gtk-3.0)")
+
+
+def drag(s, start, end, steps=12):
+    """Presses the left button at start (screen pixels), moves to end in steps, and lets go."""
+    s.xdotool("mousemove", *start)
+    time.sleep(0.2)
+    s.xdotool("mousedown", 1)
+    for i in range(1, steps + 1):
+        x = start[0] + (end[0] - start[0]) * i // steps
+        y = start[1] + (end[1] - start[1]) * i // steps
+        s.xdotool("mousemove", x, y)
+        time.sleep(0.05)
+    time.sleep(0.3)
+    s.xdotool("mouseup", 1)
+
+
+def equivalent(s, font, code):
+    """The character glyphwell-cli gives as the code's Unicode equivalent."""
+    line = s.cli("unicode", "--font", font, "--code", code).decode().split()[0]
+    return chr(int(line[2:], 16))
+
+
+def test(s):
+    python = gtk_python()
+    s.start_x(size="1024x768")
+    app = s.start_app()
+    app.wait_window()
+    app.activate()
+    window_left, window_top = app.client_rect()[:2]
+
+    dropped = s.path("dropped.txt")
+    s.spawn("gtk-target", [python, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                 "gtk_drop_target.py")]
+            + [str(v) for v in TARGET] + [dropped])
+    e2e.wait_for("the GTK window", lambda: os.path.exists(dropped + ".ready"), 20)
+    target = e2e.wait_for("the GTK window to be mapped", lambda: s.find_window(
+        ["--onlyvisible", "--name", "^Drop target$"]), 20)
+    tx, ty = s.xdotool("getwindowgeometry", "--shell", target).split("\n")[1:3]
+    target_centre = (int(tx.split("=")[1]) + TARGET[2] // 2, int(ty.split("=")[1]) + TARGET[3] // 2)
+
+    # A cell of the grid's first column, below the space: pressing it selects it.
+    left, top = e2e.CONTROLS["SymbolList"][:2]
+    cell = (window_left + left + 8, window_top + app.client_top() + top + 40)
+    drag(s, cell, target_centre)
+    text = e2e.wait_for("the dropped text", lambda: open(dropped, encoding="utf-8").read()
+                        if os.path.exists(dropped) and os.path.getsize(dropped) else None, 15)
+    remember = e2e.read_ini(s.settings_file)["remember"]
+    code = int(remember["globallastselected"]) + 32
+    font = remember["globallastfontname"]
+    e2e.check(32 < code < 60, "the press selected code %d" % code)
+    want = equivalent(s, font, code)
+    e2e.check(text.rstrip("\ufe0e") == want, "the GTK field holds %r, not %s %d's %r" % (
+        text, font, code, want))
+
+    # The same cell dragged onto the characters to copy is added to them, in its format.
+    app.activate()
+    line_left, line_top, line_width, line_height = e2e.CONTROLS["CharactersToCopy"]
+    line = (window_left + line_left + line_width // 2,
+            window_top + app.client_top() + line_top + line_height // 2)
+    drag(s, cell, line)
+
+    def composed():
+        section = e2e.read_ini(s.settings_file).get("compose", {})
+        return section.get("1")
+    entry = e2e.wait_for("the dropped symbol in the characters to copy", composed, 15)
+    e2e.check(entry.split(";")[:2] == [font, str(code)],
+              "the characters to copy hold %r after the drop" % entry)
+
+    app.activate()
+    app.click("Button1")
+    e2e.check(app.wait_exit() == 0, "glyphwell did not exit cleanly")
+
+
+if __name__ == "__main__":
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    e2e.main(test)
