@@ -10,6 +10,7 @@
 #include "core/convert/RtfTokenizer.h"
 #include "core/convert/SymbolTextConverter.h"
 #include "core/convert/TextConverters.h"
+#include "core/symbols/UnicodeEquivalent.h"
 #include "core/system/Windows1252.h"
 
 namespace glyphwell {
@@ -20,7 +21,7 @@ constexpr long kSymbolCharset = 2;
 constexpr std::size_t kDeepestGroup = 10000;
 constexpr std::size_t kTokensBetweenAsks = 1 << 16;
 
-enum class Destination { Text, FontTable, FieldInstruction, Skipped, Numbering };
+enum class Destination { Text, FontTable, FieldInstruction, Skipped, Numbering, ListTable, LevelText };
 
 struct FontEntry
 {
@@ -46,6 +47,7 @@ struct GroupState
     int field = -1; // the field this group belongs to, in fields_
     bool fieldResult = false;
     bool inNumbering = false; // a \pn group, whose \pnf gives its text's font
+    bool listLevel = false;   // the group of a list table's \listlevel
     std::size_t groupStart = 0;
     bool atStart = true; // no token of the group read yet but \*
     bool starred = false;
@@ -206,6 +208,14 @@ private:
         } else if (word == "field") {
             fields_.push_back({group.groupStart, {}, false, {}, 0});
             group.field = static_cast<int>(fields_.size() - 1);
+        } else if (word == "listtable") {
+            group.destination = Destination::ListTable;
+        } else if (word == "listlevel" && group.destination == Destination::ListTable) {
+            listLevel_ = ListLevel{};
+            ++listLevels_;
+            group.listLevel = true;
+        } else if (word == "leveltext" && group.destination == Destination::ListTable) {
+            group.destination = Destination::LevelText;
         } else if (word == "pn") {
             group.destination = Destination::Numbering;
             group.inNumbering = true;
@@ -229,6 +239,18 @@ private:
         const std::string_view word = token.word;
         if (group.destination == Destination::FontTable) {
             fontTableWord(token);
+            return;
+        }
+        if (group.destination == Destination::ListTable && word == "f" && token.parameter) {
+            listLevel_.font = *token.parameter;
+            listLevel_.fontToken = {token.offset, token.offset + token.length};
+            return;
+        }
+        if (word == "u" && token.parameter && group.destination == Destination::LevelText) {
+            long value = *token.parameter;
+            levelCharacter(static_cast<char32_t>(value < 0 ? value + 65536 : value), token.offset,
+                           token.offset + token.length);
+            skipping_ = group.unicodeSkip;
             return;
         }
         if (word == "u" && token.parameter && group.destination == Destination::Text) {
@@ -275,6 +297,10 @@ private:
                 fields_[group.field].instruction.append(token.word);
             else if (token.kind == RtfToken::Kind::HexByte)
                 fields_[group.field].instruction += static_cast<char>(token.byte);
+            return;
+        }
+        if (group.destination == Destination::LevelText) {
+            levelContent(token);
             return;
         }
         if (group.destination != Destination::Text || token.kind == RtfToken::Kind::Binary) {
@@ -378,6 +404,8 @@ private:
             fontEntryEnd();
             fontTableEnd_ = token.offset;
         }
+        if (group.listLevel && (stack_.empty() || !state().listLevel))
+            endListLevel();
         if (group.destination == Destination::FieldInstruction &&
             (stack_.empty() || state().destination != Destination::FieldInstruction))
             symbolField(fields_[group.field]);
@@ -429,6 +457,68 @@ private:
         }
         field.piece = converter_.convertCode(family, code, place);
         field.replaced = field.piece.converted();
+    }
+
+    // A list level's text: its first unit is its length, then the level's characters up to ';'.
+    void levelContent(const RtfToken& token)
+    {
+        const auto unit = [&](unsigned char byte, std::size_t start, std::size_t end) {
+            if (skipping_ > 0) {
+                --skipping_;
+                if (!listLevel_.characters.empty())
+                    listLevel_.characters.back().end = end;
+            } else if (!listLevel_.lengthSeen) {
+                listLevel_.lengthSeen = true;
+            } else {
+                levelCharacter(byte, start, end);
+            }
+        };
+        if (token.kind == RtfToken::Kind::HexByte) {
+            unit(token.byte, token.offset, token.offset + token.length);
+        } else if (token.kind == RtfToken::Kind::Text) {
+            for (std::size_t i = 0; i < token.length; ++i)
+                unit(static_cast<unsigned char>(bytes_[token.offset + i]), token.offset + i,
+                     token.offset + i + 1);
+        }
+    }
+
+    void levelCharacter(char32_t character, std::size_t start, std::size_t end)
+    {
+        if (!listLevel_.lengthSeen) {
+            listLevel_.lengthSeen = true;
+            return;
+        }
+        if (character == ';')
+            listLevel_.ended = true;
+        if (!listLevel_.ended)
+            listLevel_.characters.push_back({start, end, character});
+    }
+
+    // A bullet level whose font is a symbol font gets its character and its font changed. The
+    // level's text counts its characters in its first byte, so only a bullet that stays one
+    // character is converted.
+    void endListLevel()
+    {
+        const ListLevel level = listLevel_;
+        listLevel_ = ListLevel{};
+        QString family;
+        if (level.characters.size() != 1 || level.fontToken.second == 0 || !symbolFont(level.font, family))
+            return;
+        const char32_t character = level.characters.front().character;
+        const int code = character < 0x100 ? static_cast<int>(character)
+                                           : SymbolTextConverter::codeOfCharacter(character);
+        const DocumentPlace place{QStringLiteral("list table"), listLevels_};
+        const std::optional<char32_t> equivalent =
+            code >= 32 ? unicodeEquivalent(family, code, true) : std::nullopt;
+        if (!equivalent || *equivalent > 0xFFFF || textPresentation(*equivalent).size() != 1) {
+            converter_.report().noteLeft(family, code, character, place);
+            return;
+        }
+        const TextPiece piece = converter_.convertCode(family, code, place);
+        edits_.push_back({level.characters.front().start, level.characters.front().end,
+                          "\\uc1" + unicodeControls(piece.text)});
+        edits_.push_back({level.fontToken.first, level.fontToken.second,
+                          "\\f" + std::to_string(fontNumber(piece.font)) + " "});
     }
 
     void fontTableWord(const RtfToken& token)
@@ -525,7 +615,24 @@ private:
     QHash<QString, long> addedFonts_;
     std::vector<QString> addedOrder_;
     std::pair<std::size_t, std::size_t> numberingFont_;
+    struct ListLevel
+    {
+        struct Character
+        {
+            std::size_t start;
+            std::size_t end;
+            char32_t character;
+        };
+        long font = -1;
+        std::pair<std::size_t, std::size_t> fontToken{0, 0};
+        std::vector<Character> characters;
+        bool lengthSeen = false;
+        bool ended = false;
+    };
+
     Run run_;
+    ListLevel listLevel_;
+    int listLevels_ = 0;
     long skipping_ = 0;
     long defaultFont_ = -1;
     long fontNumber_ = -1;

@@ -287,6 +287,11 @@ def test(s):
     e2e.check("\u2022" in bullets and "\u2b9a" in bullets and not private_use("".join(
         b for b in bullets if b)), "LibreOffice reads the DOCX's bullets as %r" % bullets)
     e2e.check("\u2022" in odt_bullets(converted["odt"]), "the ODT's bullet was not converted")
+    # An RTF list table's bullets (Word's and LibreOffice's way of writing lists).
+    status, report = convert(s, os.path.join(data, "list-table.rtf"), s.path("list-table.rtf"))
+    bullets = odt_bullets(e2e.libreoffice_convert(s, s.path("list-table.rtf"), "odt"))
+    e2e.check(status == 0 and "\u2022" in bullets and "\u25aa" in bullets,
+              "LibreOffice reads the RTF list's bullets as %r (%d %s)" % (bullets, status, report))
 
     # Documents without a symbol font come out byte for byte, and the report says so.
     plain = [pack(os.path.join(data, "docx-plain"), s.path("plain.docx"), "[Content_Types].xml"),

@@ -152,6 +152,7 @@ TEST_F(DocumentConvertTest, rtfAndHtmlAreConvertedByteForByte)
         const char* output;
         DocumentFormat format;
     } cases[] = {{"symbols.rtf", "rtf-symbols.rtf", DocumentFormat::Rtf},
+                 {"list-table.rtf", "rtf-list-table.rtf", DocumentFormat::Rtf},
                  {"symbols.html", "html-symbols.html", DocumentFormat::Html},
                  {"windows-1252.html", "html-windows-1252.html", DocumentFormat::Html}};
     for (const auto& c : cases) {
@@ -283,6 +284,45 @@ TEST_F(DocumentConvertTest, damagedOrHostileFilesAreRefusedAndNothingIsWritten)
                   .size(),
               0)
         << "a temporary file was left beside the output";
+}
+
+// Twelve entries that each claim 99 times their stored size, 1.2 GiB in all: each passes the
+// ratio, their sum does not. The sizes are set in both headers of each entry, as a hostile
+// file would have them; nothing is expanded before the refusal.
+TEST_F(DocumentConvertTest, entriesThatWouldExpandPastOneGibibyteInAllAreRefused)
+{
+    std::vector<PackageEntry> entries =
+        folderEntries(kData + QStringLiteral("/docx-plain"), QStringLiteral("[Content_Types].xml"));
+    std::uint32_t seed = 27;
+    for (int i = 0; i < 12; ++i) {
+        std::string noise(1 << 20, '\0');
+        for (char& c : noise) {
+            seed = seed * 1103515245u + 12345u;
+            c = static_cast<char>('a' + (seed >> 16) % 26); // letters: never a zip signature
+        }
+        entries.push_back({"word/media/noise" + std::to_string(i) + ".bin", noise, true});
+    }
+    ASSERT_TRUE(writePackage(path("large.docx"), entries));
+    std::string bytes = slurp(path("large.docx").toStdString());
+    const auto claim = [&](std::size_t at) {
+        const std::uint32_t size = 99u << 20;
+        for (int b = 0; b < 4; ++b)
+            bytes[at + b] = static_cast<char>((size >> (8 * b)) & 0xFF);
+    };
+    for (std::size_t at = bytes.find("PK\x03\x04"); at != std::string::npos;
+         at = bytes.find("PK\x03\x04", at + 4))
+        if (bytes.compare(at + 30, 10, "word/media") == 0)
+            claim(at + 22);
+    for (std::size_t at = bytes.find("PK\x01\x02"); at != std::string::npos;
+         at = bytes.find("PK\x01\x02", at + 4))
+        if (bytes.compare(at + 46, 10, "word/media") == 0)
+            claim(at + 24);
+    spill(path("large.docx").toStdString(), bytes);
+    const std::string message = failure(path("large.docx"), path("large-out.docx"));
+    EXPECT_NE(message.find("is not a valid DOCX file: its entries would expand past 1 GiB"),
+              std::string::npos)
+        << message;
+    EXPECT_FALSE(QFile::exists(path("large-out.docx")));
 }
 
 TEST_F(DocumentConvertTest, theInputIsNeverTheOutputUnlessInPlace)
