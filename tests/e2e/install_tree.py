@@ -134,6 +134,27 @@ def staged_program_prints(s, prefix):
     close_and_exit(s, app, dialog)
 
 
+def check_search_files(prefix, configured_prefix):
+    """The desktop's search: GNOME Shell's provider, KRunner's runner and the D-Bus service that
+    starts the installed program for both."""
+    def keys(path):
+        e2e.check(os.path.isfile(path), "not installed: " + path)
+        with open(path, encoding="utf-8") as f:
+            return dict(line.split("=", 1) for line in f.read().splitlines() if "=" in line)
+    name = "com.tarnwick.Glyphwell.SearchProvider"
+    gnome = keys(os.path.join(prefix, "share", "gnome-shell", "search-providers",
+                              APP_ID + ".search-provider.ini"))
+    e2e.check(gnome.get("BusName") == name and gnome.get("DesktopId") == APP_ID + ".desktop"
+              and gnome.get("Version") == "2", "the search provider file says %r" % gnome)
+    runner = keys(os.path.join(prefix, "share", "krunner", "dbusplugins", APP_ID + ".desktop"))
+    e2e.check(runner.get("X-Plasma-DBusRunner-Service") == name and
+              runner.get("X-Plasma-API") == "DBus", "the runner file says %r" % runner)
+    service = keys(os.path.join(prefix, "share", "dbus-1", "services", name + ".service"))
+    e2e.check(service.get("Name") == name and service.get("Exec") == os.path.join(
+        configured_prefix, "bin", "glyphwell") + " --search-provider",
+        "the D-Bus service file says %r" % service)
+
+
 def check_tree(s, prefix):
     for program in ("glyphwell", "glyphwell-cli"):
         path = os.path.join(prefix, "bin", program)
@@ -214,6 +235,7 @@ def test(s):
     env = dict(s.env, DESTDIR=stage)
     s.run(["cmake", "--install", build, "--prefix", "/usr"], env=env, timeout=120)
     check_tree(s, os.path.join(stage, "usr"))
+    check_search_files(os.path.join(stage, "usr"), "/usr")
     # Nothing lands outside the prefix.
     e2e.check(os.listdir(stage) == ["usr"], "installed outside the prefix: %s" % os.listdir(stage))
     staged_program_prints(s, os.path.join(stage, "usr"))
@@ -223,6 +245,7 @@ def test(s):
     s.run(["make", "-s", "-C", s.args.source, "install", "PREFIX=" + prefix, "BUILD=" + build,
            "JOBS=2"], timeout=240)
     check_tree(s, prefix)
+    check_search_files(prefix, prefix)
     settings_of_installed_program(s, prefix)
 
 

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QTimer>
+#include <memory>
 
 #include "BuildConfig.h"
 #include "core/fonts/FontSources.h"
@@ -7,9 +9,45 @@
 #include "core/settings/SettingsLocation.h"
 #include "core/system/TerminationSignals.h"
 #include "core/window/StartupShowState.h"
+#include "ui/desktop/SearchService.h"
 #include "ui/kit/AppIcon.h"
 #include "ui/kit/AppStyle.h"
+#include "ui/kit/Shell.h"
 #include "ui/main/MainWindow.h"
+
+namespace {
+
+// The desktop's search, started by D-Bus: no window until one is asked for, then the main
+// window on the chosen symbol once its first activation has run; the program ends with it.
+int runSearchService()
+{
+    std::unique_ptr<glyphwell::MainWindow> window;
+    const auto openOn = [&window](const QString& family, int code) {
+        if (!window) {
+            window = std::make_unique<glyphwell::MainWindow>();
+            QObject::connect(window.get(), &glyphwell::MainWindow::closed, qApp,
+                             &QCoreApplication::quit, Qt::QueuedConnection);
+            window->show();
+        }
+        auto* poll = new QTimer(window.get());
+        QObject::connect(poll, &QTimer::timeout, window.get(), [&window, poll, family, code] {
+            if (window->firstActivationPending())
+                return;
+            poll->deleteLater();
+            glyphwell::runGuarded([&] { window->selectFoundSymbol(family, code); });
+            window->raise();
+            window->activateWindow();
+        });
+        poll->start(20);
+    };
+    glyphwell::SearchService service(openOn);
+    // A copy that finds the name taken has nothing to do: the one that holds it answers.
+    if (!service.start())
+        return 0;
+    return QApplication::exec();
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -35,6 +73,8 @@ int main(int argc, char* argv[])
     // closes) would not do: a window hidden in the tray is not visible, so "E&xit" from the
     // tray menu or a termination signal would leave a process without any window.
     QApplication::setQuitOnLastWindowClosed(false);
+    if (QCoreApplication::arguments().contains(QStringLiteral("--search-provider")))
+        return runSearchService();
     glyphwell::MainWindow mainForm;
     QObject::connect(&mainForm, &glyphwell::MainWindow::closed, &application,
                      &QCoreApplication::quit, Qt::QueuedConnection);
