@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "cli/Command.h"
 
 namespace glyphwell::cli {
 
@@ -12,5 +15,11 @@ void requireInstalledFont(const std::string& name);
 // that a huge name never floods the terminal.
 constexpr int kMessageNameLength = 64;
 std::string nameInMessage(const std::string& name);
+
+// --all-symbol-fonts, which the chart and the sheet take instead of --font.
+OptionDescription allSymbolFontsOption();
+// The families a command that works through several goes through: each --font (installed),
+// or with --all-symbol-fonts the symbol fonts the font list offers, in its order.
+std::vector<std::string> fontsToWorkThrough(const Options& options);
 
 } // namespace glyphwell::cli

@@ -72,14 +72,21 @@ const std::vector<OptionDescription>& pictureOptions()
     return options;
 }
 
-SymbolFormat formatOptions(const Options& options)
+SymbolFormat styleOptions(const Options& options)
 {
     SymbolFormat format;
-    format.FontName = options.required("--font");
-    requireInstalledFont(format.FontName);
     format.Color = colorOption(options);
     format.Bold = options.flag("--bold");
     format.Italic = options.flag("--italic");
+    return format;
+}
+
+SymbolFormat formatOptions(const Options& options)
+{
+    const std::string font = options.required("--font");
+    requireInstalledFont(font);
+    SymbolFormat format = styleOptions(options);
+    format.FontName = font;
     return format;
 }
 

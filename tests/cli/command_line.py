@@ -238,6 +238,55 @@ def test_messages(cli, work):
     check(os.listdir(temporary) == [], "left in the temporary folder: %s" % os.listdir(temporary))
 
 
+BAR = re.compile(rb"\r\x1b\[K\[[#.]{30}\] \d+/\d+ ")
+
+
+def pdf_pages(path):
+    info = subprocess.run(["pdfinfo", path], capture_output=True).stdout.decode()
+    found = re.search(r"^Pages:\s+(\d+)$", info, re.M)
+    return int(found.group(1)) if found else 0
+
+
+def test_progress(cli, work):
+    symbol_fonts = cli.run(["fonts"]).stdout.decode().splitlines()
+    check(len(symbol_fonts) >= 2, "too few symbol fonts to work through: %s" % symbol_fonts)
+    two = ["--font", "Wingdings", "--font", "Webdings"]
+    for arguments, fonts in ((two, ["Wingdings", "Webdings"]), (["--all-symbol-fonts"], symbol_fonts)):
+        for terminal in (True, False):
+            folder = os.path.join(work, "sheet-%d-%d" % (len(arguments), terminal))
+            command = ["sheet"] + arguments + ["--format", "svg", "--pixels", "25", "-o", folder]
+            if terminal:
+                status, output = cli.on_terminal(command)
+                check(status == 0 and BAR.search(output) and re.search(rb"\d+ files written to ", output),
+                      "sheet %s on a terminal draws no bar: %r" % (arguments, output[-300:]))
+                check(b"] %d/%d " % (len(fonts), len(fonts)) in output,
+                      "the bar does not reach the end: %r" % output[-300:])
+            else:
+                run = cli.run(command)
+                check(run.returncode == 0 and not run.stderr, "sheet %s piped: %r" % (arguments, run.stderr))
+            written = os.listdir(folder) if os.path.isdir(folder) else []
+            for font in fonts:
+                check(any(re.fullmatch(re.escape(font) + r"-\d{3}\.svg", name) for name in written),
+                      "sheet %s wrote no file of %s" % (arguments, font))
+        pdf = os.path.join(work, "chart-%d.pdf" % len(arguments))
+        status, output = cli.on_terminal(["chart"] + arguments + ["-o", pdf])
+        check(status == 0 and BAR.search(output) and output.endswith(b"\r\n"),
+              "chart %s on a terminal draws no bar: %r" % (arguments, output[-300:]))
+        check(pdf_pages(pdf) == len(fonts), "chart %s has %d pages" % (arguments, pdf_pages(pdf)))
+        piped = cli.run(["chart"] + arguments)
+        check(piped.returncode == 0 and not piped.stderr and piped.stdout.startswith(b"%PDF-"),
+              "chart %s piped: %r" % (arguments, piped.stderr))
+    # One font keeps its progress line, and no bar.
+    status, output = cli.on_terminal(["chart", "--font", "Wingdings", "-o", os.path.join(work, "one.pdf")])
+    check(status == 0 and output == b"", "chart of one font on a terminal: %r" % output)
+    for command in (["chart", "-o", os.path.join(work, "both.pdf")],
+                    ["sheet", "--format", "svg", "-o", os.path.join(work, "both")]):
+        run = cli.run(command + ["--font", "Wingdings", "--all-symbol-fonts"])
+        check(run.returncode == 2 and run.stderr.startswith(
+            b"glyphwell-cli %s: give either --font or --all-symbol-fonts, not both\n" % command[0].encode()),
+            "%s with both: %r" % (command[0], run.stderr))
+
+
 def bash_completions(cli, words):
     script = ('source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); '
               'COMPREPLY=(); _glyphwell_cli; printf "%s\\n" "${COMPREPLY[@]}"')
@@ -355,6 +404,7 @@ def main():
         test_manual_page(cli, names)
         test_option_forms(cli)
         test_messages(cli, work)
+        test_progress(cli, work)
         test_bash(cli, names)
         test_fish(cli)
         test_zsh(cli)
