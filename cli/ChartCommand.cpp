@@ -56,8 +56,12 @@ CommandDescription describeChart()
         "code, on one US Letter page, as PDF; for several fonts (--font given more than once, or "
         "--all-symbol-fonts) a page for each, and a progress bar on standard error when it is a "
         "terminal.";
+    OptionDescription font = fontNameOption();
+    font.isRequired = false;
+    font.help = "the font family, as glyphwell-cli fonts --all lists it; one page for each --font";
+    font.repeatable();
     command.options = {
-        fontNameOption(),
+        font, allSymbolFontsOption(),
         valueOption("-o", "FILE", "write the PDF to FILE; - is standard output", ValueKind::File)
             .defaults("standard output, unless it is a terminal")};
     command.examples = {"chart --font Wingdings -o wingdings.pdf",

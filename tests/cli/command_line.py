@@ -333,20 +333,28 @@ def test_fish(cli):
           "fish --font: %s" % complete(cli.program + " rtf --font Wing"))
 
 
-def zsh_offers(cli, line):
+def zsh_offers(cli, line, expected):
     """What zsh's completion system lists for the line, asked through a pseudo-terminal as a
-    user at a prompt would."""
+    user at a prompt would; read until every expected word has come, or ten seconds."""
     folder = os.path.dirname(cli.documents["zsh"])
     script = r"""
 zmodload zsh/zpty
 zpty -b z zsh -f -i
 zpty -w z 'PS1="> "; fpath=(%s $fpath); autoload -U compinit; compinit -u -D'
 zpty -w -n z %s$'\t'
-sleep 2
-while zpty -r -t z out; do print -r -- "$out"; done
+out=""
+for i in {1..50}; do
+    while zpty -r -t z chunk; do out+=$chunk; done
+    missing=0
+    for word in "$@"; do [[ $out == *$word* ]] || missing=1; done
+    (( missing )) || break
+    sleep 0.2
+done
+print -r -- "$out"
 zpty -d z
 """ % (folder, "'" + line + "'")
-    result = subprocess.run(["zsh", "-f", "-c", script], capture_output=True, timeout=60)
+    result = subprocess.run(["zsh", "-f", "-c", script, "zsh"] + list(expected), capture_output=True,
+                            timeout=60)
     text = re.sub(r"\x1b\[[0-9;?]*[A-Za-z]|\r", "", result.stdout.decode(errors="replace"))
     # The listing comes between the line as typed and the line drawn again.
     return text.split(line, 1)[-1].replace(line.strip(), "\n")
@@ -358,7 +366,7 @@ def test_zsh(cli):
         return
     for line, expected in (("glyphwell-cli s", ("settings", "sheet", "svg")),
                            ("glyphwell-cli sheet --format ", ("svg", "png", "emf", "wmf", "bmp"))):
-        offered = zsh_offers(cli, line)
+        offered = zsh_offers(cli, line, expected)
         for word in expected:
             check(re.search(r"\b%s\b" % word, offered), "zsh offers no %s for %r:\n%s" % (word, line, offered))
         check("frobnicate" not in offered, "zsh offers what is not there")
