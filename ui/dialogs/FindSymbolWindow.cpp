@@ -56,6 +56,32 @@ public:
         endResetModel();
     }
     const std::vector<SymbolSearchResult>& symbols() const { return symbols_; }
+    void setDragContent(std::function<QMimeData*(const SymbolSearchResult&)> content)
+    {
+        dragContent_ = std::move(content);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        Qt::ItemFlags flags = QAbstractListModel::flags(index);
+        if (index.isValid() && dragContent_)
+            flags |= Qt::ItemIsDragEnabled;
+        return flags;
+    }
+    QStringList mimeTypes() const override
+    {
+        return {QStringLiteral("text/rtf"), QStringLiteral("text/html"),
+                QStringLiteral("text/plain"), QStringLiteral("image/png")};
+    }
+    // The row the drag started on; the list holds one selection.
+    QMimeData* mimeData(const QModelIndexList& indexes) const override
+    {
+        if (!dragContent_ || indexes.isEmpty() || indexes.front().row() >= rowCount({}))
+            return nullptr;
+        return dragContent_(symbols_[static_cast<std::size_t>(indexes.front().row())]);
+    }
+    Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
+
     bool isFavourite(int row) const { return static_cast<std::size_t>(row) < favourites_; }
 
     // The caption drawn above a row: the start of the favourites or of the recent symbols.
@@ -89,6 +115,7 @@ public:
 
 private:
     std::vector<SymbolSearchResult> symbols_;
+    std::function<QMimeData*(const SymbolSearchResult&)> dragContent_;
     bool captioned_ = false;
     std::size_t favourites_ = 0;
 };
@@ -241,6 +268,14 @@ void FindSymbolWindow::setIndexBuilder(std::function<SymbolSearchIndex()> build)
 {
     buildIndex_ = std::move(build);
     invalidateIndex();
+}
+
+void FindSymbolWindow::setDragContent(std::function<QMimeData*(const SymbolSearchResult&)> content)
+{
+    model_->setDragContent(std::move(content));
+    resultsView_->setDragEnabled(true);
+    resultsView_->setDragDropMode(QAbstractItemView::DragOnly);
+    resultsView_->setDefaultDropAction(Qt::CopyAction);
 }
 
 void FindSymbolWindow::invalidateIndex()

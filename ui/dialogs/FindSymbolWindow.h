@@ -10,6 +10,7 @@
 class QLabel;
 class QLineEdit;
 class QListView;
+class QMimeData;
 
 namespace glyphwell {
 
@@ -29,6 +30,8 @@ public:
 
     // Where the searchable symbols come from; asked again after invalidateIndex().
     void setIndexBuilder(std::function<SymbolSearchIndex()> build);
+    // What a row dragged out of the window carries; without it rows are not dragged.
+    void setDragContent(std::function<QMimeData*(const SymbolSearchResult&)> content);
     void invalidateIndex();
     // What the window lists while the field is empty: the favourites, in their order, above
     // the recently copied symbols, newest first, each list under its caption.

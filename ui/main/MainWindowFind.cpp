@@ -168,6 +168,13 @@ void MainWindow::findSymbol()
             const bool textFont = !hasUnicodeTable(current) && !symbolGrid->fontIsSymbolFamily();
             return SymbolSearchIndex::build(*tableFamilies, textFont ? current : QString());
         });
+        // A row is dragged as the symbol in its font at the design format.
+        findWindow->setDragContent([](const SymbolSearchResult& result) {
+            FormattedSymbol symbol;
+            symbol.format.FontName = result.family.toStdString();
+            symbol.code = result.code;
+            return symbolMimeData(symbol);
+        });
         connect(findWindow, &FindSymbolWindow::symbolChosen, this,
                 [this](const QString& family, int code) {
                     runGuarded([&] { selectFoundSymbol(family, code); });

@@ -3,8 +3,10 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QMimeData>
 #include <QtTest>
 #include <cstdio>
+#include <memory>
 
 #include "core/settings/ProfileFile.h"
 #include "core/settings/RecentSymbols.h"
@@ -141,6 +143,13 @@ private Q_SLOTS:
         const int plain = results->visualRect(results->model()->index(2, 0)).height();
         QVERIFY(results->visualRect(first).height() > plain);
         QVERIFY(results->visualRect(results->model()->index(1, 0)).height() > plain);
+        // Its rows are dragged as the symbol in its font.
+        QVERIFY(results->model()->flags(first) & Qt::ItemIsDragEnabled);
+        std::unique_ptr<QMimeData> dragged(results->model()->mimeData({first}));
+        QVERIFY(dragged);
+        QVERIFY(dragged->data(QStringLiteral("text/rtf")).contains("Webdings;}"));
+        QCOMPARE(dragged->text(), QString::fromUcs4(U"\U0001F577", 1));
+        QVERIFY(dragged->hasFormat(QStringLiteral("image/png")));
         find->close();
     }
 };
