@@ -18,10 +18,10 @@ FormattedSymbol symbolOf(int i)
     static const char* const fonts[] = {"Wingdings", "Webdings", "Symbol", "Liberation Sans"};
     static const Rgb colours[] = {0x000000, 0xFF0000, 0x0000FF};
     FormattedSymbol symbol;
-    symbol.format.FontName = fonts[i % 4];
-    symbol.format.Size = 10 + (i * 7) % 30;
-    symbol.format.Color = colours[i % 3];
-    symbol.format.Bold = i % 5 == 0;
+    symbol.format.fontName = fonts[i % 4];
+    symbol.format.size = 10 + (i * 7) % 30;
+    symbol.format.color = colours[i % 3];
+    symbol.format.bold = i % 5 == 0;
     symbol.code = 33 + (i * 13) % 200;
     return symbol;
 }

@@ -57,7 +57,7 @@ std::vector<std::string> namesOf(const FontFamilyList& families)
 {
     std::vector<std::string> names;
     for (const FontFamilyInfo& family : families)
-        names.push_back(family.Name);
+        names.push_back(family.name);
     return names;
 }
 
@@ -81,7 +81,7 @@ void BM_BuildList_ThisMachine(benchmark::State& state)
     for (auto _ : state) {
         const FontListContent content =
             fontListContent(all, installedFontFamilies(), fontsAtStartup());
-        benchmark::DoNotOptimize(content.Entries.size());
+        benchmark::DoNotOptimize(content.entries.size());
     }
     state.SetLabel(all ? "all fonts" : "symbol fonts");
 }
@@ -95,7 +95,7 @@ void BM_BuildList_Synthetic2000(benchmark::State& state)
     const std::vector<std::string> startup = namesOf(families);
     for (auto _ : state) {
         const FontListContent content = fontListContent(all, families, startup);
-        benchmark::DoNotOptimize(content.Entries.size());
+        benchmark::DoNotOptimize(content.entries.size());
     }
     state.SetLabel(all ? "all fonts" : "symbol fonts");
 }
@@ -104,7 +104,7 @@ BENCHMARK(BM_BuildList_Synthetic2000)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosec
 QStringList syntheticAllFonts()
 {
     const FontFamilyList& families = syntheticCatalogue();
-    return fontListContent(true, families, namesOf(families)).Entries;
+    return fontListContent(true, families, namesOf(families)).entries;
 }
 
 // The way the font box is filled: one sorted list handed to its model at once.

@@ -19,7 +19,7 @@ void BM_SaveAfterSelectionChange(benchmark::State& state)
     ProfileFile file(dir.filePath(QStringLiteral("Glyphwell.ini")).toStdString());
     RememberedSettings settings;
     for (auto _ : state) {
-        settings.GlobalLastSelected = (settings.GlobalLastSelected + 1) % 224;
+        settings.globalLastSelected = (settings.globalLastSelected + 1) % 224;
         saveRememberedSettings(file, settings);
     }
 }
@@ -32,12 +32,12 @@ void BM_SaveEveryKeyChanged(benchmark::State& state)
     ProfileFile file(dir.filePath(QStringLiteral("Glyphwell.ini")).toStdString());
     RememberedSettings settings;
     for (auto _ : state) {
-        settings.GlobalLastFontName =
-            settings.GlobalLastFontName == "Symbol" ? "Webdings" : "Symbol";
-        settings.GlobalLastFontSize = settings.GlobalLastFontSize == 14 ? 15 : 14;
-        settings.GlobalLastSelected = (settings.GlobalLastSelected + 1) % 224;
-        settings.MinimizeToTray = !settings.MinimizeToTray;
-        settings.GlobalAllFonts = !settings.GlobalAllFonts;
+        settings.globalLastFontName =
+            settings.globalLastFontName == "Symbol" ? "Webdings" : "Symbol";
+        settings.globalLastFontSize = settings.globalLastFontSize == 14 ? 15 : 14;
+        settings.globalLastSelected = (settings.globalLastSelected + 1) % 224;
+        settings.minimizeToTray = !settings.minimizeToTray;
+        settings.globalAllFonts = !settings.globalAllFonts;
         saveRememberedSettings(file, settings);
     }
 }
@@ -104,7 +104,7 @@ void BM_SaveToLargeFile(benchmark::State& state)
     ProfileFile file(large.path());
     RememberedSettings settings;
     for (auto _ : state) {
-        settings.GlobalLastSelected = (settings.GlobalLastSelected + 1) % 224;
+        settings.globalLastSelected = (settings.globalLastSelected + 1) % 224;
         saveRememberedSettings(file, settings);
     }
     state.counters["peak_RSS_MiB"] = peakResidentMiB();

@@ -96,7 +96,7 @@ BENCHMARK(PngFile315)->Unit(benchmark::kMillisecond);
 void SheetOf224Svgs(benchmark::State& state)
 {
     SymbolFormat format;
-    format.FontName = "Liberation Sans";
+    format.fontName = "Liberation Sans";
     for (auto _ : state) {
         for (int code = kFirstCode; code <= kLastCode; ++code) {
             auto picture =
@@ -111,7 +111,7 @@ void SheetOfSvgFiles(benchmark::State& state)
 {
     QTemporaryDir dir;
     SheetRequest request;
-    request.format.FontName = "Liberation Sans";
+    request.format.fontName = "Liberation Sans";
     request.folder = dir.path();
     int files = 0;
     for (auto _ : state)

@@ -20,11 +20,11 @@ std::string userSettingsFile()
 
 QString styleOf(const SymbolFormat& format)
 {
-    if (format.Bold && format.Italic)
+    if (format.bold && format.italic)
         return QStringLiteral("bold italic");
-    if (format.Bold)
+    if (format.bold)
         return QStringLiteral("bold");
-    return format.Italic ? QStringLiteral("italic") : QStringLiteral("regular");
+    return format.italic ? QStringLiteral("italic") : QStringLiteral("regular");
 }
 
 // The favourites of a settings file (the installed program's without one), in their order:
@@ -42,14 +42,14 @@ int runFavourites(const Options& options)
         throw std::runtime_error(path + " is not a regular file");
     QString listing;
     for (const FormattedSymbol& symbol : loadFavourites(ProfileFile(path))) {
-        const QString family = QString::fromStdString(symbol.format.FontName);
+        const QString family = QString::fromStdString(symbol.format.fontName);
         QString equivalent;
         if (const auto codePoint = unicodeEquivalent(family, symbol.code, isSymbolFamily(family)))
             equivalent = codePointLabel(*codePoint) + QLatin1Char(' ') + unicodeName(*codePoint);
         listing += family + QLatin1Char('\t') + QString::number(symbol.code) + QLatin1Char('\t') +
-                   QString::number(symbol.format.Size) + QLatin1Char('\t') +
+                   QString::number(symbol.format.size) + QLatin1Char('\t') +
                    QStringLiteral("%1")
-                       .arg(symbol.format.Color & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                       .arg(symbol.format.color & 0xFFFFFF, 6, 16, QLatin1Char('0'))
                        .toUpper() +
                    QLatin1Char('\t') + styleOf(symbol.format) + QLatin1Char('\t') + equivalent +
                    QLatin1Char('\n');

@@ -46,10 +46,10 @@ std::vector<std::string> fontsToWorkThrough(const Options& options)
         throw UsageError("give either --font or --all-symbol-fonts, not both");
     const FontListContent content =
         fontListContent(false, installedFontFamilies(), fontsAtStartup());
-    if (content.SymbolListFellBack)
+    if (content.symbolListFellBack)
         throw std::runtime_error("no symbol fonts are installed");
     std::vector<std::string> fonts;
-    for (const QString& entry : content.Entries)
+    for (const QString& entry : content.entries)
         fonts.push_back(entry.toStdString());
     return fonts;
 }

@@ -12,10 +12,10 @@ int runFonts(const Options& options)
 {
     const FontListContent content =
         fontListContent(options.flag("--all"), installedFontFamilies(), fontsAtStartup());
-    if (content.SymbolListFellBack)
+    if (content.symbolListFellBack)
         std::cerr << kNoSymbolFontsMessage << '\n';
     std::string lines;
-    for (const QString& entry : content.Entries)
+    for (const QString& entry : content.entries)
         lines += entry.toStdString() + '\n';
     writeOutput(options, lines);
     return 0;

@@ -13,7 +13,7 @@ int runPicture(PictureForm form, const Options& options)
     const SymbolFormat format = formatOptions(options);
     if (!options.value("--code"))
         throw UsageError("option --code is required");
-    const int code = *options.code(QString::fromStdString(format.FontName));
+    const int code = *options.code(QString::fromStdString(format.fontName));
     // Without a size the EMF is the clipboard's, at its 75-pixel frame; a size chosen goes into
     // its frame, as the save writes it.
     const bool clipboardEmf = form == PictureForm::Emf && !options.value("--pixels");
@@ -26,7 +26,7 @@ int runPicture(PictureForm form, const Options& options)
     const auto picture = buildSymbolPicture(format, code, display, fonts);
     picture->setPixelWidth(pixels);
     picture->setPixelHeight(pixels);
-    writeOutput(options, pictureFormBytes(*picture, form, format.Color, fonts));
+    writeOutput(options, pictureFormBytes(*picture, form, format.color, fonts));
     return 0;
 }
 

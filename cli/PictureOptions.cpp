@@ -75,9 +75,9 @@ const std::vector<OptionDescription>& pictureOptions()
 SymbolFormat styleOptions(const Options& options)
 {
     SymbolFormat format;
-    format.Color = colorOption(options);
-    format.Bold = options.flag("--bold");
-    format.Italic = options.flag("--italic");
+    format.color = colorOption(options);
+    format.bold = options.flag("--bold");
+    format.italic = options.flag("--italic");
     return format;
 }
 
@@ -86,7 +86,7 @@ SymbolFormat formatOptions(const Options& options)
     const std::string font = options.required("--font");
     requireInstalledFont(font);
     SymbolFormat format = styleOptions(options);
-    format.FontName = font;
+    format.fontName = font;
     return format;
 }
 

@@ -34,17 +34,17 @@ std::vector<FormattedSymbol> symbolsOf(const Options& options)
                          std::to_string(codes.size()) + " codes, " + std::to_string(fonts.size()) +
                          " fonts)");
     SymbolFormat format;
-    format.Size = options.integer("--size", 0, 255).value_or(kDefaultSize);
-    format.Color = parseColor(options.value("--color").value_or("000000"));
-    format.Bold = options.flag("--bold");
-    format.Italic = options.flag("--italic");
+    format.size = options.integer("--size", 0, 255).value_or(kDefaultSize);
+    format.color = parseColor(options.value("--color").value_or("000000"));
+    format.bold = options.flag("--bold");
+    format.italic = options.flag("--italic");
     std::vector<FormattedSymbol> symbols;
     for (std::size_t i = 0; i < codes.size(); ++i) {
         const std::string& font = fonts[fonts.size() == 1 ? 0 : i];
         if (font.empty())
             throw UsageError("option --font needs a font name");
         FormattedSymbol symbol{format, codeNamed(codes[i], QString::fromStdString(font))};
-        symbol.format.FontName = font;
+        symbol.format.fontName = font;
         symbols.push_back(symbol);
     }
     return symbols;
@@ -68,7 +68,7 @@ int runRtf(const Options& options)
     }
     SymbolDocument document;
     rebuildOneSymbolDocument(document, symbols.front().format, symbols.front().code,
-                             isSymbolFontName(symbols.front().format.FontName));
+                             isSymbolFontName(symbols.front().format.fontName));
     writeOutput(options, options.flag("--plain") ? writePlainText(document) : writeRtf(document));
     return 0;
 }

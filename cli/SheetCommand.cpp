@@ -76,7 +76,7 @@ int runSheet(const Options& options)
     SheetProgressReport report(int(fonts.size()));
     try {
         for (std::size_t i = 0; i < fonts.size(); ++i) {
-            request.format.FontName = fonts[i];
+            request.format.fontName = fonts[i];
             writeSymbolSheet(request, freeTypeFontMetrics(),
                              report.forFont(int(i), report.written()));
         }

@@ -47,11 +47,11 @@ std::string copiedFormat(const std::string& kind, char32_t codePoint, const Symb
 SymbolFormat copyFormat(const Options& options, const QString& family)
 {
     SymbolFormat format;
-    format.FontName = family.toStdString();
-    format.Size = options.integer("--size", 0, 255).value_or(kDefaultSize);
-    format.Color = colorOption(options);
-    format.Bold = options.flag("--bold");
-    format.Italic = options.flag("--italic");
+    format.fontName = family.toStdString();
+    format.size = options.integer("--size", 0, 255).value_or(kDefaultSize);
+    format.color = colorOption(options);
+    format.bold = options.flag("--bold");
+    format.italic = options.flag("--italic");
     return format;
 }
 

@@ -76,7 +76,7 @@ int runCommand(const std::vector<std::string>& arguments, char* programName)
     switch (line.action) {
     case CommandLine::Action::Version: {
         const glyphwell::ProductInfo& product = glyphwell::productInfo();
-        std::cout << product.Name << ' ' << product.Version << '\n';
+        std::cout << product.name << ' ' << product.version << '\n';
         return 0;
     }
     case CommandLine::Action::Help:

@@ -77,8 +77,8 @@ std::string commandSection(const CommandDescription& command)
 std::string manualPage()
 {
     const ProductInfo& product = productInfo();
-    std::string out = ".TH GLYPHWELL-CLI 1 \"December 2026\" \"" + product.Name + ' ' +
-                      product.Version + "\" \"User Commands\"\n";
+    std::string out = ".TH GLYPHWELL-CLI 1 \"December 2026\" \"" + product.name + ' ' +
+                      product.version + "\" \"User Commands\"\n";
     out += ".\\\" Written by the build from the subcommands' descriptions.\n";
     out += ".SH NAME\nglyphwell\\-cli \\- " + roff(kProgramSummary) + "\n";
     out += ".SH SYNOPSIS\n.B glyphwell\\-cli\n.I subcommand\n.RI [ options ]\n.br\n"

@@ -264,12 +264,12 @@ FontFamilyList familiesOfFaces(const std::vector<const FcFontSet*>& sets, Readin
         FamilyBuild& build = families[place->second];
         if (!isTrueTypeKind(face))
             continue;
-        build.info.TrueType = true;
+        build.info.trueType = true;
         // fontconfig marks faces whose cmap is the Microsoft Symbol one.
         FcBool symbolCmap = FcFalse;
         if (FcPatternGetBool(face, FC_SYMBOL, 0, &symbolCmap) == FcResultMatch &&
             symbolCmap == FcTrue)
-            build.info.Symbol = true;
+            build.info.symbol = true;
         const int distance = distanceFromRegular(face);
         if (!build.representative || distance < build.distance) {
             build.representative = face;
@@ -282,13 +282,13 @@ FontFamilyList familiesOfFaces(const std::vector<const FcFontSet*>& sets, Readin
     for (FamilyBuild& build : families) {
         // The OS/2 code pages are not among fontconfig's properties: read them from the
         // face that stands for the family, and only when the cmap has not already told.
-        if (build.info.TrueType && !build.info.Symbol) {
+        if (build.info.trueType && !build.info.symbol) {
             FcChar8* file = nullptr;
             int index = 0;
             if (FcPatternGetString(build.representative, FC_FILE, 0, &file) == FcResultMatch) {
                 FcPatternGetInteger(build.representative, FC_INDEX, 0, &index);
                 // Variable-font instances carry their instance number above the face index.
-                build.info.Symbol = cachedSymbolCodePage(reinterpret_cast<const char*>(file),
+                build.info.symbol = cachedSymbolCodePage(reinterpret_cast<const char*>(file),
                                                          index & 0xFFFF, scope);
             }
         }
@@ -337,8 +337,8 @@ bool isSymbolFont(const std::string& family)
 {
     if (pinned()) {
         for (const FontFamilyInfo& info : *pinned())
-            if (info.Name == family)
-                return info.Symbol;
+            if (info.name == family)
+                return info.symbol;
         return isKnownSymbolFamily(family);
     }
     // One family's faces are a small fontconfig query; the answer is kept for the run.
@@ -351,9 +351,9 @@ bool isSymbolFont(const std::string& family)
     // A family found by another of its names (a localised one) is listed under its first.
     const FontFamilyInfo* found = matching.empty() ? nullptr : &matching.front();
     for (const FontFamilyInfo& info : matching)
-        if (info.Name == family)
+        if (info.name == family)
             found = &info;
-    const bool symbol = found ? found->Symbol : isKnownSymbolFamily(family);
+    const bool symbol = found ? found->symbol : isKnownSymbolFamily(family);
     answers.emplace(family, symbol);
     return symbol;
 }
@@ -418,7 +418,7 @@ FontFamilyList installedFontFamilies()
     // so that starting costs one reading of the catalogue, not two.
     if (!startupNamesTaken()) {
         for (const FontFamilyInfo& family : families)
-            namesAtStartup().push_back(family.Name);
+            namesAtStartup().push_back(family.name);
         startupNamesTaken() = true;
     }
     return families;
@@ -430,7 +430,7 @@ const std::vector<std::string>& fontsAtStartup()
         static std::vector<std::string> pinnedNames;
         pinnedNames.clear();
         for (const FontFamilyInfo& family : *pinned())
-            pinnedNames.push_back(family.Name);
+            pinnedNames.push_back(family.name);
         return pinnedNames;
     }
     if (!startupNamesTaken())

@@ -10,17 +10,17 @@ namespace glyphwell {
 // One installed font family, as the font list needs to know it.
 struct FontFamilyInfo
 {
-    std::string Name;
-    // An outline font of TrueType kind: TrueType or OpenType (CFF outlines count too);
+    std::string name;
+    // An outline font of trueType kind: trueType or OpenType (CFF outlines count too);
     // bitmap and Type 1 families are neither.
-    bool TrueType = false;
-    // Uses the symbol character set: a Microsoft Symbol cmap (platform 3, encoding 0), or
+    bool trueType = false;
+    // Uses the symbol character set: a Microsoft symbol cmap (platform 3, encoding 0), or
     // the symbol bit of the code-page range in its OS/2 table.
-    bool Symbol = false;
+    bool symbol = false;
 
     bool operator==(const FontFamilyInfo& other) const
     {
-        return Name == other.Name && TrueType == other.TrueType && Symbol == other.Symbol;
+        return name == other.name && trueType == other.trueType && symbol == other.symbol;
     }
 };
 
@@ -47,7 +47,7 @@ void overrideFontCatalogue(const FontFamilyList* families);
 // The fontconfig reading behind installedFontFamilies, without the override.
 FontFamilyList readFontconfigCatalogue();
 
-// Whether a family uses the symbol character set (FontFamilyInfo::Symbol): the one answer the
+// Whether a family uses the symbol character set (FontFamilyInfo::symbol): the one answer the
 // grid, the picture, the printed chart and the font list share. Read from the catalogue a test
 // put in place, else from fontconfig for that family alone (kept for the run). A family that
 // is not installed is a symbol font by its name (isKnownSymbolFamily).

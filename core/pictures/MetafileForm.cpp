@@ -26,7 +26,7 @@ std::string metafileFormBytes(const SymbolPicture& picture, const QString& fileN
     const SymbolRecording* recording = picture.recording();
     if (!recording)
         throw UserError("Out of system resources");
-    return writeEmf(*recording, picture.ExtentWidth, picture.ExtentHeight);
+    return writeEmf(*recording, picture.extentWidth, picture.extentHeight);
 }
 
 } // namespace glyphwell

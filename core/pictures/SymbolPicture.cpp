@@ -24,7 +24,7 @@ int SymbolPicture::pixelWidth() const
     if (!recording_)
         return pendingWidth_;
     const DisplayMetrics& display = recording_->display;
-    return mulDiv(ExtentWidth, display.widthPixels, display.widthMillimetres * 100);
+    return mulDiv(extentWidth, display.widthPixels, display.widthMillimetres * 100);
 }
 
 int SymbolPicture::pixelHeight() const
@@ -32,7 +32,7 @@ int SymbolPicture::pixelHeight() const
     if (!recording_)
         return pendingHeight_;
     const DisplayMetrics& display = recording_->display;
-    return mulDiv(ExtentHeight, display.heightPixels, display.heightMillimetres * 100);
+    return mulDiv(extentHeight, display.heightPixels, display.heightMillimetres * 100);
 }
 
 void SymbolPicture::setPixelWidth(int pixels)
@@ -42,7 +42,7 @@ void SymbolPicture::setPixelWidth(int pixels)
         return;
     }
     const DisplayMetrics& display = recording_->display;
-    ExtentWidth = mulDiv(pixels, display.widthMillimetres * 100, display.widthPixels);
+    extentWidth = mulDiv(pixels, display.widthMillimetres * 100, display.widthPixels);
 }
 
 void SymbolPicture::setPixelHeight(int pixels)
@@ -52,7 +52,7 @@ void SymbolPicture::setPixelHeight(int pixels)
         return;
     }
     const DisplayMetrics& display = recording_->display;
-    ExtentHeight = mulDiv(pixels, display.heightMillimetres * 100, display.heightPixels);
+    extentHeight = mulDiv(pixels, display.heightMillimetres * 100, display.heightPixels);
 }
 
 void SymbolPicture::attach(std::shared_ptr<const SymbolRecording> recording)
@@ -61,8 +61,8 @@ void SymbolPicture::attach(std::shared_ptr<const SymbolRecording> recording)
     pendingWidth_ = 0;
     pendingHeight_ = 0;
     if (recording_) {
-        ExtentWidth = recording_->frame.right - recording_->frame.left;
-        ExtentHeight = recording_->frame.bottom - recording_->frame.top;
+        extentWidth = recording_->frame.right - recording_->frame.left;
+        extentHeight = recording_->frame.bottom - recording_->frame.top;
     }
 }
 
@@ -130,18 +130,18 @@ std::unique_ptr<SymbolPicture> buildSymbolPicture(const SymbolFormat& format, in
     if (display.widthPixels <= 0 || display.heightPixels <= 0 || display.widthMillimetres <= 0 ||
         display.heightMillimetres <= 0)
         throw UserError("Out of system resources");
-    picture->ExtentWidth =
+    picture->extentWidth =
         mulDiv(kPictureFramePixels, display.widthMillimetres * 100, display.widthPixels);
-    picture->ExtentHeight =
+    picture->extentHeight =
         mulDiv(kPictureFramePixels, display.heightMillimetres * 100, display.heightPixels);
 
     auto recording = std::make_shared<SymbolRecording>();
     recording->display = display;
-    recording->frame = {0, 0, picture->ExtentWidth, picture->ExtentHeight};
+    recording->frame = {0, 0, picture->extentWidth, picture->extentHeight};
 
     const FontRequest fitted = fitSymbolFont(
         metrics,
-        {limitedFontName(format.FontName), kFitStartHeight, format.weight(), format.Italic}, code);
+        {limitedFontName(format.fontName), kFitStartHeight, format.weight(), format.italic}, code);
     record::CreateFont font;
     font.font.faceName = fitted.faceName;
     font.font.height = fitted.height;
@@ -155,7 +155,7 @@ std::unique_ptr<SymbolPicture> buildSymbolPicture(const SymbolFormat& format, in
 
     recording->records = {
         record::SetBkMode{record::kTransparent}, font, record::SelectObject{font.handle},
-        record::SetTextColor{format.Color},      text, record::SelectObject{record::kSystemFont},
+        record::SetTextColor{format.color},      text, record::SelectObject{record::kSystemFont},
         record::DeleteObject{font.handle}};
     recording->emf = writeEmf(*recording);
     picture->attach(std::move(recording));

@@ -119,8 +119,8 @@ FontRequest recordedFontRequest(const LogicalFont& font);
 class SymbolPicture
 {
 public:
-    int ExtentWidth = 0;
-    int ExtentHeight = 0;
+    int extentWidth = 0;
+    int extentHeight = 0;
 
     int pixelWidth() const;
     int pixelHeight() const;

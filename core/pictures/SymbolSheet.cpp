@@ -78,17 +78,17 @@ std::string pictureFormBytes(const SymbolPicture& picture, PictureForm form, Rgb
 
 void requireGlyph(const SymbolFormat& format, int code, const FontMetricsSource& fonts)
 {
-    const FontRequest request{limitedFontName(format.FontName), kFitStartHeight, format.weight(),
-                              format.Italic};
+    const FontRequest request{limitedFontName(format.fontName), kFitStartHeight, format.weight(),
+                              format.italic};
     if (!fonts.hasGlyph(request, code))
-        throw UserError("This copy of " + limitedFontName(format.FontName) +
+        throw UserError("This copy of " + limitedFontName(format.fontName) +
                         " has no glyph for code " + std::to_string(code));
 }
 
 std::vector<int> codesWithGlyphs(const SymbolFormat& format, const FontMetricsSource& fonts)
 {
-    const FontRequest request{limitedFontName(format.FontName), kFitStartHeight, format.weight(),
-                              format.Italic};
+    const FontRequest request{limitedFontName(format.fontName), kFitStartHeight, format.weight(),
+                              format.italic};
     std::vector<int> codes;
     for (int code = kFirstCode; code <= kLastCode; ++code) {
         if (fonts.hasGlyph(request, code))
@@ -123,9 +123,9 @@ int writeSymbolSheet(const SheetRequest& request, const FontMetricsSource& fonts
         picture->setPixelWidth(request.pixels);
         picture->setPixelHeight(request.pixels);
         const std::string bytes =
-            pictureFormBytes(*picture, request.form, request.format.Color, fonts);
+            pictureFormBytes(*picture, request.form, request.format.color, fonts);
         const QString path =
-            into.filePath(sheetFileName(request.format.FontName, code, request.form));
+            into.filePath(sheetFileName(request.format.fontName, code, request.form));
         writeFileAtomically(path, bytes);
         ++written;
         if (progress)

@@ -188,9 +188,9 @@ std::string placeableWmf(const SymbolPicture& picture)
     out.u32(kPlaceableKey);                                // 0 Key
     out.u16(0);                                            // 4 HWmf
     out.i16(0);                                            // 6 BoundingBox.Left
-    out.i16(0);                                            // 8 BoundingBox.Top
-    out.u16(std::uint16_t(picture.ExtentWidth & 0xFFFF));  // 10 BoundingBox.Right
-    out.u16(std::uint16_t(picture.ExtentHeight & 0xFFFF)); // 12 BoundingBox.Bottom
+    out.i16(0);                                            // 8 BoundingBox.top
+    out.u16(std::uint16_t(picture.extentWidth & 0xFFFF));  // 10 BoundingBox.Right
+    out.u16(std::uint16_t(picture.extentHeight & 0xFFFF)); // 12 BoundingBox.bottom
     out.u16(kUnitsPerInch);                                // 14 Inch
     out.u32(0);                                            // 16 Reserved
     std::uint16_t checksum = 0;
@@ -201,8 +201,8 @@ std::string placeableWmf(const SymbolPicture& picture)
     }
     out.u16(checksum); // 20 Checksum
     const auto fits = [](int extent) { return extent > 0 && extent <= kLargestWindowExtent; };
-    const WmfWindow window = fits(picture.ExtentWidth) && fits(picture.ExtentHeight)
-                                 ? WmfWindow{picture.ExtentWidth, picture.ExtentHeight}
+    const WmfWindow window = fits(picture.extentWidth) && fits(picture.extentHeight)
+                                 ? WmfWindow{picture.extentWidth, picture.extentHeight}
                                  : WmfWindow{};
     out.append(convertToWmf(*picture.recording(), window));
     return out.bytes();

@@ -13,16 +13,16 @@ class TextMaker
 public:
     PrintText operator()(const SymbolDocument& document, const Paragraph& paragraph)
     {
-        const std::vector<std::string>& fonts = document.Fonts();
+        const std::vector<std::string>& fonts = document.fonts();
         const std::string& name =
-            paragraph.Attr.font < fonts.size() ? fonts[paragraph.Attr.font] : fonts.front();
+            paragraph.attr.font < fonts.size() ? fonts[paragraph.attr.font] : fonts.front();
         PrintText text;
         text.family = QString::fromStdString(name);
-        text.points = paragraph.Attr.points();
-        text.bold = paragraph.Attr.bold();
-        text.italic = paragraph.Attr.italic();
+        text.points = paragraph.attr.points();
+        text.bold = paragraph.attr.bold();
+        text.italic = paragraph.attr.italic();
         const bool symbol = isSymbol(text.family);
-        for (const char byte : paragraph.Text)
+        for (const char byte : paragraph.text)
             text.text += symbolText(static_cast<unsigned char>(byte), symbol);
         return text;
     }
@@ -60,23 +60,23 @@ std::vector<PrintLine> printLinesOf(const SymbolDocument& document)
 {
     TextMaker makeText;
     std::vector<PrintLine> lines;
-    const std::vector<Paragraph>& paragraphs = document.Paragraphs();
-    for (const DocumentBlock& block : document.Blocks()) {
+    const std::vector<Paragraph>& paragraphs = document.paragraphs();
+    for (const DocumentBlock& block : document.blocks()) {
         PrintLine line;
-        for (std::size_t i = block.First; i < block.First + block.Count; ++i) {
+        for (std::size_t i = block.first; i < block.first + block.count; ++i) {
             const Paragraph& paragraph = paragraphs[i];
             PrintCell cell;
             cell.text = makeText(document, paragraph);
-            cell.alignment = alignmentOf(paragraph.Alignment);
-            if (paragraph.Cell) {
-                cell.startShare = paragraph.Cell->StartShare;
-                cell.widthShare = paragraph.Cell->WidthShare;
+            cell.alignment = alignmentOf(paragraph.alignment);
+            if (paragraph.cell) {
+                cell.startShare = paragraph.cell->startShare;
+                cell.widthShare = paragraph.cell->widthShare;
             }
-            line.topRule = line.topRule || paragraph.Border.Top != RuleKind::None;
-            line.bottomRule = line.bottomRule || paragraph.Border.Bottom != RuleKind::None;
+            line.topRule = line.topRule || paragraph.border.top != RuleKind::None;
+            line.bottomRule = line.bottomRule || paragraph.border.bottom != RuleKind::None;
             line.cells.push_back(cell);
         }
-        line.isRow = block.IsRow;
+        line.isRow = block.isRow;
         lines.push_back(std::move(line));
     }
     return lines;
@@ -84,7 +84,7 @@ std::vector<PrintLine> printLinesOf(const SymbolDocument& document)
 
 int printDocument(const SymbolDocument& document, QPagedPaintDevice& device)
 {
-    return printLines(printLinesOf(document), document.Layout(), device);
+    return printLines(printLinesOf(document), document.layout(), device);
 }
 
 int printDocuments(const std::vector<SymbolDocument>& documents, QPagedPaintDevice& device,
@@ -95,7 +95,7 @@ int printDocuments(const std::vector<SymbolDocument>& documents, QPagedPaintDevi
     std::vector<std::vector<PrintLine>> sets;
     for (const SymbolDocument& document : documents)
         sets.push_back(printLinesOf(document));
-    return printLineSets(sets, documents.front().Layout(), device, progress);
+    return printLineSets(sets, documents.front().layout(), device, progress);
 }
 
 } // namespace glyphwell

@@ -199,8 +199,8 @@ QStringList composeConfigurationReport(const ReportProbes& probes, const Product
     QStringList lines;
     lines << formatDateWithPattern(probes.today, format.longDatePattern, probes.names);
     lines << QString() << QStringLiteral("[Product]");
-    lines << labelledLine(QStringLiteral("Program:"), QString::fromStdString(product.Name));
-    lines << labelledLine(QStringLiteral("Version:"), QString::fromStdString(product.Version));
+    lines << labelledLine(QStringLiteral("Program:"), QString::fromStdString(product.name));
+    lines << labelledLine(QStringLiteral("Version:"), QString::fromStdString(product.version));
     lines << QString() << QStringLiteral("[Environment]");
 
     lines << labelledLine(QStringLiteral("System:"), probes.systemName);

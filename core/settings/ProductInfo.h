@@ -7,8 +7,8 @@ namespace glyphwell {
 // The product's name (also the application title) and version, fixed at start-up.
 struct ProductInfo
 {
-    std::string Name;
-    std::string Version;
+    std::string name;
+    std::string version;
 };
 
 const ProductInfo& productInfo();

@@ -89,11 +89,11 @@ std::string recentEntryText(const RecentSymbol& symbol)
 {
     char colour[8];
     std::snprintf(colour, sizeof colour, "%06X",
-                  static_cast<unsigned>(symbol.format.Color & 0xFFFFFFu));
+                  static_cast<unsigned>(symbol.format.color & 0xFFFFFFu));
     const int flags =
-        (symbol.format.Bold ? kBoldFlag : 0) | (symbol.format.Italic ? kItalicFlag : 0);
-    return symbol.format.FontName + ';' + std::to_string(symbol.code) + ';' +
-           std::to_string(symbol.format.Size) + ';' + colour + ';' + std::to_string(flags);
+        (symbol.format.bold ? kBoldFlag : 0) | (symbol.format.italic ? kItalicFlag : 0);
+    return symbol.format.fontName + ';' + std::to_string(symbol.code) + ';' +
+           std::to_string(symbol.format.size) + ';' + colour + ';' + std::to_string(flags);
 }
 
 std::optional<RecentSymbol> parseRecentEntry(const std::string& text)
@@ -108,11 +108,11 @@ std::optional<RecentSymbol> parseRecentEntry(const std::string& text)
     if (!code || !size || !colour || !flags)
         return std::nullopt;
     RecentSymbol symbol;
-    symbol.format.FontName = (*fields)[0];
-    symbol.format.Size = *size;
-    symbol.format.Color = *colour;
-    symbol.format.Bold = (*flags & kBoldFlag) != 0;
-    symbol.format.Italic = (*flags & kItalicFlag) != 0;
+    symbol.format.fontName = (*fields)[0];
+    symbol.format.size = *size;
+    symbol.format.color = *colour;
+    symbol.format.bold = (*flags & kBoldFlag) != 0;
+    symbol.format.italic = (*flags & kItalicFlag) != 0;
     symbol.code = *code;
     return symbol;
 }
@@ -144,8 +144,8 @@ std::vector<RecentSymbol> loadRecentSymbols(const ProfileSnapshot& file)
         auto symbol = parseRecentEntry(*value);
         if (!symbol)
             continue;
-        symbol->format.FontName = textOfSettingsValue(symbol->format.FontName);
-        if (!isFontNameOfAnEntry(symbol->format.FontName))
+        symbol->format.fontName = textOfSettingsValue(symbol->format.fontName);
+        if (!isFontNameOfAnEntry(symbol->format.fontName))
             continue;
         const bool repeated = std::any_of(
             list.begin(), list.end(), [&](const RecentSymbol& s) { return s.sameSymbol(*symbol); });
@@ -164,7 +164,7 @@ ProfileValues recentValues(const std::vector<RecentSymbol>& list, const ProfileS
     ProfileValues values;
     for (const RecentSymbol& symbol : list) {
         RecentSymbol stored = symbol;
-        stored.format.FontName = settingsValueOfText(symbol.format.FontName);
+        stored.format.fontName = settingsValueOfText(symbol.format.fontName);
         values.emplace_back(keyOf(static_cast<int>(values.size()) + 1), recentEntryText(stored));
     }
     for (int position = static_cast<int>(values.size()) + 1; position <= kRecentLimit; ++position) {
@@ -195,12 +195,12 @@ void rememberRecentSymbol(ProfileFile& file, const RecentSymbol& symbol)
 
 QString recentCaption(const RecentSymbol& symbol)
 {
-    QString caption = QString::fromStdString(symbol.format.FontName) + QLatin1Char(' ') +
+    QString caption = QString::fromStdString(symbol.format.fontName) + QLatin1Char(' ') +
                       QString::number(symbol.code) + QStringLiteral(", ") +
-                      QString::number(symbol.format.Size) + QStringLiteral(" pt");
-    if (symbol.format.Bold)
+                      QString::number(symbol.format.size) + QStringLiteral(" pt");
+    if (symbol.format.bold)
         caption += QStringLiteral(", bold");
-    if (symbol.format.Italic)
+    if (symbol.format.italic)
         caption += QStringLiteral(", italic");
     return caption;
 }

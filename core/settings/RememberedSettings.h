@@ -17,18 +17,18 @@ inline constexpr const char* kRememberSection = "Remember";
 // as they were and no name is lost.
 struct RememberedSettings
 {
-    std::string GlobalLastFontName = "WingDings";
-    int GlobalLastFontSize = 14;
-    int GlobalLastSelected = 59; // grid index; -1 when nothing was selected
-    bool MinimizeToTray = false;
-    bool GlobalAllFonts = false;
+    std::string globalLastFontName = "WingDings";
+    int globalLastFontSize = 14;
+    int globalLastSelected = 59; // grid index; -1 when nothing was selected
+    bool minimizeToTray = false;
+    bool globalAllFonts = false;
 
     bool operator==(const RememberedSettings& other) const
     {
-        return GlobalLastFontName == other.GlobalLastFontName &&
-               GlobalLastFontSize == other.GlobalLastFontSize &&
-               GlobalLastSelected == other.GlobalLastSelected &&
-               MinimizeToTray == other.MinimizeToTray && GlobalAllFonts == other.GlobalAllFonts;
+        return globalLastFontName == other.globalLastFontName &&
+               globalLastFontSize == other.globalLastFontSize &&
+               globalLastSelected == other.globalLastSelected &&
+               minimizeToTray == other.minimizeToTray && globalAllFonts == other.globalAllFonts;
     }
 };
 
@@ -46,11 +46,11 @@ struct RememberedKey
 inline const std::array<RememberedKey, 5>& rememberedKeys()
 {
     static const std::array<RememberedKey, 5> keys{{
-        {"GlobalLastFontName", &RememberedSettings::GlobalLastFontName},
-        {"GlobalLastFontSize", &RememberedSettings::GlobalLastFontSize},
-        {"GlobalLastSelected", &RememberedSettings::GlobalLastSelected},
-        {"MinimizeToTray", &RememberedSettings::MinimizeToTray},
-        {"GlobalAllFonts", &RememberedSettings::GlobalAllFonts},
+        {"GlobalLastFontName", &RememberedSettings::globalLastFontName},
+        {"GlobalLastFontSize", &RememberedSettings::globalLastFontSize},
+        {"GlobalLastSelected", &RememberedSettings::globalLastSelected},
+        {"MinimizeToTray", &RememberedSettings::minimizeToTray},
+        {"GlobalAllFonts", &RememberedSettings::globalAllFonts},
     }};
     return keys;
 }

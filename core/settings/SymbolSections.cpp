@@ -46,7 +46,7 @@ std::vector<FormattedSymbol> loadSymbolSection(const ProfileSnapshot& file,
         auto symbol = parseRecentEntry(value);
         if (!symbol)
             continue;
-        symbol->format.FontName = textOfSettingsValue(symbol->format.FontName);
+        symbol->format.fontName = textOfSettingsValue(symbol->format.fontName);
         list.push_back(*symbol);
     }
     return list;
@@ -60,7 +60,7 @@ ProfileValues sectionValues(const std::string& section, const std::vector<Format
     ProfileValues values;
     for (const FormattedSymbol& symbol : list) {
         FormattedSymbol stored = symbol;
-        stored.format.FontName = settingsValueOfText(symbol.format.FontName);
+        stored.format.fontName = settingsValueOfText(symbol.format.fontName);
         values.emplace_back(std::to_string(values.size() + 1), recentEntryText(stored));
     }
     for (const std::string& key : before.keys(section)) {

@@ -16,8 +16,8 @@ QStringList namesWhere(const FontFamilyList& families, bool symbolOnly)
     QStringList names;
     names.reserve(static_cast<qsizetype>(families.size()));
     for (const FontFamilyInfo& family : families) {
-        if (family.TrueType && (!symbolOnly || family.Symbol))
-            names.push_back(QString::fromStdString(family.Name));
+        if (family.trueType && (!symbolOnly || family.symbol))
+            names.push_back(QString::fromStdString(family.name));
     }
     return names;
 }
@@ -70,13 +70,13 @@ FontListContent fontListContent(bool all, const FontFamilyList& families,
 {
     FontListContent content;
     if (!all) {
-        content.Entries = symbolFamilyNames(families);
-        sortLikeFontBox(content.Entries);
-        if (!content.Entries.isEmpty())
+        content.entries = symbolFamilyNames(families);
+        sortLikeFontBox(content.entries);
+        if (!content.entries.isEmpty())
             return content;
-        content.SymbolListFellBack = true;
+        content.symbolListFellBack = true;
     }
-    content.Entries = allFontsContent(families, startupFonts);
+    content.entries = allFontsContent(families, startupFonts);
     return content;
 }
 

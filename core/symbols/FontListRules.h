@@ -26,8 +26,8 @@ void sortLikeFontBox(QStringList& names);
 // system reported at start-up.
 struct FontListContent
 {
-    QStringList Entries; // sorted like the font box
-    bool SymbolListFellBack = false;
+    QStringList entries; // sorted like the font box
+    bool symbolListFellBack = false;
 };
 FontListContent fontListContent(bool all, const FontFamilyList& families,
                                 const std::vector<std::string>& startupFonts);

@@ -14,8 +14,8 @@ std::string limitedFontName(const std::string& name)
 
 bool FormattedSymbol::sameSymbol(const FormattedSymbol& other) const
 {
-    return code == other.code && QString::fromStdString(format.FontName)
-                                         .compare(QString::fromStdString(other.format.FontName),
+    return code == other.code && QString::fromStdString(format.fontName)
+                                         .compare(QString::fromStdString(other.format.fontName),
                                                   Qt::CaseInsensitive) == 0;
 }
 

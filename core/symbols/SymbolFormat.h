@@ -23,17 +23,17 @@ constexpr int kLargestSize = 72;
 // everybody else reads it from there when they need it.
 struct SymbolFormat
 {
-    std::string FontName = "Wingdings";
-    int Size = kDefaultSize; // points; negative sizes name the cell height
-    Rgb Color = 0x000000;
-    bool Bold = false;
-    bool Italic = false;
+    std::string fontName = "Wingdings";
+    int size = kDefaultSize; // points; negative sizes name the cell height
+    Rgb color = 0x000000;
+    bool bold = false;
+    bool italic = false;
 
-    int weight() const { return Bold ? 700 : 400; }
+    int weight() const { return bold ? 700 : 400; }
     bool operator==(const SymbolFormat& other) const
     {
-        return FontName == other.FontName && Size == other.Size && Color == other.Color &&
-               Bold == other.Bold && Italic == other.Italic;
+        return fontName == other.fontName && size == other.size && color == other.color &&
+               bold == other.bold && italic == other.italic;
     }
 };
 

@@ -172,7 +172,7 @@ QStringList installedTableFamilies()
 {
     QStringList names;
     for (const FontFamilyInfo& family : installedFontFamilies())
-        names.append(QString::fromStdString(family.Name));
+        names.append(QString::fromStdString(family.name));
     return installedTableFamilies(names);
 }
 

@@ -34,10 +34,10 @@ QString symbolText(int code, bool symbolFont)
 
 QFont symbolFontWithPixelHeight(const SymbolFormat& format, int emPixels)
 {
-    QFont font(installedFamily(QString::fromStdString(limitedFontName(format.FontName))));
+    QFont font(installedFamily(QString::fromStdString(limitedFontName(format.fontName))));
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferDefault));
-    font.setWeight(format.Bold ? QFont::Bold : QFont::Normal);
-    font.setItalic(format.Italic);
+    font.setWeight(format.bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(format.italic);
     if (emPixels > 0)
         font.setPixelSize(emPixels);
     return font;
@@ -59,7 +59,7 @@ QFont inWindowPixels(const QFont& desktopFont, double desktopPixelsPerWindowPixe
 
 QFont symbolFont(const SymbolFormat& format, int dpi)
 {
-    const int height = fontHeightFromPoints(format.Size, dpi);
+    const int height = fontHeightFromPoints(format.size, dpi);
     if (height == 0)
         return symbolFontWithPixelHeight(format, 0);
     if (height < 0)

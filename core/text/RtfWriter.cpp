@@ -110,8 +110,8 @@ const char kRtfHeader[] = "{\\rtf1\\ansi\\deff0\\deftab720";
 // from the font only when it comes as that character, not in the symbol character set.
 bool codesAsCharacters(const SymbolDocument& document, std::size_t font)
 {
-    return document.IsSymbolFont(font) && font < document.Fonts().size() &&
-           hasUnicodeSymbolCodes(document.Fonts()[font]);
+    return document.isSymbolFontEntry(font) && font < document.fonts().size() &&
+           hasUnicodeSymbolCodes(document.fonts()[font]);
 }
 
 // A code of a font as the body writes it.
@@ -122,13 +122,13 @@ std::string bodyCharacter(unsigned char code, bool asCharacters)
 
 void appendText(std::string& rtf, const SymbolDocument& document, const Paragraph& paragraph)
 {
-    if (paragraph.Text.empty())
+    if (paragraph.text.empty())
         return;
-    appendRun(rtf, paragraph.Attr);
+    appendRun(rtf, paragraph.attr);
     const bool asCharacters =
-        paragraph.Attr.font >= 0 &&
-        codesAsCharacters(document, static_cast<std::size_t>(paragraph.Attr.font));
-    for (char c : paragraph.Text)
+        paragraph.attr.font >= 0 &&
+        codesAsCharacters(document, static_cast<std::size_t>(paragraph.attr.font));
+    for (char c : paragraph.text)
         rtf += bodyCharacter(static_cast<unsigned char>(c), asCharacters);
 }
 
@@ -144,9 +144,9 @@ void appendParagraphWords(std::string& rtf, const Paragraph& paragraph, bool sev
 {
     if (several || !paragraph.hasDefaultProperties())
         rtf += "\\pard";
-    if (paragraph.Cell)
+    if (paragraph.cell)
         rtf += "\\intbl";
-    switch (paragraph.Alignment) {
+    switch (paragraph.alignment) {
     case ParagraphAlignment::Left:
         break;
     case ParagraphAlignment::Center:
@@ -159,23 +159,23 @@ void appendParagraphWords(std::string& rtf, const Paragraph& paragraph, bool sev
         rtf += "\\qj";
         break;
     }
-    if (paragraph.Border.Top != RuleKind::None)
-        rtf += std::string("\\brdrt") + ruleWord(paragraph.Border.Top);
-    if (paragraph.Border.Bottom != RuleKind::None)
-        rtf += std::string("\\brdrb") + ruleWord(paragraph.Border.Bottom);
+    if (paragraph.border.top != RuleKind::None)
+        rtf += std::string("\\brdrt") + ruleWord(paragraph.border.top);
+    if (paragraph.border.bottom != RuleKind::None)
+        rtf += std::string("\\brdrb") + ruleWord(paragraph.border.bottom);
 }
 
 void appendRow(std::string& rtf, const SymbolDocument& document, const DocumentBlock& block)
 {
-    const auto& paragraphs = document.Paragraphs();
-    const long long textWidth = document.Layout().textWidth();
+    const auto& paragraphs = document.paragraphs();
+    const long long textWidth = document.layout().textWidth();
     rtf += "\\trowd";
-    for (std::size_t i = block.First; i < block.First + block.Count; ++i) {
-        const TableCell& cell = *paragraphs[i].Cell;
-        const long long right = (cell.StartShare + cell.WidthShare) * textWidth / kTableShareTotal;
+    for (std::size_t i = block.first; i < block.first + block.count; ++i) {
+        const TableCell& cell = *paragraphs[i].cell;
+        const long long right = (cell.startShare + cell.widthShare) * textWidth / kTableShareTotal;
         rtf += "\\cellx" + std::to_string(right);
     }
-    for (std::size_t i = block.First; i < block.First + block.Count; ++i) {
+    for (std::size_t i = block.first; i < block.first + block.count; ++i) {
         rtf += '{';
         appendParagraphWords(rtf, paragraphs[i], true);
         appendText(rtf, document, paragraphs[i]);
@@ -231,24 +231,24 @@ std::string escapeRtfFontName(const std::string& utf8Name)
 std::string writeRtf(const SymbolDocument& document)
 {
     std::string rtf = kRtfHeader;
-    const auto& fonts = document.Fonts();
+    const auto& fonts = document.fonts();
     std::vector<bool> symbolFonts;
     for (std::size_t i = 0; i < fonts.size(); ++i)
-        symbolFonts.push_back(document.IsSymbolFont(i) && !codesAsCharacters(document, i));
+        symbolFonts.push_back(document.isSymbolFontEntry(i) && !codesAsCharacters(document, i));
     appendFontTable(rtf, fonts, symbolFonts);
-    appendColorTable(rtf, document.Colors());
-    appendPageLayout(rtf, document.Layout());
+    appendColorTable(rtf, document.colors());
+    appendPageLayout(rtf, document.layout());
 
-    const auto& paragraphs = document.Paragraphs();
+    const auto& paragraphs = document.paragraphs();
     const bool several = paragraphs.size() > 1;
-    const auto blocks = document.Blocks();
+    const auto blocks = document.blocks();
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         const DocumentBlock& block = blocks[b];
-        if (block.IsRow) {
+        if (block.isRow) {
             appendRow(rtf, document, block);
             continue;
         }
-        const Paragraph& paragraph = paragraphs[block.First];
+        const Paragraph& paragraph = paragraphs[block.first];
         rtf += '{';
         appendParagraphWords(rtf, paragraph, several);
         appendText(rtf, document, paragraph);
@@ -265,11 +265,11 @@ std::string writeRtf(const SymbolDocument& document)
 std::string writePlainText(const SymbolDocument& document)
 {
     std::string text;
-    const auto& paragraphs = document.Paragraphs();
+    const auto& paragraphs = document.paragraphs();
     for (std::size_t i = 0; i < paragraphs.size(); ++i) {
         if (i > 0)
             text += "\r\n";
-        text += paragraphs[i].Text;
+        text += paragraphs[i].text;
     }
     text += '\0';
     return text;
@@ -293,7 +293,7 @@ void putSymbolOnClipboard(const SymbolFormat& format, int code, bool symbolFont)
 {
     SymbolDocument document;
     rebuildOneSymbolDocument(document, format, code, symbolFont);
-    document.SelectAll();
+    document.selectAll();
     putOnClipboard(document);
 }
 
@@ -331,7 +331,7 @@ struct RunTables
     {
         color &= 0xFFFFFF;
         if (colors.empty()) {
-            const auto& defaults = SymbolDocument::DefaultColors();
+            const auto& defaults = SymbolDocument::defaultColors();
             colors.assign(defaults.begin(), defaults.end());
             colors[0] = color;
             return 0;
@@ -364,12 +364,12 @@ std::string writeSymbolRunRtf(const std::vector<FormattedSymbol>& run,
     std::string body;
     std::optional<RunWords> current;
     for (const FormattedSymbol& symbol : run) {
-        const RunWords words{tables.fontIndex(symbol.format.FontName, isSymbolFont),
-                             runPoints(symbol.format.Size),
-                             tables.colorIndex(symbol.format.Color),
+        const RunWords words{tables.fontIndex(symbol.format.fontName, isSymbolFont),
+                             runPoints(symbol.format.size),
+                             tables.colorIndex(symbol.format.color),
                              0,
-                             symbol.format.Bold,
-                             symbol.format.Italic};
+                             symbol.format.bold,
+                             symbol.format.italic};
         // Symbols of one format share their run's words.
         if (!current || !(*current == words))
             appendRunWords(body, words);

@@ -31,40 +31,40 @@ template <class CellText> RowCells chartRow(int group, const CharAttr& attr, Cel
 
 void composeSymbolChart(SymbolDocument& chart, const std::string& fontName)
 {
-    chart.Reset();
-    chart.SetPageLayout(1080, 1440, 720, 1080, 12240, 15840);
+    chart.reset();
+    chart.setPageLayout(1080, 1440, 720, 1080, 12240, 15840);
 
-    CharAttr title = chart.CurrentAttr;
-    title.font = static_cast<std::uint8_t>(chart.FontIndexOf("Times New Roman"));
+    CharAttr title = chart.currentAttr;
+    title.font = static_cast<std::uint8_t>(chart.fontIndexOf("Times New Roman"));
     title.size = kChartTitlePoints;
     title.style = kStyleBold;
-    chart.AppendParagraph({toWindows1252(QString::fromStdString(fontName)), title, {}, {}});
+    chart.appendParagraph({toWindows1252(QString::fromStdString(fontName)), title, {}, {}});
 
     CharAttr rule = title;
     rule.size = kChartRulePoints;
-    chart.AppendParagraph({"", rule, {}, {RuleKind::None, RuleKind::Hairline}});
-    chart.AppendParagraph({"", rule, {}, {}});
+    chart.appendParagraph({"", rule, {}, {RuleKind::None, RuleKind::Hairline}});
+    chart.appendParagraph({"", rule, {}, {}});
 
     // Only the font and the size of the current attribute change: its colour and style stay
     // those of the reset, so the table is black and plain.
     for (int group = 0; group < kChartGroups; ++group) {
-        chart.CurrentAttr.font = static_cast<std::uint8_t>(chart.FontIndexOf(fontName));
-        chart.CurrentAttr.size = kChartSymbolPoints;
-        chart.AppendTableRow(chartRow(group, chart.CurrentAttr, [](int code) {
+        chart.currentAttr.font = static_cast<std::uint8_t>(chart.fontIndexOf(fontName));
+        chart.currentAttr.size = kChartSymbolPoints;
+        chart.appendTableRow(chartRow(group, chart.currentAttr, [](int code) {
             return std::string(1, static_cast<char>(code));
         }));
 
-        chart.CurrentAttr.font = static_cast<std::uint8_t>(chart.FontIndexOf("Times New Roman"));
-        chart.CurrentAttr.size = kChartCodePoints;
-        chart.AppendTableRow(
-            chartRow(group, chart.CurrentAttr, [](int code) { return std::to_string(code); }));
+        chart.currentAttr.font = static_cast<std::uint8_t>(chart.fontIndexOf("Times New Roman"));
+        chart.currentAttr.size = kChartCodePoints;
+        chart.appendTableRow(
+            chartRow(group, chart.currentAttr, [](int code) { return std::to_string(code); }));
 
-        chart.CurrentAttr.font = static_cast<std::uint8_t>(chart.FontIndexOf("Arial"));
-        chart.CurrentAttr.size = kChartSpacerPoints;
-        chart.AppendTableRow(chartRow(group, chart.CurrentAttr, [](int) { return std::string(); }));
+        chart.currentAttr.font = static_cast<std::uint8_t>(chart.fontIndexOf("Arial"));
+        chart.currentAttr.size = kChartSpacerPoints;
+        chart.appendTableRow(chartRow(group, chart.currentAttr, [](int) { return std::string(); }));
     }
 
-    chart.AppendParagraph({"", rule, {}, {RuleKind::Single, RuleKind::None}});
+    chart.appendParagraph({"", rule, {}, {RuleKind::Single, RuleKind::None}});
 }
 
 SymbolDocument symbolChart(const std::string& fontName)

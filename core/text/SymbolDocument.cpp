@@ -16,7 +16,7 @@ bool sameFontName(const std::string& a, const std::string& b)
                         Qt::CaseInsensitive) == 0;
 }
 
-const std::array<Rgb, kColorTableSize>& SymbolDocument::DefaultColors()
+const std::array<Rgb, kColorTableSize>& SymbolDocument::defaultColors()
 {
     static const std::array<Rgb, kColorTableSize> colors = {
         0x000000, 0xFF0000, 0x008000, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x800080, 0x800000,
@@ -27,23 +27,23 @@ const std::array<Rgb, kColorTableSize>& SymbolDocument::DefaultColors()
 
 SymbolDocument::SymbolDocument(int controlFontPoints) : controlFontPoints_(controlFontPoints)
 {
-    Reset();
+    reset();
 }
 
-void SymbolDocument::Reset()
+void SymbolDocument::reset()
 {
     fonts_.assign(1, "Arial");
     symbolFonts_.assign(1, false);
-    colors_ = DefaultColors();
+    colors_ = defaultColors();
     layout_ = PageLayout{};
-    CurrentAttr = CharAttr{};
-    CurrentAttr.size = static_cast<std::uint8_t>(controlFontPoints_);
+    currentAttr = CharAttr{};
+    currentAttr.size = static_cast<std::uint8_t>(controlFontPoints_);
     paragraphs_.assign(1, Paragraph{});
-    paragraphs_.front().Attr = CurrentAttr;
+    paragraphs_.front().attr = currentAttr;
     selection_.reset();
 }
 
-int SymbolDocument::FontIndexOf(const std::string& name)
+int SymbolDocument::fontIndexOf(const std::string& name)
 {
     const std::string stored = firstUtf8Characters(name, kFontTableNameLimit);
     for (std::size_t i = 0; i < fonts_.size(); ++i) {
@@ -57,32 +57,32 @@ int SymbolDocument::FontIndexOf(const std::string& name)
     return static_cast<int>(fonts_.size() - 1);
 }
 
-void SymbolDocument::SetSymbolFont(int index, bool symbol)
+void SymbolDocument::setSymbolFontEntry(int index, bool symbol)
 {
     if (index >= 0 && static_cast<std::size_t>(index) < symbolFonts_.size())
         symbolFonts_[static_cast<std::size_t>(index)] = symbol;
 }
 
-bool SymbolDocument::IsSymbolFont(std::size_t index) const
+bool SymbolDocument::isSymbolFontEntry(std::size_t index) const
 {
     return index < symbolFonts_.size() && symbolFonts_[index];
 }
 
-void SymbolDocument::SetColorEntry(int index, Rgb color)
+void SymbolDocument::setColorEntry(int index, Rgb color)
 {
     if (index < 0 || index >= kColorTableSize)
         return;
     colors_[static_cast<std::size_t>(index)] = color & 0xFFFFFF;
 }
 
-Rgb SymbolDocument::ColorEntry(int index) const
+Rgb SymbolDocument::colorEntry(int index) const
 {
     if (index < 0 || index >= kColorTableSize)
         return 0;
     return colors_[static_cast<std::size_t>(index)];
 }
 
-void SymbolDocument::SetPageLayout(int marginLeft, int marginRight, int marginTop, int marginBottom,
+void SymbolDocument::setPageLayout(int marginLeft, int marginRight, int marginTop, int marginBottom,
                                    int paperWidth, int paperHeight)
 {
     if (readOnly_)
@@ -99,46 +99,46 @@ void SymbolDocument::SetPageLayout(int marginLeft, int marginRight, int marginTo
     store(layout_.PaperHeight, paperHeight);
 }
 
-std::size_t SymbolDocument::CharacterCount() const
+std::size_t SymbolDocument::characterCount() const
 {
     std::size_t count = paragraphs_.size() - 1; // the ends between paragraphs
     for (const Paragraph& paragraph : paragraphs_)
-        count += paragraph.Text.size();
+        count += paragraph.text.size();
     return count;
 }
 
-void SymbolDocument::SelectAll()
+void SymbolDocument::selectAll()
 {
-    selection_ = Range{0, CharacterCount()};
+    selection_ = Range{0, characterCount()};
 }
 
-void SymbolDocument::ClearSelection()
+void SymbolDocument::clearSelection()
 {
     selection_.reset();
 }
 
-std::size_t SymbolDocument::SelectionStart() const
+std::size_t SymbolDocument::selectionStart() const
 {
-    return selection_ ? selection_->start : CharacterCount();
+    return selection_ ? selection_->start : characterCount();
 }
 
-std::size_t SymbolDocument::SelectionEnd() const
+std::size_t SymbolDocument::selectionEnd() const
 {
-    return selection_ ? selection_->end : CharacterCount();
+    return selection_ ? selection_->end : characterCount();
 }
 
-void SymbolDocument::InsertText(const std::string& text)
+void SymbolDocument::insertText(const std::string& text)
 {
     if (readOnly_)
         return;
-    const std::size_t start = SelectionStart();
-    const std::size_t end = SelectionEnd();
+    const std::size_t start = selectionStart();
+    const std::size_t end = selectionEnd();
 
     // Paragraph and offset of a position.
     const auto locate = [this](std::size_t position) {
         std::size_t base = 0;
         for (std::size_t i = 0; i < paragraphs_.size(); ++i) {
-            const std::size_t length = paragraphs_[i].Text.size();
+            const std::size_t length = paragraphs_[i].text.size();
             if (position <= base + length || i + 1 == paragraphs_.size())
                 return std::make_pair(i, std::min(position - base, length));
             base += length + 1;
@@ -149,9 +149,9 @@ void SymbolDocument::InsertText(const std::string& text)
     const auto [lastParagraph, lastOffset] = locate(end);
 
     Paragraph& target = paragraphs_[firstParagraph];
-    const std::string tail = paragraphs_[lastParagraph].Text.substr(lastOffset);
-    target.Text = target.Text.substr(0, firstOffset) + text + tail;
-    target.Attr = CurrentAttr;
+    const std::string tail = paragraphs_[lastParagraph].text.substr(lastOffset);
+    target.text = target.text.substr(0, firstOffset) + text + tail;
+    target.attr = currentAttr;
     paragraphs_.erase(paragraphs_.begin() + static_cast<std::ptrdiff_t>(firstParagraph) + 1,
                       paragraphs_.begin() + static_cast<std::ptrdiff_t>(lastParagraph) + 1);
     selection_ = Range{start, start + text.size()};
@@ -159,53 +159,53 @@ void SymbolDocument::InsertText(const std::string& text)
 
 bool SymbolDocument::onlyEmptyParagraph() const
 {
-    return paragraphs_.size() == 1 && paragraphs_.front().Text.empty() && !paragraphs_.front().Cell;
+    return paragraphs_.size() == 1 && paragraphs_.front().text.empty() && !paragraphs_.front().cell;
 }
 
-bool SymbolDocument::IsEmpty() const
+bool SymbolDocument::isEmpty() const
 {
     return onlyEmptyParagraph();
 }
 
-void SymbolDocument::AppendParagraph(const ParagraphDescription& description)
+void SymbolDocument::appendParagraph(const ParagraphDescription& description)
 {
     if (readOnly_)
         return;
     Paragraph paragraph;
-    paragraph.Text = description.Text;
-    paragraph.Attr = description.Attr;
-    paragraph.Alignment = description.Alignment;
-    paragraph.Border = description.Border;
+    paragraph.text = description.text;
+    paragraph.attr = description.attr;
+    paragraph.alignment = description.alignment;
+    paragraph.border = description.border;
     if (onlyEmptyParagraph())
         paragraphs_.front() = paragraph;
     else
         paragraphs_.push_back(paragraph);
 }
 
-void SymbolDocument::AppendTableRow(const std::array<CellDescription, kChartRowCells>& cells)
+void SymbolDocument::appendTableRow(const std::array<CellDescription, kChartRowCells>& cells)
 {
     if (readOnly_)
         return;
     constexpr int share = kTableShareTotal / kChartRowCells;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         Paragraph paragraph;
-        paragraph.Text = cells[i].Text;
-        paragraph.Attr = cells[i].Attr;
-        paragraph.Cell = TableCell{static_cast<int>(i) * share, share, i + 1 == cells.size()};
+        paragraph.text = cells[i].text;
+        paragraph.attr = cells[i].attr;
+        paragraph.cell = TableCell{static_cast<int>(i) * share, share, i + 1 == cells.size()};
         paragraphs_.push_back(paragraph);
     }
 }
 
-std::vector<DocumentBlock> SymbolDocument::Blocks() const
+std::vector<DocumentBlock> SymbolDocument::blocks() const
 {
     std::vector<DocumentBlock> blocks;
     for (std::size_t i = 0; i < paragraphs_.size();) {
-        DocumentBlock block{i, 1, paragraphs_[i].Cell.has_value()};
-        if (block.IsRow) {
-            while (!paragraphs_[i].Cell->RowEnd && i + 1 < paragraphs_.size() &&
-                   paragraphs_[i + 1].Cell) {
+        DocumentBlock block{i, 1, paragraphs_[i].cell.has_value()};
+        if (block.isRow) {
+            while (!paragraphs_[i].cell->rowEnd && i + 1 < paragraphs_.size() &&
+                   paragraphs_[i + 1].cell) {
                 ++i;
-                ++block.Count;
+                ++block.count;
             }
         }
         blocks.push_back(block);
@@ -217,26 +217,26 @@ std::vector<DocumentBlock> SymbolDocument::Blocks() const
 void rebuildOneSymbolDocument(SymbolDocument& document, const SymbolFormat& format, int code,
                               bool symbolFont)
 {
-    const bool wasReadOnly = document.IsReadOnly();
-    document.SetReadOnly(false);
-    document.Reset();
-    CharAttr attr = document.CurrentAttr;
-    attr.font = static_cast<std::uint8_t>(document.FontIndexOf(format.FontName));
-    document.SetSymbolFont(attr.font, symbolFont);
-    document.SetColorEntry(0, format.Color);
+    const bool wasReadOnly = document.isReadOnly();
+    document.setReadOnly(false);
+    document.reset();
+    CharAttr attr = document.currentAttr;
+    attr.font = static_cast<std::uint8_t>(document.fontIndexOf(format.fontName));
+    document.setSymbolFontEntry(attr.font, symbolFont);
+    document.setColorEntry(0, format.color);
     attr.color = 0;
     // A hand-edited settings file can hold any size; the record keeps its low 8 bits.
-    attr.size = static_cast<std::uint8_t>(static_cast<unsigned>(format.Size) & 0xFFu);
-    if (format.Bold)
+    attr.size = static_cast<std::uint8_t>(static_cast<unsigned>(format.size) & 0xFFu);
+    if (format.bold)
         attr.style |= kStyleBold;
-    if (format.Italic)
+    if (format.italic)
         attr.style |= kStyleItalic;
-    document.CurrentAttr = attr;
-    document.SelectAll();
+    document.currentAttr = attr;
+    document.selectAll();
     if (code >= kFirstCode && code <= kLastCode)
-        document.InsertText(std::string(1, static_cast<char>(code)));
-    document.ClearSelection();
-    document.SetReadOnly(wasReadOnly);
+        document.insertText(std::string(1, static_cast<char>(code)));
+    document.clearSelection();
+    document.setReadOnly(wasReadOnly);
 }
 
 } // namespace glyphwell

@@ -58,63 +58,63 @@ enum class RuleKind { None, Hairline, Single };
 
 struct ParagraphBorder
 {
-    RuleKind Top = RuleKind::None;
-    RuleKind Bottom = RuleKind::None;
+    RuleKind top = RuleKind::None;
+    RuleKind bottom = RuleKind::None;
 
-    bool any() const { return Top != RuleKind::None || Bottom != RuleKind::None; }
+    bool any() const { return top != RuleKind::None || bottom != RuleKind::None; }
     bool operator==(const ParagraphBorder& other) const
     {
-        return Top == other.Top && Bottom == other.Bottom;
+        return top == other.top && bottom == other.bottom;
     }
 };
 
 // The place of a paragraph that is a table cell: its start and width in 255ths of the text width.
 struct TableCell
 {
-    int StartShare = 0;
-    int WidthShare = 0;
-    bool RowEnd = false; // the last cell of its row
+    int startShare = 0;
+    int widthShare = 0;
+    bool rowEnd = false; // the last cell of its row
 };
 
 // A paragraph: 8-bit text (Windows-1252 bytes, any length) that all carries one attribute.
 // An empty paragraph still takes one line.
 struct Paragraph
 {
-    std::string Text;
-    CharAttr Attr;
-    ParagraphAlignment Alignment = ParagraphAlignment::Left;
-    ParagraphBorder Border;
-    std::optional<TableCell> Cell; // set for the cells of a table row
+    std::string text;
+    CharAttr attr;
+    ParagraphAlignment alignment = ParagraphAlignment::Left;
+    ParagraphBorder border;
+    std::optional<TableCell> cell; // set for the cells of a table row
 
     // No indents, spacing, tabs, shading or page break are kept: no paragraph of this program
     // has any, so every paragraph has those defaults.
     bool hasDefaultProperties() const
     {
-        return Alignment == ParagraphAlignment::Left && !Border.any() && !Cell;
+        return alignment == ParagraphAlignment::Left && !border.any() && !cell;
     }
 };
 
-// What AppendParagraph and AppendTableRow are given.
+// What appendParagraph and appendTableRow are given.
 struct ParagraphDescription
 {
-    std::string Text;
-    CharAttr Attr;
-    ParagraphAlignment Alignment = ParagraphAlignment::Left;
-    ParagraphBorder Border;
+    std::string text;
+    CharAttr attr;
+    ParagraphAlignment alignment = ParagraphAlignment::Left;
+    ParagraphBorder border;
 };
 
 struct CellDescription
 {
-    std::string Text;
-    CharAttr Attr;
+    std::string text;
+    CharAttr attr;
 };
 
 // A run of the document for layout: one plain paragraph, or the cells of one table row.
 struct DocumentBlock
 {
-    std::size_t First = 0; // index of the first paragraph
-    std::size_t Count = 1; // paragraphs in the block
-    bool IsRow = false;
+    std::size_t first = 0; // index of the first paragraph
+    std::size_t count = 1; // paragraphs in the block
+    bool isRow = false;
 };
 
 // An in-memory rich-text document: font table, colour table, page layout and paragraphs, with
@@ -127,67 +127,67 @@ class SymbolDocument
 public:
     explicit SymbolDocument(int controlFontPoints = kDocumentFontPoints);
 
-    // One empty paragraph, font table "Arial" alone, default colours and layout, CurrentAttr
+    // One empty paragraph, font table "Arial" alone, default colours and layout, currentAttr
     // reset (font 0, colour 0, no style, the control's font size), no selection.
-    void Reset();
+    void reset();
 
     // The read-only lock: while it is set, operations that change the content or the layout
-    // (InsertText, AppendParagraph, AppendTableRow, SetPageLayout) do nothing.
-    void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
-    bool IsReadOnly() const { return readOnly_; }
+    // (insertText, appendParagraph, appendTableRow, setPageLayout) do nothing.
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    bool isReadOnly() const { return readOnly_; }
 
     // --- font table
     // Index of the name, compared ignoring letter case; a new name (cut to 31 characters) is added
     // at the first free index when fewer than 99 are held. A full table answers 0, the default
     // font, so that the index always names a font of the table.
-    int FontIndexOf(const std::string& name);
-    const std::vector<std::string>& Fonts() const { return fonts_; }
+    int fontIndexOf(const std::string& name);
+    const std::vector<std::string>& fonts() const { return fonts_; }
     // Whether an entry is a symbol font: its 8-bit codes name the font's own glyphs, not the
     // characters of a code page. Readers need to be told so (the RTF writer names the symbol
     // character set for it). A new entry is not one; indexes outside the table are ignored.
-    void SetSymbolFont(int index, bool symbol);
-    bool IsSymbolFont(std::size_t index) const;
+    void setSymbolFontEntry(int index, bool symbol);
+    bool isSymbolFontEntry(std::size_t index) const;
 
     // --- colour table
     // Indexes outside 0..14 are ignored.
-    void SetColorEntry(int index, Rgb color);
-    Rgb ColorEntry(int index) const;
-    const std::array<Rgb, kColorTableSize>& Colors() const { return colors_; }
-    static const std::array<Rgb, kColorTableSize>& DefaultColors();
+    void setColorEntry(int index, Rgb color);
+    Rgb colorEntry(int index) const;
+    const std::array<Rgb, kColorTableSize>& colors() const { return colors_; }
+    static const std::array<Rgb, kColorTableSize>& defaultColors();
 
     // --- page layout
     // Values in twips, kUnchangedLayoutValue leaves the field as it is.
-    void SetPageLayout(int marginLeft, int marginRight, int marginTop, int marginBottom,
+    void setPageLayout(int marginLeft, int marginRight, int marginTop, int marginBottom,
                        int paperWidth, int paperHeight);
-    const PageLayout& Layout() const { return layout_; }
+    const PageLayout& layout() const { return layout_; }
 
     // --- current attribute
-    CharAttr CurrentAttr;
+    CharAttr currentAttr;
 
     // --- selection and insertion. Positions count characters through the whole document, each
     // paragraph end counting as one position between paragraphs.
-    void SelectAll();
-    void ClearSelection();
-    bool HasSelection() const { return selection_.has_value(); }
-    std::size_t SelectionStart() const;
-    std::size_t SelectionEnd() const;
-    std::size_t CharacterCount() const; // the positions SelectAll spans
+    void selectAll();
+    void clearSelection();
+    bool hasSelection() const { return selection_.has_value(); }
+    std::size_t selectionStart() const;
+    std::size_t selectionEnd() const;
+    std::size_t characterCount() const; // the positions selectAll spans
     // Replaces the selection (or inserts at the end without one) with the 8-bit text, which
-    // takes CurrentAttr; the inserted text is then the selection. A paragraph carries one
-    // attribute, so the paragraph that receives the text takes CurrentAttr as a whole.
-    void InsertText(const std::string& text);
+    // takes currentAttr; the inserted text is then the selection. A paragraph carries one
+    // attribute, so the paragraph that receives the text takes currentAttr as a whole.
+    void insertText(const std::string& text);
 
     // --- paragraphs
     // Adds a paragraph after the last one; a document holding only its one empty paragraph
     // gives that paragraph the description instead.
-    void AppendParagraph(const ParagraphDescription& description);
+    void appendParagraph(const ParagraphDescription& description);
     // One table row of 15 cells, each 17/255 of the text width wide, starting at 0, 17, ... 238.
-    void AppendTableRow(const std::array<CellDescription, kChartRowCells>& cells);
-    const std::vector<Paragraph>& Paragraphs() const { return paragraphs_; }
-    std::vector<DocumentBlock> Blocks() const;
+    void appendTableRow(const std::array<CellDescription, kChartRowCells>& cells);
+    const std::vector<Paragraph>& paragraphs() const { return paragraphs_; }
+    std::vector<DocumentBlock> blocks() const;
 
     // True when the document is one paragraph with no text.
-    bool IsEmpty() const;
+    bool isEmpty() const;
 
 private:
     bool onlyEmptyParagraph() const;

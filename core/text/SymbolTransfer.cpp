@@ -22,18 +22,18 @@ std::string utf8(const QString& text)
 // The character in its own font, for a receiver of HTML when it has no Unicode equivalent.
 std::string symbolFontHtml(const FormattedSymbol& symbol)
 {
-    QString family = QString::fromStdString(symbol.format.FontName);
+    QString family = QString::fromStdString(symbol.format.fontName);
     family.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
     family.replace(QLatin1Char('\''), QStringLiteral("\\'"));
     CharAttr size;
-    size.size = static_cast<std::uint8_t>(symbol.format.Size);
+    size.size = static_cast<std::uint8_t>(symbol.format.size);
     QString style = QStringLiteral("font-family: '%1'; font-size: %2pt; color: #%3")
                         .arg(family)
                         .arg(size.points())
-                        .arg(symbol.format.Color & 0xFFFFFF, 6, 16, QLatin1Char('0'));
-    if (symbol.format.Bold)
+                        .arg(symbol.format.color & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+    if (symbol.format.bold)
         style += QStringLiteral("; font-weight: bold");
-    if (symbol.format.Italic)
+    if (symbol.format.italic)
         style += QStringLiteral("; font-style: italic");
     return utf8(QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><span style=\"") +
                 style.toHtmlEscaped() +
@@ -55,7 +55,7 @@ std::vector<ClipboardItem> symbolTransferItems(const FormattedSymbol& symbol, bo
         {"text/richtext", rtf},
         {"application/rtf", rtf},
     };
-    const QString family = QString::fromStdString(symbol.format.FontName);
+    const QString family = QString::fromStdString(symbol.format.fontName);
     if (const auto codePoint = unicodeEquivalent(family, symbol.code, symbolFont)) {
         const UnicodeCopy unicode = composeUnicodeCopy(*codePoint, symbol.format, glyphFamily);
         items.push_back({"text/html", unicode.html});
@@ -92,7 +92,7 @@ std::vector<FormattedSymbol> symbolsOfDrop(const std::optional<std::string>& sym
             return {*symbol};
     }
     std::vector<FormattedSymbol> symbols;
-    const QString family = QString::fromStdString(current.FontName);
+    const QString family = QString::fromStdString(current.fontName);
     for (const char32_t character : text.toUcs4()) {
         if (character == kTextPresentationSelector)
             continue;

@@ -29,7 +29,7 @@ std::string utf8(const QString& text)
 int copiedPoints(const SymbolFormat& format)
 {
     CharAttr attr;
-    attr.size = static_cast<std::uint8_t>(format.Size);
+    attr.size = static_cast<std::uint8_t>(format.size);
     return attr.points();
 }
 
@@ -68,16 +68,16 @@ std::string composeRtf(const std::vector<UnicodeRunItem>& items,
         });
         if (font == fonts.end())
             font = fonts.insert(fonts.end(), firstFonts[i]);
-        const Rgb color = item.format.Color & 0xFFFFFF;
+        const Rgb color = item.format.color & 0xFFFFFF;
         auto entry = std::find(colors.begin(), colors.end(), color);
         if (entry == colors.end())
             entry = colors.insert(colors.end(), color);
         runs += "\\plain\\f" + std::to_string(font - fonts.begin()) + "\\fs" +
                 std::to_string(2 * copiedPoints(item.format)) + "\\cf" +
                 std::to_string(entry - colors.begin() + 1);
-        if (item.format.Bold)
+        if (item.format.bold)
             runs += "\\b";
-        if (item.format.Italic)
+        if (item.format.italic)
             runs += "\\i";
         runs += ' ';
         runs += rtfCharacter(item.codePoint);
@@ -117,10 +117,10 @@ QString htmlSpan(char32_t codePoint, const SymbolFormat& format, const QStringLi
     QString style = QStringLiteral("font-family: %1; font-size: %2pt; color: #%3")
                         .arg(families.join(QStringLiteral(", ")))
                         .arg(copiedPoints(format))
-                        .arg(static_cast<uint>(format.Color & 0xFFFFFF), 6, 16, QLatin1Char('0'));
-    if (format.Bold)
+                        .arg(static_cast<uint>(format.color & 0xFFFFFF), 6, 16, QLatin1Char('0'));
+    if (format.bold)
         style += QStringLiteral("; font-weight: bold");
-    if (format.Italic)
+    if (format.italic)
         style += QStringLiteral("; font-style: italic");
     QString characters;
     for (const char32_t character : textPresentation(codePoint).toUcs4())
@@ -173,7 +173,7 @@ UnicodeRun unicodeRunOf(const std::vector<FormattedSymbol>& run)
 {
     UnicodeRun unicode;
     for (const FormattedSymbol& symbol : run) {
-        const QString family = QString::fromStdString(symbol.format.FontName);
+        const QString family = QString::fromStdString(symbol.format.fontName);
         const auto codePoint = unicodeEquivalent(family, symbol.code, isSymbolFamily(family));
         if (!codePoint) {
             unicode.lacking.push_back(symbol);
@@ -189,7 +189,7 @@ QString lackingEquivalentMessage(const std::vector<FormattedSymbol>& lacking)
 {
     QStringList names;
     for (const FormattedSymbol& symbol : lacking) {
-        const QString name = QString::fromStdString(symbol.format.FontName) + QLatin1Char(' ') +
+        const QString name = QString::fromStdString(symbol.format.fontName) + QLatin1Char(' ') +
                              QString::number(symbol.code);
         if (!names.contains(name))
             names << name;

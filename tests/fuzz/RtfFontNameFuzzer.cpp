@@ -75,11 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2)
         return 0;
     SymbolFormat format;
-    format.Color = data[0] * 0x010101u;
-    format.Bold = data[0] & 1;
-    format.Italic = data[0] & 2;
+    format.color = data[0] * 0x010101u;
+    format.bold = data[0] & 1;
+    format.italic = data[0] & 2;
     const int code = kFirstCode + data[1] % kSymbolCount;
-    format.FontName.assign(reinterpret_cast<const char*>(data + 2), size - 2);
+    format.fontName.assign(reinterpret_cast<const char*>(data + 2), size - 2);
 
     SymbolDocument document;
     rebuildOneSymbolDocument(document, format, code, false);
@@ -101,13 +101,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Every name of the font table reads back as the document holds it.
     std::size_t at = rtf.find("{\\fonttbl");
-    for (std::size_t i = 0; i < document.Fonts().size(); ++i) {
+    for (std::size_t i = 0; i < document.fonts().size(); ++i) {
         const std::string entry = "{\\f" + std::to_string(i) + "\\fnil\\charset0 ";
         if (rtf.compare(at == std::string::npos ? 0 : rtf.find(entry, at), entry.size(), entry) !=
             0)
             fault("a font table entry is missing", rtf);
         at = rtf.find(entry, at) + entry.size();
-        const std::string& held = document.Fonts()[i];
+        const std::string& held = document.fonts()[i];
         const QString expected =
             QString::fromUtf8(held.data(), static_cast<qsizetype>(held.size()));
         if (readName(rtf, at) != expected)

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ProfileFile file(scratchFile());
 
     const RememberedSettings settings = loadRememberedSettings(file);
-    if (settings.GlobalLastFontName.size() > 4 * ProfileFile::kTextLimit)
+    if (settings.globalLastFontName.size() > 4 * ProfileFile::kTextLimit)
         fault("a remembered font name longer than the reader's limit");
 
     const StoredPlacement stored =

@@ -61,10 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkConversion(QStringLiteral("Marlett"), true, text);
 
     SymbolFormat format;
-    format.Size = size > 0 ? data[0] : 14;
-    format.Color = size > 1 ? data[1] * 0x010203u : 0;
-    format.Bold = size > 0 && (data[0] & 1);
-    format.Italic = size > 0 && (data[0] & 2);
+    format.size = size > 0 ? data[0] : 14;
+    format.color = size > 1 ? data[1] * 0x010203u : 0;
+    format.bold = size > 0 && (data[0] & 1);
+    format.italic = size > 0 && (data[0] & 2);
     for (const char32_t character : text.toUcs4())
         checkRtf(character, format, text);
     return 0;

@@ -33,7 +33,7 @@ DBusImage glyphImage(const QString& family, int code)
     {
         QPainter painter(&image);
         SymbolFormat format;
-        format.FontName = family.toStdString();
+        format.fontName = family.toStdString();
         painter.setFont(symbolFontWithPixelHeight(format, kIconPixels * 3 / 4));
         painter.setPen(Qt::black);
         painter.drawText(image.rect(), Qt::AlignCenter, symbolText(code, isSymbolFamily(family)));
@@ -245,7 +245,7 @@ void SearchService::activate(const QString& id)
     if (!result)
         return;
     FormattedSymbol symbol;
-    symbol.format.FontName = result->family.toStdString();
+    symbol.format.fontName = result->family.toStdString();
     symbol.code = result->code;
     putSymbolOnClipboard(symbol.format, symbol.code, isSymbolFamily(result->family));
     holdsClipboard_ = true;

@@ -175,7 +175,7 @@ void AboutBox::showVersionTexts()
     wordSizeLabel_->adjustSize();
     storePanel_->show();
     versionLabel_->setText(QStringLiteral("Version ") +
-                           QString::fromStdString(productInfo().Version));
+                           QString::fromStdString(productInfo().version));
     versionLabel_->adjustSize();
 }
 

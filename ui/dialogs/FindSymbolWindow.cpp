@@ -32,7 +32,7 @@ QString rowText(const SymbolSearchResult& symbol)
 SymbolFormat formatOf(const QString& family)
 {
     SymbolFormat format;
-    format.FontName = family.toStdString();
+    format.fontName = family.toStdString();
     return format;
 }
 

@@ -27,14 +27,14 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Glyphwell Help"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    HelpText = new QTextBrowser(this);
-    HelpText->setObjectName(QStringLiteral("HelpText"));
-    HelpText->setOpenLinks(false);
+    helpText = new QTextBrowser(this);
+    helpText->setObjectName(QStringLiteral("HelpText"));
+    helpText->setOpenLinks(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(HelpText);
+    layout->addWidget(helpText);
     resize(560, 440);
-    connect(HelpText, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
+    connect(helpText, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
 }
 
 HelpWindow* HelpWindow::instance()
@@ -59,7 +59,7 @@ HelpWindow* HelpWindow::showHelpContext(QWidget* parent, int context)
 void HelpWindow::showProblem(const QString& message)
 {
     shownContext_ = 0;
-    HelpText->setPlainText(message);
+    helpText->setPlainText(message);
 }
 
 void HelpWindow::showTopic(const QString& helpFile, int context)
@@ -81,7 +81,7 @@ void HelpWindow::showTopic(const QString& helpFile, int context)
         return;
     }
     shownContext_ = context;
-    HelpText->setHtml(*topic);
+    helpText->setHtml(*topic);
 }
 
 void HelpWindow::followLink(const QUrl& link)

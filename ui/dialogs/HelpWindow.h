@@ -28,7 +28,7 @@ public:
     int shownContext() const { return shownContext_; }
     QString helpFile() const { return helpFile_; }
 
-    QTextBrowser* HelpText = nullptr;
+    QTextBrowser* helpText = nullptr;
 
 private:
     void followLink(const QUrl& link);

@@ -4,16 +4,16 @@
 
 namespace glyphwell {
 
-bool SaveFileDialog::Execute(QWidget* parent)
+bool SaveFileDialog::execute(QWidget* parent)
 {
     SaveRequest request;
-    request.fileName = FileName;
-    request.filter = Filter;
-    request.defaultExtension = DefaultExt;
+    request.fileName = fileName;
+    request.filter = filter;
+    request.defaultExtension = defaultExt;
     const std::optional<QString> chosen = chooseSaveFile(parent, request);
     if (!chosen)
         return false;
-    FileName = *chosen;
+    fileName = *chosen;
     return true;
 }
 

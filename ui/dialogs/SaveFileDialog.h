@@ -11,12 +11,12 @@ namespace glyphwell {
 // It never asks before replacing a file.
 struct SaveFileDialog
 {
-    QString Filter;
-    QString DefaultExt;
-    QString FileName;
+    QString filter;
+    QString defaultExt;
+    QString fileName;
 
-    // True when the user chose a name; FileName then holds it.
-    bool Execute(QWidget* parent);
+    // True when the user chose a name; fileName then holds it.
+    bool execute(QWidget* parent);
 };
 
 } // namespace glyphwell

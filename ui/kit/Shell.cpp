@@ -92,7 +92,7 @@ void showInformation(const QString& text)
 
 void showStandardErrorBox(const QString& message)
 {
-    showModalBox(mainWindow(), QMessageBox::Critical, QString::fromStdString(productInfo().Name),
+    showModalBox(mainWindow(), QMessageBox::Critical, QString::fromStdString(productInfo().name),
                  message + QLatin1Char('.'));
 }
 

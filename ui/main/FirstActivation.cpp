@@ -29,22 +29,22 @@ private:
 } // namespace
 
 FirstActivation::FirstActivation(QWidget& window, std::function<void()> steps)
-    : QObject(&window), steps(std::move(steps))
+    : QObject(&window), steps_(std::move(steps))
 {
 }
 
 void FirstActivation::activated()
 {
-    if (!stepsPending || running)
+    if (!stepsPending_ || running_)
         return; // a box opened by the steps hands the activation back while they run
-    if (failed && !retryAllowed)
+    if (failed_ && !retryAllowed_)
         return;
-    RunningMark mark(running);
-    retryAllowed = false;
-    failed = true; // until the steps have run to their end
-    steps();
-    failed = false;
-    stepsPending = false;
+    RunningMark mark(running_);
+    retryAllowed_ = false;
+    failed_ = true; // until the steps have run to their end
+    steps_();
+    failed_ = false;
+    stepsPending_ = false;
 }
 
 void FirstActivation::watch(const QEvent& event)
@@ -55,20 +55,20 @@ void FirstActivation::watch(const QEvent& event)
         break;
     case QEvent::WindowDeactivate:
         // The error box itself takes the activation away too; only leaving the program counts.
-        if (failed && stepsPending && !QApplication::activeWindow() &&
+        if (failed_ && stepsPending_ && !QApplication::activeWindow() &&
             !QApplication::activeModalWidget())
-            retryAllowed = true;
+            retryAllowed_ = true;
         break;
     case QEvent::Show:
-        if (firstShowSeen)
+        if (firstShowSeen_)
             break;
-        firstShowSeen = true;
+        firstShowSeen_ = true;
         // A desktop without a window manager (or one that refuses new windows the focus)
         // never activates the window; the remembered state must be applied all the same.
         // Window managers activate a new window within milliseconds, so this only steps in
         // where none will.
         QTimer::singleShot(kUnactivatedStartMs, this, [this] {
-            if (stepsPending && !failed)
+            if (stepsPending_ && !failed_)
                 runGuarded([this] { activated(); });
         });
         break;

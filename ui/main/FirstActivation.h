@@ -21,7 +21,7 @@ class FirstActivation : public QObject
 public:
     FirstActivation(QWidget& window, std::function<void()> steps);
 
-    bool pending() const { return stepsPending; }
+    bool pending() const { return stepsPending_; }
     // Runs the steps unless they ran, are running now, or failed and may not retry yet.
     // An error they throw goes on to the caller, and leaves them pending.
     void activated();
@@ -29,12 +29,12 @@ public:
     void watch(const QEvent& event);
 
 private:
-    std::function<void()> steps;
-    bool stepsPending = true;
-    bool running = false;
-    bool failed = false;
-    bool retryAllowed = false;
-    bool firstShowSeen = false;
+    std::function<void()> steps_;
+    bool stepsPending_ = true;
+    bool running_ = false;
+    bool failed_ = false;
+    bool retryAllowed_ = false;
+    bool firstShowSeen_ = false;
 };
 
 } // namespace glyphwell

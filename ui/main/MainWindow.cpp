@@ -61,12 +61,12 @@ Button* glyphButton(QWidget* parent, const char* name, const QString& glyph, con
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MainForm"));
-    firstActivation = new FirstActivation(*this, [this] { runFirstActivation(); });
+    firstActivation_ = new FirstActivation(*this, [this] { runFirstActivation(); });
     setMainWindow(this);
     createControls();
     createMenus();
     sizeToDesign();
-    frameQuestion = std::make_unique<FrameMarginsQuestion>(this);
+    frameQuestion_ = std::make_unique<FrameMarginsQuestion>(this);
     connectFontListCommands();
     connectFormatCommands();
     connectRichTextCommands();
@@ -91,48 +91,49 @@ MainWindow::~MainWindow()
 
 bool MainWindow::firstActivationPending() const
 {
-    return firstActivation->pending();
+    return firstActivation_->pending();
 }
 
 const SymbolFormat& MainWindow::symbolFormat() const
 {
-    return symbolGrid->format();
+    return symbolGrid_->format();
 }
 
 int MainWindow::selectedCode() const
 {
-    return symbolGrid->selectedCode();
+    return symbolGrid_->selectedCode();
 }
 
 void MainWindow::createControls()
 {
-    setWindowTitle(QString::fromStdString(productInfo().Name));
+    setWindowTitle(QString::fromStdString(productInfo().name));
     QFont windowFont(installedFamily(QStringLiteral("Arial")));
     windowFont.setPixelSize(designScaled(11));
     setFont(windowFont);
 
     auto* client = named(new QWidget(this), "ClientArea");
     setCentralWidget(client);
-    topStrip = named(new QWidget(client), "TopStrip");
-    createTopStrip(topStrip);
-    rightColumn = named(new QWidget(client), "Panel5");
-    createRightColumn(rightColumn);
-    symbolGrid = new SymbolListBox(client);
-    symbolGrid->setFormat(SymbolFormat{});
-    symbolGrid->setColumnCount(21);
+    topStrip_ = named(new QWidget(client), "TopStrip");
+    createTopStrip(topStrip_);
+    rightColumn_ = named(new QWidget(client), "Panel5");
+    createRightColumn(rightColumn_);
+    symbolGrid_ = new SymbolListBox(client);
+    symbolGrid_->setFormat(SymbolFormat{});
+    symbolGrid_->setColumnCount(21);
     createComposeStrip(client);
     createUnicodeStatusLine();
 
-    connect(symbolGrid, &SymbolListBox::userSelected, this,
+    connect(symbolGrid_, &SymbolListBox::userSelected, this,
             [this] { guarded(&MainWindow::refreshSelection); });
-    connect(exitButton, &QPushButton::clicked, this, [this] { guarded(&MainWindow::exitProgram); });
+    connect(exitButton_, &QPushButton::clicked, this,
+            [this] { guarded(&MainWindow::exitProgram); });
 }
 
 void MainWindow::sizeToDesign()
 {
     QWidget* client = centralWidget();
     client->setFixedSize(designScaled(kClientWidth),
-                         designScaled(kClientHeight) + composeStrip->height());
+                         designScaled(kClientHeight) + composeStrip_->height());
     layoutClientArea();
     adjustSize();
     client->setMinimumSize(0, 0);
@@ -141,86 +142,87 @@ void MainWindow::sizeToDesign()
 
 void MainWindow::createTopStrip(QWidget* strip)
 {
-    fontBox = named(new QComboBox(strip), "SymbolSets");
-    fontBox->setGeometry(designRect(10, 28, 228, 22));
-    fontBox->setToolTip(QStringLiteral("Select a symbol font set"));
-    fontBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    fontBox->setMinimumContentsLength(1);
+    fontBox_ = named(new QComboBox(strip), "SymbolSets");
+    fontBox_->setGeometry(designRect(10, 28, 228, 22));
+    fontBox_->setToolTip(QStringLiteral("Select a symbol font set"));
+    fontBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    fontBox_->setMinimumContentsLength(1);
 
-    keystrokeLabel = named(new QLabel(QStringLiteral("Keystroke"), strip), "Keystroke");
-    keystrokeLabel->setTextFormat(Qt::PlainText);
-    keystrokeLabel->move(designScaled(270), designScaled(6));
-    keystrokeLabel->setToolTip(QStringLiteral("This is the keystroke for the current character"));
-    keystrokeLabel->adjustSize();
+    keystrokeLabel_ = named(new QLabel(QStringLiteral("Keystroke"), strip), "Keystroke");
+    keystrokeLabel_->setTextFormat(Qt::PlainText);
+    keystrokeLabel_->move(designScaled(270), designScaled(6));
+    keystrokeLabel_->setToolTip(QStringLiteral("This is the keystroke for the current character"));
+    keystrokeLabel_->adjustSize();
 
-    colorButton = glyphButton<ColorButton>(strip, "DFSColorButton1", QString(),
-                                           QStringLiteral("Set the symbol color"),
-                                           designRect(257, 28, 55, 25));
-    boldButton = glyphButton(strip, "BoldButton", QStringLiteral("B"),
-                             QStringLiteral("Toggle Bold on/off"), designRect(331, 28, 25, 25));
-    boldButton->setCheckable(true);
-    QFont bold = boldButton->font();
+    colorButton_ = glyphButton<ColorButton>(strip, "DFSColorButton1", QString(),
+                                            QStringLiteral("Set the symbol color"),
+                                            designRect(257, 28, 55, 25));
+    boldButton_ = glyphButton(strip, "BoldButton", QStringLiteral("B"),
+                              QStringLiteral("Toggle Bold on/off"), designRect(331, 28, 25, 25));
+    boldButton_->setCheckable(true);
+    QFont bold = boldButton_->font();
     bold.setBold(true);
-    boldButton->setFont(bold);
-    italicButton = glyphButton(strip, "ItalicButton", QStringLiteral("I"),
-                               QStringLiteral("Toggle Btalic on/off"), designRect(360, 28, 25, 25));
-    italicButton->setCheckable(true);
-    QFont italic = italicButton->font();
+    boldButton_->setFont(bold);
+    italicButton_ =
+        glyphButton(strip, "ItalicButton", QStringLiteral("I"),
+                    QStringLiteral("Toggle Btalic on/off"), designRect(360, 28, 25, 25));
+    italicButton_->setCheckable(true);
+    QFont italic = italicButton_->font();
     italic.setItalic(true);
-    italicButton->setFont(italic);
+    italicButton_->setFont(italic);
 
-    fontSizeLabel = named(new QLabel(QStringLiteral("Font Size:"), strip), "FontSizeLabel");
-    fontSizeLabel->move(designScaled(402), designScaled(6));
-    fontSizeLabel->adjustSize();
+    fontSizeLabel_ = named(new QLabel(QStringLiteral("Font Size:"), strip), "FontSizeLabel");
+    fontSizeLabel_->move(designScaled(402), designScaled(6));
+    fontSizeLabel_->adjustSize();
 
-    smallerButton = glyphButton<AutoRepeatButton>(
+    smallerButton_ = glyphButton<AutoRepeatButton>(
         strip, "RptSpeedButton1", QStringLiteral("\u25BC"),
         QStringLiteral("Make the display font smaller"), designRect(405, 28, 25, 25));
-    largerButton = glyphButton<AutoRepeatButton>(strip, "RptSpeedButton2", QStringLiteral("\u25B2"),
-                                                 QStringLiteral("Make the display font larger"),
-                                                 designRect(437, 28, 25, 25));
-    defaultSizeButton = glyphButton(strip, "PSpeedButton1", QStringLiteral("\u25CF"),
-                                    QStringLiteral("Set the display font to its default size"),
-                                    designRect(469, 28, 25, 25));
+    largerButton_ = glyphButton<AutoRepeatButton>(
+        strip, "RptSpeedButton2", QStringLiteral("\u25B2"),
+        QStringLiteral("Make the display font larger"), designRect(437, 28, 25, 25));
+    defaultSizeButton_ = glyphButton(strip, "PSpeedButton1", QStringLiteral("\u25CF"),
+                                     QStringLiteral("Set the display font to its default size"),
+                                     designRect(469, 28, 25, 25));
 }
 
 void MainWindow::createRightColumn(QWidget* column)
 {
-    previewFrame = named(new QFrame(column), "Panel6");
-    previewFrame->setGeometry(designRect(6, 1, 96, 96));
-    previewFrame->setFrameShape(QFrame::Box);
-    previewFrame->setLineWidth(1);
-    previewFrame->setAutoFillBackground(true);
-    QPalette white = previewFrame->palette();
+    previewFrame_ = named(new QFrame(column), "Panel6");
+    previewFrame_->setGeometry(designRect(6, 1, 96, 96));
+    previewFrame_->setFrameShape(QFrame::Box);
+    previewFrame_->setLineWidth(1);
+    previewFrame_->setAutoFillBackground(true);
+    QPalette white = previewFrame_->palette();
     white.setColor(QPalette::Window, Qt::white);
-    previewFrame->setPalette(white);
+    previewFrame_->setPalette(white);
 
-    bigPreview = named(new QLabel(QStringLiteral("J"), previewFrame), "BigPreview");
-    bigPreview->setGeometry(1, 1, designScaled(96) - 2, designScaled(96) - 2);
-    bigPreview->setTextFormat(Qt::PlainText);
-    bigPreview->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    bigPreview->setFont(symbolFontWithPixelHeight(SymbolFormat{}, designScaled(kPreviewPixels)));
-    standInCaption = named(new QLabel(previewFrame), "StandInCaption");
+    bigPreview_ = named(new QLabel(QStringLiteral("J"), previewFrame_), "BigPreview");
+    bigPreview_->setGeometry(1, 1, designScaled(96) - 2, designScaled(96) - 2);
+    bigPreview_->setTextFormat(Qt::PlainText);
+    bigPreview_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    bigPreview_->setFont(symbolFontWithPixelHeight(SymbolFormat{}, designScaled(kPreviewPixels)));
+    standInCaption_ = named(new QLabel(previewFrame_), "StandInCaption");
     // Three lines of small print at the frame's foot; the stand-in above is drawn smaller.
-    standInCaption->setGeometry(2, designScaled(96) - designScaled(35), designScaled(96) - 4,
-                                designScaled(34));
-    standInCaption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    standInCaption->setWordWrap(true);
-    QFont captionFont = standInCaption->font();
+    standInCaption_->setGeometry(2, designScaled(96) - designScaled(35), designScaled(96) - 4,
+                                 designScaled(34));
+    standInCaption_->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    standInCaption_->setWordWrap(true);
+    QFont captionFont = standInCaption_->font();
     captionFont.setPixelSize(designScaled(9));
-    standInCaption->setFont(captionFont);
-    QPalette captionInk = standInCaption->palette();
+    standInCaption_->setFont(captionFont);
+    QPalette captionInk = standInCaption_->palette();
     captionInk.setColor(QPalette::WindowText, QColor(0x44, 0x44, 0x44)); // on the white ground
-    standInCaption->setPalette(captionInk);
-    standInCaption->hide();
+    standInCaption_->setPalette(captionInk);
+    standInCaption_->hide();
 
-    minimizeToTrayCheckBox =
+    minimizeToTrayCheckBox_ =
         named(new QCheckBox(QStringLiteral("Minimize to Tray"), column), "MinTray");
-    minimizeToTrayCheckBox->setGeometry(designRect(6, 98, 109, 17));
-    allFontsCheckBox =
+    minimizeToTrayCheckBox_->setGeometry(designRect(6, 98, 109, 17));
+    allFontsCheckBox_ =
         named(new QCheckBox(QStringLiteral("ALL Fonts"), column), "WhichFontsbutton");
-    allFontsCheckBox->setGeometry(designRect(8, 118, 97, 17));
-    allFontsCheckBox->setToolTip(QStringLiteral("Check to show ALL (not just symbol) fonts"));
+    allFontsCheckBox_->setGeometry(designRect(8, 118, 97, 17));
+    allFontsCheckBox_->setToolTip(QStringLiteral("Check to show ALL (not just symbol) fonts"));
 
     auto push = [column](const char* name, const QString& caption, const QString& hint,
                          QRect place) {
@@ -229,19 +231,19 @@ void MainWindow::createRightColumn(QWidget* column)
         button->setGeometry(place);
         return button;
     };
-    copyTextButton = push(
+    copyTextButton_ = push(
         "CopyCharButton", QStringLiteral("Copy as &Text"),
         QStringLiteral("Copy the selected symbol to the clipboard  (as Rich Text Format - RTF)"),
         designRect(6, 174, 96, 27));
-    copyPictureButton = push(
+    copyPictureButton_ = push(
         "CopyWMFButton", QStringLiteral("Copy as &WMF"),
         QStringLiteral("Copy the selected symbol to the clipboard as a Windows Metafile (WMF)"),
         designRect(6, 208, 96, 27));
-    exitButton = push("Button1", QStringLiteral("E&xit"), QStringLiteral("Click to exit"),
-                      designRect(6, 238, 96, 27));
-    minimizeButton = push("Minimizebutton", QStringLiteral("Minimize"),
-                          QStringLiteral("Minimize Glyphwell"), designRect(6, 268, 96, 27));
-    minimizeButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarMinButton));
+    exitButton_ = push("Button1", QStringLiteral("E&xit"), QStringLiteral("Click to exit"),
+                       designRect(6, 238, 96, 27));
+    minimizeButton_ = push("Minimizebutton", QStringLiteral("Minimize"),
+                           QStringLiteral("Minimize Glyphwell"), designRect(6, 268, 96, 27));
+    minimizeButton_->setIcon(style()->standardIcon(QStyle::SP_TitleBarMinButton));
 }
 
 void MainWindow::createMenus()
@@ -252,34 +254,35 @@ void MainWindow::createMenus()
         action->setEnabled(false); // each concern enables its own commands when it wires them
         return action;
     };
-    fileMenu = named(menuBar()->addMenu(QStringLiteral("File")), "File1");
-    saveWmfAction = item(fileMenu, "SaveSymbolasWMF1", "Save Symbol as WMF");
-    saveBmpAction = item(fileMenu, "SaveSymbolasBMP1", "Save Symbol as BMP");
-    saveSvgAction = item(fileMenu, "SaveSymbolasSVG1", "Save Symbol as SVG...");
-    savePngAction = item(fileMenu, "SaveSymbolasPNG1", "Save Symbol as PNG...");
-    fileMenu->addSeparator();
-    convertDocumentAction = fileMenu->addAction(tr("Convert Document to Unicode…"));
-    convertDocumentAction->setObjectName(QStringLiteral("ConvertDocumenttoUnicode1"));
-    fileMenu->addSeparator();
-    printAction = item(fileMenu, "PrintSymbolSet1", "Print Symbol Set");
-    fileMenu->addSeparator();
-    exitAction = item(fileMenu, "Exit1", "Exit");
-    wire(exitAction, &MainWindow::exitProgram);
+    fileMenu_ = named(menuBar()->addMenu(QStringLiteral("File")), "File1");
+    saveWmfAction_ = item(fileMenu_, "SaveSymbolasWMF1", "Save Symbol as WMF");
+    saveBmpAction_ = item(fileMenu_, "SaveSymbolasBMP1", "Save Symbol as BMP");
+    saveSvgAction_ = item(fileMenu_, "SaveSymbolasSVG1", "Save Symbol as SVG...");
+    savePngAction_ = item(fileMenu_, "SaveSymbolasPNG1", "Save Symbol as PNG...");
+    fileMenu_->addSeparator();
+    convertDocumentAction_ = fileMenu_->addAction(tr("Convert Document to Unicode…"));
+    convertDocumentAction_->setObjectName(QStringLiteral("ConvertDocumenttoUnicode1"));
+    fileMenu_->addSeparator();
+    printAction_ = item(fileMenu_, "PrintSymbolSet1", "Print Symbol Set");
+    fileMenu_->addSeparator();
+    exitAction_ = item(fileMenu_, "Exit1", "Exit");
+    wire(exitAction_, &MainWindow::exitProgram);
 
-    copyMenu = named(menuBar()->addMenu(QStringLiteral("Copy")), "Copy1");
-    copyTextAction = item(copyMenu, "ToClipboardasRTFText1", "To Clipboard as RTF Text");
-    copyPictureAction = item(copyMenu, "ToClipboardasWMF1", "To Clipboard as WMF");
-    asCodeMenu = named(copyMenu->addMenu(QStringLiteral("As Code")), "AsCode1");
+    copyMenu_ = named(menuBar()->addMenu(QStringLiteral("Copy")), "Copy1");
+    copyTextAction_ = item(copyMenu_, "ToClipboardasRTFText1", "To Clipboard as RTF Text");
+    copyPictureAction_ = item(copyMenu_, "ToClipboardasWMF1", "To Clipboard as WMF");
+    asCodeMenu_ = named(copyMenu_->addMenu(QStringLiteral("As Code")), "AsCode1");
 
-    helpMenu = named(menuBar()->addMenu(QStringLiteral("Help")), "Help1");
-    contentsAction = item(helpMenu, "Contents1", "Contents");
-    aboutAction = item(helpMenu, "About1", "About");
-    supportAction = item(helpMenu, "TechnicalSupport1", "Technical Support");
-    faqAction = item(helpMenu, "ConfigurationInformation2", "Frequently Asked Questions (FAQ)");
-    helpMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
-    configurationAction = item(helpMenu, "ConfigurationInformation1", "Configuration Information");
-    webPageAction = item(helpMenu, "GotoTarnwickSoftwareWebPage1",
-                         "More Great Software at Tarnwick Software Web Page!");
+    helpMenu_ = named(menuBar()->addMenu(QStringLiteral("Help")), "Help1");
+    contentsAction_ = item(helpMenu_, "Contents1", "Contents");
+    aboutAction_ = item(helpMenu_, "About1", "About");
+    supportAction_ = item(helpMenu_, "TechnicalSupport1", "Technical Support");
+    faqAction_ = item(helpMenu_, "ConfigurationInformation2", "Frequently Asked Questions (FAQ)");
+    helpMenu_->addSeparator()->setObjectName(QStringLiteral("N1"));
+    configurationAction_ =
+        item(helpMenu_, "ConfigurationInformation1", "Configuration Information");
+    webPageAction_ = item(helpMenu_, "GotoTarnwickSoftwareWebPage1",
+                          "More Great Software at Tarnwick Software Web Page!");
 
     // The menus have no mnemonics; F10 opens the first one on its first item, as elsewhere on
     // the desktop.
@@ -287,8 +290,8 @@ void MainWindow::createMenus()
     menuKey->setObjectName(QStringLiteral("MenuKey"));
     menuKey->setContext(Qt::WindowShortcut);
     connect(menuKey, &QShortcut::activated, this, [this] {
-        menuBar()->setActiveAction(fileMenu->menuAction());
-        fileMenu->setActiveAction(fileMenu->actions().value(0));
+        menuBar()->setActiveAction(fileMenu_->menuAction());
+        fileMenu_->setActiveAction(fileMenu_->actions().value(0));
     });
 }
 
@@ -306,18 +309,18 @@ void MainWindow::guarded(void (MainWindow::*handler)())
 void MainWindow::layoutClientArea()
 {
     QWidget* client = centralWidget();
-    if (!composeStrip)
+    if (!composeStrip_)
         return; // still being built
     const int width = client->width();
     const int height = client->height();
     const int margin = designScaled(kMargin);
     const int strip = designScaled(kTopStripHeight);
     const int column = designScaled(kRightColumnWidth);
-    topStrip->setGeometry(0, 0, width, strip);
-    const int areaHeight = std::max(0, height - composeStrip->height() - strip - 2 * margin);
-    rightColumn->setGeometry(width - margin - column, strip + margin, column, areaHeight);
-    symbolGrid->setGeometry(margin, strip + margin, std::max(0, width - 2 * margin - column),
-                            areaHeight);
+    topStrip_->setGeometry(0, 0, width, strip);
+    const int areaHeight = std::max(0, height - composeStrip_->height() - strip - 2 * margin);
+    rightColumn_->setGeometry(width - margin - column, strip + margin, column, areaHeight);
+    symbolGrid_->setGeometry(margin, strip + margin, std::max(0, width - 2 * margin - column),
+                             areaHeight);
     layoutComposeStrip();
 }
 
@@ -329,21 +332,21 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 
 void MainWindow::startUp()
 {
-    designWidthPixels = width();
-    designHeightPixels = height();
+    designWidthPixels_ = width();
+    designHeightPixels_ = height();
     // The window never shrinks below its size at creation; it may grow and maximise. The
     // layout would put its own minimum (no more than the menu bar) in place of this one each
     // time it is activated, and that minimum is what the window manager is told.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
-    setMinimumSize(designWidthPixels, designHeightPixels);
+    setMinimumSize(designWidthPixels_, designHeightPixels_);
     loadWindowPlacement();
 }
 
 bool MainWindow::event(QEvent* event)
 {
     watchWindowEvent(event);
-    if (firstActivation) // the window hears of its own children while it is built
-        firstActivation->watch(*event);
+    if (firstActivation_) // the window hears of its own children while it is built
+        firstActivation_->watch(*event);
     return QMainWindow::event(event);
 }
 
@@ -357,11 +360,11 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // A failed save at closing is reported but never keeps the program from ending. When the
     // session's end or a signal closes the window, nobody is there to answer a box, and the
     // report goes to standard error.
-    if (closingForShutdown) {
+    if (closingForShutdown_) {
         try {
             saveAtClose();
         } catch (const std::exception& error) {
-            std::cerr << productInfo().Name << ": " << error.what() << ".\n";
+            std::cerr << productInfo().name << ": " << error.what() << ".\n";
         }
     } else {
         guarded(&MainWindow::saveAtClose);
@@ -387,23 +390,23 @@ void MainWindow::refreshSelection()
 
 void MainWindow::showPreviewAndKeystroke()
 {
-    const int code = symbolGrid->selectedCode();
+    const int code = symbolGrid_->selectedCode();
     if (code < 0)
         return;
-    keystrokeLabel->setText(fromWindows1252(keystrokeText(code)));
-    keystrokeLabel->adjustSize();
+    keystrokeLabel_->setText(fromWindows1252(keystrokeText(code)));
+    keystrokeLabel_->adjustSize();
 
-    const SymbolFormat& format = symbolGrid->format();
-    lastPreviewFormat = format;
-    lastPreviewCode = code;
+    const SymbolFormat& format = symbolGrid_->format();
+    lastPreviewFormat_ = format;
+    lastPreviewCode_ = code;
     const int index = indexOfCode(code);
     QFont font = symbolFontWithPixelHeight(format, designScaled(kPreviewPixels));
-    QColor ink = QColor::fromRgb(format.Color);
-    QString text = symbolGrid->itemText(index);
+    QColor ink = QColor::fromRgb(format.color);
+    QString text = symbolGrid_->itemText(index);
     QString caption;
-    if (!symbolGrid->hasGlyph(index)) {
-        const QString family = QString::fromStdString(format.FontName);
-        const std::optional<SymbolListBox::StandIn> standIn = symbolGrid->standIn(index);
+    if (!symbolGrid_->hasGlyph(index)) {
+        const QString family = QString::fromStdString(format.fontName);
+        const std::optional<SymbolListBox::StandIn> standIn = symbolGrid_->standIn(index);
         if (standIn) {
             font.setFamily(standIn->family);
             font.setPixelSize(designScaled(kPreviewPixels) * 5 / 8);
@@ -416,16 +419,16 @@ void MainWindow::showPreviewAndKeystroke()
             caption = QStringLiteral("This copy of %1 has no glyph").arg(family);
         }
     }
-    bigPreview->setFont(font);
-    QPalette palette = bigPreview->palette();
+    bigPreview_->setFont(font);
+    QPalette palette = bigPreview_->palette();
     palette.setColor(QPalette::WindowText, ink);
-    bigPreview->setPalette(palette);
-    bigPreview->setText(text);
+    bigPreview_->setPalette(palette);
+    bigPreview_->setText(text);
     // The frame holds the start of the sentence; the rest is in the status line's own words.
-    standInCaption->setText(caption.section(QLatin1Char(':'), 0, 0));
-    standInCaption->setToolTip(caption);
-    standInCaption->setAccessibleName(caption);
-    standInCaption->setVisible(!caption.isEmpty());
+    standInCaption_->setText(caption.section(QLatin1Char(':'), 0, 0));
+    standInCaption_->setToolTip(caption);
+    standInCaption_->setAccessibleName(caption);
+    standInCaption_->setVisible(!caption.isEmpty());
 }
 
 } // namespace glyphwell

@@ -55,20 +55,20 @@ public:
 
     // What the program, the tests and the benchmarks may ask of the window. Everything else
     // is reached through its controls, menus and keys.
-    SymbolListBox* symbolList() const { return symbolGrid; }
+    SymbolListBox* symbolList() const { return symbolGrid_; }
     const SymbolFormat& symbolFormat() const;
     int selectedCode() const;
-    int designWidth() const { return designWidthPixels; }
-    int designHeight() const { return designHeightPixels; }
+    int designWidth() const { return designWidthPixels_; }
+    int designHeight() const { return designHeightPixels_; }
     bool firstActivationPending() const;
 
     // The show state the launcher asked for (7: minimised); read by the first activation.
-    void setStartupShowState(int showState) { startupShow = showState; }
+    void setStartupShowState(int showState) { startupShow_ = showState; }
 
     // The in-memory copy of the remembered settings. The font list and the tray options
     // change their own two values here; the first three are taken from the grid at each save.
-    RememberedSettings& rememberedSettings() { return remembered; }
-    const RememberedSettings& rememberedSettings() const { return remembered; }
+    RememberedSettings& rememberedSettings() { return remembered_; }
+    const RememberedSettings& rememberedSettings() const { return remembered_; }
     void loadSettings();
     // Whether the settings file holds a selected cell (not so at a first start).
     bool selectionRemembered() const;
@@ -239,107 +239,107 @@ private:
 
     // The controls' object names are the program's design names; tests and tools find the
     // controls by them.
-    QWidget* topStrip = nullptr;
-    QComboBox* fontBox = nullptr;
-    QLabel* keystrokeLabel = nullptr;
-    ColorButton* colorButton = nullptr;
-    QToolButton* boldButton = nullptr;
-    QToolButton* italicButton = nullptr;
-    QLabel* fontSizeLabel = nullptr;
-    AutoRepeatButton* smallerButton = nullptr;
-    AutoRepeatButton* largerButton = nullptr;
-    QToolButton* defaultSizeButton = nullptr;
-    QWidget* rightColumn = nullptr;
-    QFrame* previewFrame = nullptr;
-    QLabel* bigPreview = nullptr;
-    QLabel* standInCaption = nullptr; // under the preview of a code this copy has no glyph for
-    QCheckBox* minimizeToTrayCheckBox = nullptr;
-    QCheckBox* allFontsCheckBox = nullptr;
-    QPushButton* copyTextButton = nullptr;
-    QPushButton* copyPictureButton = nullptr;
-    QPushButton* exitButton = nullptr;
-    QPushButton* minimizeButton = nullptr;
-    SymbolListBox* symbolGrid = nullptr;
-    UnicodeStatusLine* statusLine = nullptr;
+    QWidget* topStrip_ = nullptr;
+    QComboBox* fontBox_ = nullptr;
+    QLabel* keystrokeLabel_ = nullptr;
+    ColorButton* colorButton_ = nullptr;
+    QToolButton* boldButton_ = nullptr;
+    QToolButton* italicButton_ = nullptr;
+    QLabel* fontSizeLabel_ = nullptr;
+    AutoRepeatButton* smallerButton_ = nullptr;
+    AutoRepeatButton* largerButton_ = nullptr;
+    QToolButton* defaultSizeButton_ = nullptr;
+    QWidget* rightColumn_ = nullptr;
+    QFrame* previewFrame_ = nullptr;
+    QLabel* bigPreview_ = nullptr;
+    QLabel* standInCaption_ = nullptr; // under the preview of a code this copy has no glyph for
+    QCheckBox* minimizeToTrayCheckBox_ = nullptr;
+    QCheckBox* allFontsCheckBox_ = nullptr;
+    QPushButton* copyTextButton_ = nullptr;
+    QPushButton* copyPictureButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+    QPushButton* minimizeButton_ = nullptr;
+    SymbolListBox* symbolGrid_ = nullptr;
+    UnicodeStatusLine* statusLine_ = nullptr;
 
-    QMenu* fileMenu = nullptr;
-    QMenu* copyMenu = nullptr;
-    QMenu* helpMenu = nullptr;
-    QAction* saveWmfAction = nullptr;
-    QAction* saveBmpAction = nullptr;
-    QAction* saveSvgAction = nullptr;
-    QAction* savePngAction = nullptr;
-    QAction* convertDocumentAction = nullptr;
-    QAction* printAction = nullptr;
-    QAction* exitAction = nullptr;
-    QAction* copyTextAction = nullptr;
-    QAction* copyPictureAction = nullptr;
-    QAction* copyUnicodeAction = nullptr;
-    QMenu* asCodeMenu = nullptr;
-    QAction* contentsAction = nullptr;
-    QAction* aboutAction = nullptr;
-    QAction* supportAction = nullptr;
-    QAction* faqAction = nullptr;
-    QAction* configurationAction = nullptr;
-    QAction* webPageAction = nullptr;
-    QAction* findSymbolAction = nullptr;
-    QMenu* recentMenu = nullptr;
-    QMenu* favouritesMenu = nullptr;
-    QAction* favouriteAction = nullptr;
-    QLabel* favouriteStar = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* copyMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QAction* saveWmfAction_ = nullptr;
+    QAction* saveBmpAction_ = nullptr;
+    QAction* saveSvgAction_ = nullptr;
+    QAction* savePngAction_ = nullptr;
+    QAction* convertDocumentAction_ = nullptr;
+    QAction* printAction_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    QAction* copyTextAction_ = nullptr;
+    QAction* copyPictureAction_ = nullptr;
+    QAction* copyUnicodeAction_ = nullptr;
+    QMenu* asCodeMenu_ = nullptr;
+    QAction* contentsAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+    QAction* supportAction_ = nullptr;
+    QAction* faqAction_ = nullptr;
+    QAction* configurationAction_ = nullptr;
+    QAction* webPageAction_ = nullptr;
+    QAction* findSymbolAction_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    QMenu* favouritesMenu_ = nullptr;
+    QAction* favouriteAction_ = nullptr;
+    QLabel* favouriteStar_ = nullptr;
     // Under the grid: the characters to copy, with their copy and clear buttons.
-    QWidget* composeStrip = nullptr;
-    QLabel* composeLabel = nullptr;
-    CharactersToCopyLine* composeLine = nullptr;
-    QPushButton* copyCharactersButton = nullptr;
-    QPushButton* clearCharactersButton = nullptr;
-    QAction* addToCharactersAction = nullptr;
-    QAction* copyCharactersAction = nullptr;
-    QAction* copyCharactersUnicodeAction = nullptr;
-    QMenu* gridMenu = nullptr;
+    QWidget* composeStrip_ = nullptr;
+    QLabel* composeLabel_ = nullptr;
+    CharactersToCopyLine* composeLine_ = nullptr;
+    QPushButton* copyCharactersButton_ = nullptr;
+    QPushButton* clearCharactersButton_ = nullptr;
+    QAction* addToCharactersAction_ = nullptr;
+    QAction* copyCharactersAction_ = nullptr;
+    QAction* copyCharactersUnicodeAction_ = nullptr;
+    QMenu* gridMenu_ = nullptr;
 
     // Asked of the window manager as the window is built, answered when it is placed.
-    std::unique_ptr<FrameMarginsQuestion> frameQuestion;
-    int designWidthPixels = 0;
-    int designHeightPixels = 0;
+    std::unique_ptr<FrameMarginsQuestion> frameQuestion_;
+    int designWidthPixels_ = 0;
+    int designHeightPixels_ = 0;
 
-    RememberedSettings remembered;
-    QStringListModel* fontListModel = nullptr;
+    RememberedSettings remembered_;
+    QStringListModel* fontListModel_ = nullptr;
 
     // The one-symbol document: never shown, read-only except while it is rebuilt.
-    SymbolDocument symbolDocument;
+    SymbolDocument symbolDocument_;
 
     // What the last refresh showed of the Unicode equivalent, which the copy writes.
-    UnicodeStatus lastUnicodeStatus;
-    SymbolFormat lastUnicodeFormat;
+    UnicodeStatus lastUnicodeStatus_;
+    SymbolFormat lastUnicodeFormat_;
 
-    SaveFileDialog saveWmfDialog{
+    SaveFileDialog saveWmfDialog_{
         QStringLiteral("Windows Metafile (*.WMF)"), QStringLiteral("WMF"), {}};
-    SaveFileDialog saveBmpDialog{
+    SaveFileDialog saveBmpDialog_{
         QStringLiteral("Windows Bitmap (*.BMP)"), QStringLiteral("BMP"), {}};
-    SaveFileDialog saveSvgDialog{
+    SaveFileDialog saveSvgDialog_{
         QStringLiteral("Scalable Vector Graphics (*.svg)"), QStringLiteral("svg"), {}};
-    SaveFileDialog savePngDialog{
+    SaveFileDialog savePngDialog_{
         QStringLiteral("Portable Network Graphics (*.png)"), QStringLiteral("png"), {}};
 
     // The find window is made on first use, so start-up builds nothing of it.
-    QPointer<FindSymbolWindow> findWindow;
+    QPointer<FindSymbolWindow> findWindow_;
     // The favourites as last read from the settings file: the star and the menu show them.
-    std::vector<FormattedSymbol> favourites;
+    std::vector<FormattedSymbol> favourites_;
 
     // Where a press on the preview began a possible drag, and the symbol the preview shows:
     // that of the last refresh.
-    QPoint previewPressedAt{-1, -1};
-    SymbolFormat lastPreviewFormat;
-    int lastPreviewCode = -1;
+    QPoint previewPressedAt_{-1, -1};
+    SymbolFormat lastPreviewFormat_;
+    int lastPreviewCode_ = -1;
 
-    TrayMinimizer* tray = nullptr;
+    TrayMinimizer* tray_ = nullptr;
     // Set while the session's end or a termination signal closes the window.
-    bool closingForShutdown = false;
-    bool windowClosed = false;
+    bool closingForShutdown_ = false;
+    bool windowClosed_ = false;
 
-    int startupShow = 1;
-    FirstActivation* firstActivation = nullptr;
+    int startupShow_ = 1;
+    FirstActivation* firstActivation_ = nullptr;
 };
 
 } // namespace glyphwell

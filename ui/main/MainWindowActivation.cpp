@@ -13,20 +13,20 @@ void MainWindow::runFirstActivation()
     loadSettings();
     // The font list's own save takes the grid's design size into the settings, so the
     // remembered size is held aside and applied afterwards.
-    const int rememberedSize = rememberedSettings().GlobalLastFontSize;
+    const int rememberedSize = rememberedSettings().globalLastFontSize;
     const bool firstStart = !selectionRemembered(); // before the font list's save writes one
-    loadFontList(rememberedSettings().GlobalAllFonts, firstStart);
-    const int selected = symbolGrid->selectedIndex();
-    symbolGrid->setSize(rememberedSize);
+    loadFontList(rememberedSettings().globalAllFonts, firstStart);
+    const int selected = symbolGrid_->selectedIndex();
+    symbolGrid_->setSize(rememberedSize);
     setGridColumns();
-    symbolGrid->setSelectedIndex(selected);
+    symbolGrid_->setSelectedIndex(selected);
     refreshSelection();
-    minimizeToTrayCheckBox->setChecked(rememberedSettings().MinimizeToTray);
+    minimizeToTrayCheckBox_->setChecked(rememberedSettings().minimizeToTray);
     minimizeToTrayChanged();
-    if (showStateMinimizes(startupShow)) {
-        if (rememberedSettings().MinimizeToTray)
-            tray->showIconIfAvailable();
-        tray->minimizeWindow(); // hides the taskbar entry too while the icon is in the tray
+    if (showStateMinimizes(startupShow_)) {
+        if (rememberedSettings().minimizeToTray)
+            tray_->showIconIfAvailable();
+        tray_->minimizeWindow(); // hides the taskbar entry too while the icon is in the tray
     } else {
         show();
         raise();

@@ -52,26 +52,26 @@ QString whyNone(CodeForm form, const QString& family, int code, bool symbolFont)
 
 void MainWindow::connectAsCodeCommands()
 {
-    asCodeMenu->setToolTipsVisible(true);
+    asCodeMenu_->setToolTipsVisible(true);
     for (const CodeItem& entry : kCodeItems) {
-        QAction* action = asCodeMenu->addAction(QString::fromLatin1(entry.caption));
+        QAction* action = asCodeMenu_->addAction(QString::fromLatin1(entry.caption));
         action->setObjectName(QString::fromLatin1(entry.name));
         action->setData(static_cast<int>(entry.form));
         action->setProperty(kCaption, action->text());
         connect(action, &QAction::triggered, this,
                 [this, action] { runGuarded([this, action] { copySymbolAsCode(action); }); });
     }
-    connect(asCodeMenu, &QMenu::aboutToShow, this,
+    connect(asCodeMenu_, &QMenu::aboutToShow, this,
             [this] { guarded(&MainWindow::fillAsCodeMenu); });
 }
 
 // Each item shows what it would copy, or is disabled with the reason in its hint.
 void MainWindow::fillAsCodeMenu()
 {
-    const QString family = QString::fromStdString(symbolFormat().FontName);
+    const QString family = QString::fromStdString(symbolFormat().fontName);
     const bool symbolFont = isSymbolFamily(family);
     const int code = selectedCode();
-    for (QAction* action : asCodeMenu->actions()) {
+    for (QAction* action : asCodeMenu_->actions()) {
         const auto form = static_cast<CodeForm>(action->data().toInt());
         const std::optional<QString> text =
             code >= kFirstCode ? symbolAsCode(form, family, code, symbolFont) : std::nullopt;
@@ -93,7 +93,7 @@ void MainWindow::copySymbolAsCode(QAction* item)
     const int code = selectedCode();
     if (code < kFirstCode)
         return;
-    const QString family = QString::fromStdString(symbolFormat().FontName);
+    const QString family = QString::fromStdString(symbolFormat().fontName);
     const std::optional<QString> text = symbolAsCode(static_cast<CodeForm>(item->data().toInt()),
                                                      family, code, isSymbolFamily(family));
     if (!text)

@@ -39,76 +39,76 @@ bool isSymbolFontName(const std::string& family)
 // Below the grid, across the window: the window grows by the strip's height.
 void MainWindow::createComposeStrip(QWidget* client)
 {
-    composeStrip = new QWidget(client);
-    composeStrip->setObjectName(QStringLiteral("CharactersToCopyStrip"));
-    composeStrip->setFixedHeight(designScaled(kComposeStripHeight));
-    composeLabel = new QLabel(tr("Characters to copy:"), composeStrip);
-    composeLabel->setObjectName(QStringLiteral("CharactersToCopyLabel"));
-    composeLine = new CharactersToCopyLine(composeStrip);
-    composeLine->setCaption([](const FormattedSymbol& symbol) { return recentCaption(symbol); });
-    composeLabel->setBuddy(composeLine);
-    copyCharactersButton = new QPushButton(tr("Copy"), composeStrip);
-    copyCharactersButton->setObjectName(QStringLiteral("CopyCharactersButton"));
-    copyCharactersButton->setToolTip(
+    composeStrip_ = new QWidget(client);
+    composeStrip_->setObjectName(QStringLiteral("CharactersToCopyStrip"));
+    composeStrip_->setFixedHeight(designScaled(kComposeStripHeight));
+    composeLabel_ = new QLabel(tr("Characters to copy:"), composeStrip_);
+    composeLabel_->setObjectName(QStringLiteral("CharactersToCopyLabel"));
+    composeLine_ = new CharactersToCopyLine(composeStrip_);
+    composeLine_->setCaption([](const FormattedSymbol& symbol) { return recentCaption(symbol); });
+    composeLabel_->setBuddy(composeLine_);
+    copyCharactersButton_ = new QPushButton(tr("Copy"), composeStrip_);
+    copyCharactersButton_->setObjectName(QStringLiteral("CopyCharactersButton"));
+    copyCharactersButton_->setToolTip(
         tr("Copy the characters to copy to the clipboard  (as Rich Text Format - RTF)"));
-    copyCharactersButton->setAccessibleName(tr("Copy the characters to copy"));
-    clearCharactersButton = new QPushButton(tr("Clear"), composeStrip);
-    clearCharactersButton->setObjectName(QStringLiteral("ClearCharactersButton"));
-    clearCharactersButton->setToolTip(tr("Remove every symbol from the characters to copy"));
-    clearCharactersButton->setAccessibleName(tr("Clear the characters to copy"));
+    copyCharactersButton_->setAccessibleName(tr("Copy the characters to copy"));
+    clearCharactersButton_ = new QPushButton(tr("Clear"), composeStrip_);
+    clearCharactersButton_->setObjectName(QStringLiteral("ClearCharactersButton"));
+    clearCharactersButton_->setToolTip(tr("Remove every symbol from the characters to copy"));
+    clearCharactersButton_->setAccessibleName(tr("Clear the characters to copy"));
 }
 
 void MainWindow::layoutComposeStrip()
 {
     QWidget* client = centralWidget();
     const int margin = designScaled(kMargin);
-    const int strip = composeStrip->height();
-    composeStrip->setGeometry(0, client->height() - strip, client->width(), strip);
+    const int strip = composeStrip_->height();
+    composeStrip_->setGeometry(0, client->height() - strip, client->width(), strip);
     const int column = client->width() - margin - designScaled(kRightColumnWidth);
     const int buttonTop = designScaled(3);
     const int buttonHeight = strip - 2 * buttonTop - designScaled(4);
-    composeLabel->adjustSize();
-    composeLabel->move(margin, (strip - designScaled(4) - composeLabel->height()) / 2);
-    const int lineLeft = margin + composeLabel->width() + designScaled(6);
-    composeLine->setGeometry(lineLeft, buttonTop, std::max(0, column - margin - lineLeft),
-                             buttonHeight);
-    copyCharactersButton->setGeometry(column + designScaled(6), buttonTop, designScaled(50),
-                                      buttonHeight);
-    clearCharactersButton->setGeometry(column + designScaled(58), buttonTop, designScaled(44),
+    composeLabel_->adjustSize();
+    composeLabel_->move(margin, (strip - designScaled(4) - composeLabel_->height()) / 2);
+    const int lineLeft = margin + composeLabel_->width() + designScaled(6);
+    composeLine_->setGeometry(lineLeft, buttonTop, std::max(0, column - margin - lineLeft),
+                              buttonHeight);
+    copyCharactersButton_->setGeometry(column + designScaled(6), buttonTop, designScaled(50),
                                        buttonHeight);
+    clearCharactersButton_->setGeometry(column + designScaled(58), buttonTop, designScaled(44),
+                                        buttonHeight);
 }
 
 void MainWindow::connectComposeCommands()
 {
-    addToCharactersAction = new QAction(tr("Add to Characters to Copy"), this);
-    addToCharactersAction->setObjectName(QStringLiteral("AddToCharactersToCopy1"));
-    addToCharactersAction->setShortcut(QKeySequence(Qt::Key_Insert));
-    addToCharactersAction->setShortcutContext(Qt::WidgetShortcut);
-    symbolGrid->addAction(addToCharactersAction);
-    wire(addToCharactersAction, &MainWindow::addToCharactersToCopy);
+    addToCharactersAction_ = new QAction(tr("Add to Characters to Copy"), this);
+    addToCharactersAction_->setObjectName(QStringLiteral("AddToCharactersToCopy1"));
+    addToCharactersAction_->setShortcut(QKeySequence(Qt::Key_Insert));
+    addToCharactersAction_->setShortcutContext(Qt::WidgetShortcut);
+    symbolGrid_->addAction(addToCharactersAction_);
+    wire(addToCharactersAction_, &MainWindow::addToCharactersToCopy);
 
-    gridMenu = new QMenu(this);
-    gridMenu->setObjectName(QStringLiteral("SymbolListMenu"));
-    gridMenu->addAction(addToCharactersAction);
-    symbolGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(symbolGrid, &QWidget::customContextMenuRequested, this,
+    gridMenu_ = new QMenu(this);
+    gridMenu_->setObjectName(QStringLiteral("SymbolListMenu"));
+    gridMenu_->addAction(addToCharactersAction_);
+    symbolGrid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(symbolGrid_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { showGridMenu(at); });
-    connect(symbolGrid, &SymbolListBox::itemMiddleClicked, this,
+    connect(symbolGrid_, &SymbolListBox::itemMiddleClicked, this,
             [this] { guarded(&MainWindow::addToCharactersToCopy); });
 
-    copyMenu->addSeparator();
-    copyCharactersAction = copyMenu->addAction(tr("Characters to Copy as Text"));
-    copyCharactersAction->setObjectName(QStringLiteral("CharactersToCopyasText1"));
-    wire(copyCharactersAction, &MainWindow::copyCharactersAsText);
-    copyCharactersUnicodeAction = copyMenu->addAction(tr("Characters to Copy as Unicode Text"));
-    copyCharactersUnicodeAction->setObjectName(QStringLiteral("CharactersToCopyasUnicodeText1"));
-    wire(copyCharactersUnicodeAction, &MainWindow::copyCharactersAsUnicode);
+    copyMenu_->addSeparator();
+    copyCharactersAction_ = copyMenu_->addAction(tr("Characters to Copy as Text"));
+    copyCharactersAction_->setObjectName(QStringLiteral("CharactersToCopyasText1"));
+    wire(copyCharactersAction_, &MainWindow::copyCharactersAsText);
+    copyCharactersUnicodeAction_ = copyMenu_->addAction(tr("Characters to Copy as Unicode Text"));
+    copyCharactersUnicodeAction_->setObjectName(QStringLiteral("CharactersToCopyasUnicodeText1"));
+    wire(copyCharactersUnicodeAction_, &MainWindow::copyCharactersAsUnicode);
 
-    connect(copyCharactersButton, &QPushButton::clicked, this,
+    connect(copyCharactersButton_, &QPushButton::clicked, this,
             [this] { guarded(&MainWindow::copyCharactersAsText); });
-    connect(clearCharactersButton, &QPushButton::clicked, this,
+    connect(clearCharactersButton_, &QPushButton::clicked, this,
             [this] { guarded(&MainWindow::clearCharactersToCopy); });
-    connect(composeLine, &CharactersToCopyLine::changed, this, [this] {
+    connect(composeLine_, &CharactersToCopyLine::changed, this, [this] {
         enableCharactersCommands();
         guarded(&MainWindow::saveCharactersToCopy);
     });
@@ -117,14 +117,14 @@ void MainWindow::connectComposeCommands()
 
 void MainWindow::showGridMenu(const QPoint& at)
 {
-    if (symbolGrid->selectedCode() < 0)
+    if (symbolGrid_->selectedCode() < 0)
         return;
-    gridMenu->popup(symbolGrid->viewport()->mapToGlobal(at));
+    gridMenu_->popup(symbolGrid_->viewport()->mapToGlobal(at));
 }
 
 void MainWindow::loadCharactersToCopy()
 {
-    composeLine->setSymbols(glyphwell::loadCharactersToCopy(composeSettingsFile()));
+    composeLine_->setSymbols(glyphwell::loadCharactersToCopy(composeSettingsFile()));
     enableCharactersCommands();
 }
 
@@ -132,15 +132,15 @@ void MainWindow::loadCharactersToCopy()
 // line, Copy says how to fill it.
 void MainWindow::enableCharactersCommands()
 {
-    const bool any = !composeLine->symbols().empty();
-    copyCharactersAction->setEnabled(any);
-    copyCharactersUnicodeAction->setEnabled(any);
+    const bool any = !composeLine_->symbols().empty();
+    copyCharactersAction_->setEnabled(any);
+    copyCharactersUnicodeAction_->setEnabled(any);
 }
 
 void MainWindow::saveCharactersToCopy()
 {
     ProfileFile file = composeSettingsFile();
-    glyphwell::saveCharactersToCopy(file, composeLine->symbols());
+    glyphwell::saveCharactersToCopy(file, composeLine_->symbols());
 }
 
 void MainWindow::addToCharactersToCopy()
@@ -148,7 +148,7 @@ void MainWindow::addToCharactersToCopy()
     const int code = selectedCode();
     if (code < kFirstCode || code > kLastCode)
         return;
-    if (!composeLine->addSymbol(FormattedSymbol{symbolFormat(), code}))
+    if (!composeLine_->addSymbol(FormattedSymbol{symbolFormat(), code}))
         throw UserError(tr("The characters to copy hold at most %1 symbols")
                             .arg(CharactersToCopy::kLimit)
                             .toStdString());
@@ -156,19 +156,19 @@ void MainWindow::addToCharactersToCopy()
 
 void MainWindow::copyCharactersAsText()
 {
-    if (composeLine->symbols().empty()) {
+    if (composeLine_->symbols().empty()) {
         showInformation(tr("There are no characters to copy yet. Add the selected symbol with "
                            "Insert, the middle mouse button or the symbol's context menu."));
         return;
     }
-    putSymbolRunOnClipboard(composeLine->symbols(), isSymbolFontName);
+    putSymbolRunOnClipboard(composeLine_->symbols(), isSymbolFontName);
 }
 
 void MainWindow::copyCharactersAsUnicode()
 {
-    if (composeLine->symbols().empty())
+    if (composeLine_->symbols().empty())
         return;
-    const UnicodeRun unicode = unicodeRunOf(composeLine->symbols());
+    const UnicodeRun unicode = unicodeRunOf(composeLine_->symbols());
     if (!unicode.lacking.empty())
         throw UserError(lackingEquivalentMessage(unicode.lacking).toStdString());
     putUnicodeOnClipboard(composeUnicodeRunCopy(unicode.items));
@@ -176,7 +176,7 @@ void MainWindow::copyCharactersAsUnicode()
 
 void MainWindow::clearCharactersToCopy()
 {
-    composeLine->clear();
+    composeLine_->clear();
 }
 
 } // namespace glyphwell

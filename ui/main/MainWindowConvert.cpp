@@ -13,7 +13,7 @@ namespace glyphwell {
 
 void MainWindow::connectConvertCommands()
 {
-    wire(convertDocumentAction, &MainWindow::convertDocumentToUnicode);
+    wire(convertDocumentAction_, &MainWindow::convertDocumentToUnicode);
 }
 
 // A document of the user's is carried from its symbol fonts to Unicode in a copy beside it.

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDrag>
 #include <QLabel>
 #include <QMimeData>
@@ -39,7 +40,7 @@ std::optional<std::string> symbolEntryOf(const QMimeData* data)
 
 QMimeData* MainWindow::symbolMimeData(const FormattedSymbol& symbol, QPixmap* dragPixmap)
 {
-    const QString family = QString::fromStdString(symbol.format.FontName);
+    const QString family = QString::fromStdString(symbol.format.fontName);
     const bool symbolFont = isSymbolFamily(family);
     QString glyphFamily;
     if (const auto codePoint = unicodeEquivalent(family, symbol.code, symbolFont))
@@ -73,22 +74,23 @@ void MainWindow::dragSymbol(const FormattedSymbol& symbol, QWidget* source)
 
 void MainWindow::connectDragCommands()
 {
-    connect(symbolGrid, &SymbolListBox::dragRequested, this, [this](int index) {
+    connect(symbolGrid_, &SymbolListBox::dragRequested, this, [this](int index) {
         runGuarded([&] {
-            dragSymbol(FormattedSymbol{symbolFormat(), codeOfIndex(index)}, symbolGrid);
+            dragSymbol(FormattedSymbol{symbolFormat(), codeOfIndex(index)}, symbolGrid_);
         });
     });
-    connect(symbolGrid, &SymbolListBox::dropped, this,
+    connect(symbolGrid_, &SymbolListBox::dropped, this,
             [this](const QMimeData* data) { runGuarded([&] { dropOnGrid(data->text()); }); });
-    connect(composeLine, &CharactersToCopyLine::dropped, this, [this](const QMimeData* data) {
+    connect(composeLine_, &CharactersToCopyLine::dropped, this, [this](const QMimeData* data) {
         runGuarded([&] {
-            for (const FormattedSymbol& symbol : symbolsOfDrop(
-                     symbolEntryOf(data), data->text(), symbolFormat(), symbolGrid->fontIsSymbolFamily()))
-                composeLine->addSymbol(symbol);
+            for (const FormattedSymbol& symbol :
+                 symbolsOfDrop(symbolEntryOf(data), data->text(), symbolFormat(),
+                               symbolGrid_->fontIsSymbolFamily()))
+                composeLine_->addSymbol(symbol);
         });
     });
     // The preview drags the symbol of the last refresh, which it shows.
-    bigPreview->installEventFilter(this);
+    bigPreview_->installEventFilter(this);
 }
 
 void MainWindow::dropOnGrid(const QString& text)
@@ -96,29 +98,29 @@ void MainWindow::dropOnGrid(const QString& text)
     const QList<uint> characters = text.toUcs4();
     if (characters.isEmpty())
         return;
-    const auto code = codeOfCharacter(QString::fromStdString(symbolFormat().FontName),
-                                      symbolGrid->fontIsSymbolFamily(), characters.front());
+    const auto code = codeOfCharacter(QString::fromStdString(symbolFormat().fontName),
+                                      symbolGrid_->fontIsSymbolFamily(), characters.front());
     if (!code)
         return;
-    symbolGrid->setSelectedIndex(indexOfCode(*code));
+    symbolGrid_->setSelectedIndex(indexOfCode(*code));
     refreshSelection();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == bigPreview &&
+    if (watched == bigPreview_ &&
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (event->type() == QEvent::MouseButtonPress) {
-            previewPressedAt =
+            previewPressedAt_ =
                 mouse->button() == Qt::LeftButton ? mouse->position().toPoint() : QPoint(-1, -1);
-        } else if ((mouse->buttons() & Qt::LeftButton) && previewPressedAt.x() >= 0 &&
-                   (mouse->position().toPoint() - previewPressedAt).manhattanLength() >=
+        } else if ((mouse->buttons() & Qt::LeftButton) && previewPressedAt_.x() >= 0 &&
+                   (mouse->position().toPoint() - previewPressedAt_).manhattanLength() >=
                        QApplication::startDragDistance() &&
-                   lastPreviewCode >= kFirstCode) {
-            previewPressedAt = QPoint(-1, -1);
+                   lastPreviewCode_ >= kFirstCode) {
+            previewPressedAt_ = QPoint(-1, -1);
             runGuarded([&] {
-                dragSymbol(FormattedSymbol{lastPreviewFormat, lastPreviewCode}, bigPreview);
+                dragSymbol(FormattedSymbol{lastPreviewFormat_, lastPreviewCode_}, bigPreview_);
             });
             return true;
         }

@@ -17,20 +17,20 @@ namespace glyphwell {
 
 void MainWindow::connectExportCommands()
 {
-    connect(copyPictureButton, &QPushButton::clicked, this,
+    connect(copyPictureButton_, &QPushButton::clicked, this,
             [this] { guarded(&MainWindow::copyAsPicture); });
-    copyPictureButton->setEnabled(true);
-    wire(copyPictureAction, &MainWindow::copyAsPicture);
-    wire(saveWmfAction, &MainWindow::saveAsWmf);
-    wire(saveBmpAction, &MainWindow::saveAsBmp);
-    wire(saveSvgAction, &MainWindow::saveAsSvg);
-    wire(savePngAction, &MainWindow::saveAsPng);
+    copyPictureButton_->setEnabled(true);
+    wire(copyPictureAction_, &MainWindow::copyAsPicture);
+    wire(saveWmfAction_, &MainWindow::saveAsWmf);
+    wire(saveBmpAction_, &MainWindow::saveAsBmp);
+    wire(saveSvgAction_, &MainWindow::saveAsSvg);
+    wire(savePngAction_, &MainWindow::saveAsPng);
     connectAsCodeCommands();
 }
 
 std::unique_ptr<SymbolPicture> MainWindow::createPicture()
 {
-    const int index = symbolGrid->selectedIndex();
+    const int index = symbolGrid_->selectedIndex();
     if (index < 0)
         throw UserError("List index out of bounds");
     return buildSymbolPicture(symbolFormat(), codeOfIndex(index), currentDisplayMetrics(),
@@ -67,46 +67,46 @@ std::unique_ptr<SymbolPicture> MainWindow::pictureAtChosenSize()
 
 void MainWindow::saveAsWmf()
 {
-    if (!saveWmfDialog.Execute(this))
+    if (!saveWmfDialog_.execute(this))
         return;
     const std::unique_ptr<SymbolPicture> picture = pictureAtChosenSize();
     if (!picture)
         return;
     // The bytes are ready before the file is touched, so a failure leaves it as it was.
-    const std::string bytes = metafileFormBytes(*picture, saveWmfDialog.FileName);
-    writeFileAtomically(saveWmfDialog.FileName, bytes);
+    const std::string bytes = metafileFormBytes(*picture, saveWmfDialog_.fileName);
+    writeFileAtomically(saveWmfDialog_.fileName, bytes);
 }
 
 void MainWindow::saveAsBmp()
 {
-    if (!saveBmpDialog.Execute(this))
+    if (!saveBmpDialog_.execute(this))
         return;
     const std::unique_ptr<SymbolPicture> picture = pictureAtChosenSize();
     if (!picture)
         return;
-    const std::string bytes = bitmapFormBytes(*picture, symbolFormat().Color);
-    writeFileAtomically(saveBmpDialog.FileName, bytes);
+    const std::string bytes = bitmapFormBytes(*picture, symbolFormat().color);
+    writeFileAtomically(saveBmpDialog_.fileName, bytes);
 }
 
 void MainWindow::savePictureAtChosenSize(SaveFileDialog& dialog,
                                          std::string (*bytes)(const SymbolPicture& picture))
 {
     const std::unique_ptr<SymbolPicture> picture = pictureAtChosenSize();
-    if (!picture || !dialog.Execute(this))
+    if (!picture || !dialog.execute(this))
         return;
-    writeFileAtomically(dialog.FileName, bytes(*picture));
+    writeFileAtomically(dialog.fileName, bytes(*picture));
 }
 
 void MainWindow::saveAsSvg()
 {
-    savePictureAtChosenSize(saveSvgDialog, [](const SymbolPicture& picture) {
+    savePictureAtChosenSize(saveSvgDialog_, [](const SymbolPicture& picture) {
         return svgBytes(picture, freeTypeFontMetrics());
     });
 }
 
 void MainWindow::saveAsPng()
 {
-    savePictureAtChosenSize(savePngDialog, pngBytes);
+    savePictureAtChosenSize(savePngDialog_, pngBytes);
 }
 
 } // namespace glyphwell

@@ -13,22 +13,22 @@ namespace glyphwell {
 
 void MainWindow::connectFavouriteCommands()
 {
-    favouriteAction = new QAction(tr("Add to Favourites"), this);
-    favouriteAction->setObjectName(QStringLiteral("AddToFavourites1"));
-    favouriteAction->setCheckable(true);
-    favouriteAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    favouriteAction->setShortcutContext(Qt::WindowShortcut);
-    favouriteAction->setToolTip(tr("Mark the selected symbol as a favourite; again to unmark it"));
-    addAction(favouriteAction);
-    gridMenu->addAction(favouriteAction);
-    wire(favouriteAction, &MainWindow::toggleFavourite);
+    favouriteAction_ = new QAction(tr("Add to Favourites"), this);
+    favouriteAction_->setObjectName(QStringLiteral("AddToFavourites1"));
+    favouriteAction_->setCheckable(true);
+    favouriteAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    favouriteAction_->setShortcutContext(Qt::WindowShortcut);
+    favouriteAction_->setToolTip(tr("Mark the selected symbol as a favourite; again to unmark it"));
+    addAction(favouriteAction_);
+    gridMenu_->addAction(favouriteAction_);
+    wire(favouriteAction_, &MainWindow::toggleFavourite);
 
-    favouriteStar = new QLabel(QStringLiteral("\u2605"), statusBar());
-    favouriteStar->setObjectName(QStringLiteral("FavouriteStar"));
-    favouriteStar->setAccessibleName(tr("Favourite"));
-    favouriteStar->setToolTip(tr("This symbol is one of your favourites (Ctrl+D unmarks it)"));
-    statusBar()->addPermanentWidget(favouriteStar);
-    favouriteStar->hide();
+    favouriteStar_ = new QLabel(QStringLiteral("\u2605"), statusBar());
+    favouriteStar_->setObjectName(QStringLiteral("FavouriteStar"));
+    favouriteStar_->setAccessibleName(tr("Favourite"));
+    favouriteStar_->setToolTip(tr("This symbol is one of your favourites (Ctrl+D unmarks it)"));
+    statusBar()->addPermanentWidget(favouriteStar_);
+    favouriteStar_->hide();
 }
 
 void MainWindow::toggleFavourite()
@@ -40,7 +40,7 @@ void MainWindow::toggleFavourite()
     const FormattedSymbol symbol{symbolFormat(), code};
     // The action's own check follows the click; the file's answer is the one that counts.
     glyphwell::toggleFavourite(file, symbol);
-    favourites = loadFavourites(file);
+    favourites_ = loadFavourites(file);
     showFavouriteMark();
 }
 
@@ -48,9 +48,9 @@ void MainWindow::showFavouriteMark()
 {
     const int code = selectedCode();
     const bool marked =
-        code >= kFirstCode && isFavourite(favourites, FormattedSymbol{symbolFormat(), code});
-    favouriteAction->setChecked(marked);
-    favouriteStar->setVisible(marked);
+        code >= kFirstCode && isFavourite(favourites_, FormattedSymbol{symbolFormat(), code});
+    favouriteAction_->setChecked(marked);
+    favouriteStar_->setVisible(marked);
 }
 
 } // namespace glyphwell

@@ -39,7 +39,7 @@ ProfileFile recentSettingsFile()
 SymbolSearchResult searchRowOf(const RecentSymbol& symbol)
 {
     SymbolSearchResult row;
-    row.family = QString::fromStdString(symbol.format.FontName);
+    row.family = QString::fromStdString(symbol.format.fontName);
     row.code = symbol.code;
     if (const auto codePoint =
             unicodeEquivalent(row.family, symbol.code, isSymbolFamily(row.family))) {
@@ -56,10 +56,10 @@ QIcon recentIcon(const RecentSymbol& symbol, int pixels)
     QPainter painter(&picture);
     SymbolFormat format = symbol.format;
     painter.setFont(symbolFontWithPixelHeight(format, pixels * 3 / 4));
-    painter.setPen(QColor::fromRgb(static_cast<QRgb>(format.Color)));
+    painter.setPen(QColor::fromRgb(static_cast<QRgb>(format.color)));
     painter.drawText(
         picture.rect(), Qt::AlignCenter,
-        symbolText(symbol.code, isSymbolFamily(QString::fromStdString(format.FontName))));
+        symbolText(symbol.code, isSymbolFamily(QString::fromStdString(format.fontName))));
     return QIcon(picture);
 }
 
@@ -78,27 +78,27 @@ void placeBeside(QWidget* window, const QWidget* main, const QWidget* controls)
 
 void MainWindow::connectFindCommands()
 {
-    findSymbolAction = new QAction(QStringLiteral("Find Symbol..."), this);
-    findSymbolAction->setObjectName(QStringLiteral("FindSymbol1"));
-    findSymbolAction->setShortcut(QKeySequence::Find);
-    fileMenu->insertAction(fileMenu->actions().value(0), findSymbolAction);
-    fileMenu->insertSeparator(fileMenu->actions().value(1));
-    wire(findSymbolAction, &MainWindow::findSymbol);
+    findSymbolAction_ = new QAction(QStringLiteral("Find Symbol..."), this);
+    findSymbolAction_->setObjectName(QStringLiteral("FindSymbol1"));
+    findSymbolAction_->setShortcut(QKeySequence::Find);
+    fileMenu_->insertAction(fileMenu_->actions().value(0), findSymbolAction_);
+    fileMenu_->insertSeparator(fileMenu_->actions().value(1));
+    wire(findSymbolAction_, &MainWindow::findSymbol);
 
-    recentMenu = new QMenu(QStringLiteral("Recent"), copyMenu);
-    recentMenu->setObjectName(QStringLiteral("RecentSymbols1"));
-    copyMenu->addSeparator();
-    copyMenu->addMenu(recentMenu);
+    recentMenu_ = new QMenu(QStringLiteral("Recent"), copyMenu_);
+    recentMenu_->setObjectName(QStringLiteral("RecentSymbols1"));
+    copyMenu_->addSeparator();
+    copyMenu_->addMenu(recentMenu_);
     // Read when it opens, so that it shows what other running copies added too.
-    connect(recentMenu, &QMenu::aboutToShow, this,
+    connect(recentMenu_, &QMenu::aboutToShow, this,
             [this] { guarded(&MainWindow::rebuildRecentMenu); });
     // A menu that has never been opened still needs an entry for the keyboard to reach it.
     rebuildRecentMenu();
 
-    favouritesMenu = new QMenu(tr("Favourites"), copyMenu);
-    favouritesMenu->setObjectName(QStringLiteral("Favourites1"));
-    copyMenu->addMenu(favouritesMenu);
-    connect(favouritesMenu, &QMenu::aboutToShow, this,
+    favouritesMenu_ = new QMenu(tr("Favourites"), copyMenu_);
+    favouritesMenu_->setObjectName(QStringLiteral("Favourites1"));
+    copyMenu_->addMenu(favouritesMenu_);
+    connect(favouritesMenu_, &QMenu::aboutToShow, this,
             [this] { guarded(&MainWindow::rebuildFavouritesMenu); });
     rebuildFavouritesMenu();
 }
@@ -114,14 +114,14 @@ MainWindow::searchRowsOf(const std::vector<FormattedSymbol>& symbols)
 
 void MainWindow::rebuildRecentMenu()
 {
-    fillSymbolMenu(recentMenu, loadRecentSymbols(recentSettingsFile()),
+    fillSymbolMenu(recentMenu_, loadRecentSymbols(recentSettingsFile()),
                    QStringLiteral("No symbols copied yet"));
 }
 
 void MainWindow::rebuildFavouritesMenu()
 {
-    favourites = loadFavourites(recentSettingsFile());
-    fillSymbolMenu(favouritesMenu, favourites, tr("No favourites yet: Ctrl+D marks one"));
+    favourites_ = loadFavourites(recentSettingsFile());
+    fillSymbolMenu(favouritesMenu_, favourites_, tr("No favourites yet: Ctrl+D marks one"));
 }
 
 // Each item copies its symbol again as rich text in its own format, without changing the main
@@ -146,7 +146,7 @@ void MainWindow::fillSymbolMenu(QMenu* menu, const std::vector<FormattedSymbol>&
             runGuarded([&] {
                 putSymbolOnClipboard(
                     symbol.format, symbol.code,
-                    isSymbolFamily(QString::fromStdString(symbol.format.FontName)));
+                    isSymbolFamily(QString::fromStdString(symbol.format.fontName)));
                 ProfileFile file = recentSettingsFile();
                 rememberRecentSymbol(file, symbol);
             });
@@ -156,57 +156,58 @@ void MainWindow::fillSymbolMenu(QMenu* menu, const std::vector<FormattedSymbol>&
 
 void MainWindow::findSymbol()
 {
-    if (!findWindow) {
-        findWindow = new FindSymbolWindow(this);
-        findWindow->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (!findWindow_) {
+        findWindow_ = new FindSymbolWindow(this);
+        findWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
         // The index follows the current font only for a text font's own codes; which fonts of
         // the table are installed is read from the catalogue once for the window.
-        findWindow->setIndexBuilder([this, tableFamilies = std::optional<QStringList>()]() mutable {
+        findWindow_->setIndexBuilder([this,
+                                      tableFamilies = std::optional<QStringList>()]() mutable {
             if (!tableFamilies)
                 tableFamilies = installedTableFamilies();
-            const QString current = QString::fromStdString(symbolFormat().FontName);
-            const bool textFont = !hasUnicodeTable(current) && !symbolGrid->fontIsSymbolFamily();
+            const QString current = QString::fromStdString(symbolFormat().fontName);
+            const bool textFont = !hasUnicodeTable(current) && !symbolGrid_->fontIsSymbolFamily();
             return SymbolSearchIndex::build(*tableFamilies, textFont ? current : QString());
         });
         // A row is dragged as the symbol in its font at the design format.
-        findWindow->setDragContent([](const SymbolSearchResult& result) {
+        findWindow_->setDragContent([](const SymbolSearchResult& result) {
             FormattedSymbol symbol;
-            symbol.format.FontName = result.family.toStdString();
+            symbol.format.fontName = result.family.toStdString();
             symbol.code = result.code;
             return symbolMimeData(symbol);
         });
-        connect(findWindow, &FindSymbolWindow::symbolChosen, this,
+        connect(findWindow_, &FindSymbolWindow::symbolChosen, this,
                 [this](const QString& family, int code) {
                     runGuarded([&] { selectFoundSymbol(family, code); });
                 });
         // The index is built from the grid's font, which follows the font box only once the
         // choice is handled: the box's own change comes too early.
-        connect(symbolGrid, &SymbolListBox::fontChanged, findWindow,
-                [this] { findWindow->invalidateIndex(); });
+        connect(symbolGrid_, &SymbolListBox::fontChanged, findWindow_,
+                [this] { findWindow_->invalidateIndex(); });
     }
-    favourites = loadFavourites(recentSettingsFile());
-    findWindow->setFavouriteSymbols(searchRowsOf(favourites));
-    findWindow->setRecentSymbols(searchRowsOf(loadRecentSymbols(recentSettingsFile())));
-    if (!findWindow->isVisible() && !findWindow->property("placed").toBool()) {
+    favourites_ = loadFavourites(recentSettingsFile());
+    findWindow_->setFavouriteSymbols(searchRowsOf(favourites_));
+    findWindow_->setRecentSymbols(searchRowsOf(loadRecentSymbols(recentSettingsFile())));
+    if (!findWindow_->isVisible() && !findWindow_->property("placed").toBool()) {
         // Beside the main window the first time, so that the grid stays in sight as results
         // are chosen; where the user left it afterwards.
-        placeBeside(findWindow, this, rightColumn);
-        findWindow->setProperty("placed", true);
+        placeBeside(findWindow_, this, rightColumn_);
+        findWindow_->setProperty("placed", true);
     }
-    findWindow->show();
-    findWindow->raise();
-    findWindow->activateWindow();
+    findWindow_->show();
+    findWindow_->raise();
+    findWindow_->activateWindow();
 }
 
 void MainWindow::selectFoundSymbol(const QString& family, int code)
 {
-    auto entryOf = [this, &family] { return fontBox->findText(family, Qt::MatchFixedString); };
+    auto entryOf = [this, &family] { return fontBox_->findText(family, Qt::MatchFixedString); };
     int entry = entryOf();
     if (entry < 0) {
         // A font that is gone (a recent symbol's, say) is told of before the list changes: the
         // window stays as it was.
         const QStringList allFonts =
-            fontListContent(true, installedFontFamilies(), fontsAtStartup()).Entries;
+            fontListContent(true, installedFontFamilies(), fontsAtStartup()).entries;
         if (!allFonts.contains(family, Qt::CaseInsensitive))
             throw UserError("The font " + family.toStdString() + " is not installed");
         loadFontList(true);
@@ -214,11 +215,11 @@ void MainWindow::selectFoundSymbol(const QString& family, int code)
     }
     if (entry < 0)
         throw UserError("The font " + family.toStdString() + " is not installed");
-    if (entry != fontBox->currentIndex()) {
-        fontBox->setCurrentIndex(entry);
+    if (entry != fontBox_->currentIndex()) {
+        fontBox_->setCurrentIndex(entry);
         fontChosen();
     }
-    symbolGrid->setSelectedIndex(indexOfCode(code));
+    symbolGrid_->setSelectedIndex(indexOfCode(code));
     refreshSelection();
 }
 

@@ -19,79 +19,79 @@ void MainWindow::connectFontListCommands()
 
     // The entries arrive as one sorted list and go into the box in one step: thousands of
     // fonts added one by one, or a box that measures them all, would slow every rebuild.
-    fontListModel = new QStringListModel(fontBox);
-    fontBox->setModel(fontListModel);
-    fontBox->setEditable(false);
-    if (auto* list = qobject_cast<QListView*>(fontBox->view()))
+    fontListModel_ = new QStringListModel(fontBox_);
+    fontBox_->setModel(fontListModel_);
+    fontBox_->setEditable(false);
+    if (auto* list = qobject_cast<QListView*>(fontBox_->view()))
         list->setUniformItemSizes(true);
 
     // Only a pick by the user (mouse or keys) is a click; the program's own choices are not.
-    connect(fontBox, &QComboBox::activated, this, [this] { guarded(&MainWindow::fontChosen); });
-    connect(allFontsCheckBox, &QCheckBox::clicked, this,
+    connect(fontBox_, &QComboBox::activated, this, [this] { guarded(&MainWindow::fontChosen); });
+    connect(allFontsCheckBox_, &QCheckBox::clicked, this,
             [this] { guarded(&MainWindow::toggleAllFonts); });
     // A font the program took from Wine's or Windows' folders is named with its source, since
     // other programs do not see it.
-    connect(fontBox, &QComboBox::currentIndexChanged, this, [this] {
-        const std::string family = fontNameOfEntry(fontBox->currentText());
+    connect(fontBox_, &QComboBox::currentIndexChanged, this, [this] {
+        const std::string family = fontNameOfEntry(fontBox_->currentText());
         const std::string source = fontSourceDescription(family);
-        fontBox->setToolTip(source.empty() ? QString()
-                                           : QString::fromStdString(family + ": " + source));
+        fontBox_->setToolTip(source.empty() ? QString()
+                                            : QString::fromStdString(family + ": " + source));
     });
 }
 
 void MainWindow::fillFontBox(bool all)
 {
     const FontListContent content = fontListContent(all, installedFontFamilies(), fontsAtStartup());
-    if (content.SymbolListFellBack) {
+    if (content.symbolListFellBack) {
         // The box is empty while the user reads why the other list comes.
-        fontListModel->setStringList({});
+        fontListModel_->setStringList({});
         showInformation(QString::fromLatin1(kNoSymbolFontsMessage));
     }
-    fontListModel->setStringList(content.Entries);
+    fontListModel_->setStringList(content.entries);
 }
 
 void MainWindow::loadFontList(bool all, bool firstStart)
 {
-    fontBox->setCurrentIndex(-1);
+    fontBox_->setCurrentIndex(-1);
     fillFontBox(all);
-    rememberedSettings().GlobalAllFonts = all;
-    allFontsCheckBox->setChecked(all);
+    rememberedSettings().globalAllFonts = all;
+    allFontsCheckBox_->setChecked(all);
 
-    if (fontBox->count() > 0)
-        fontBox->setCurrentIndex(0);
+    if (fontBox_->count() > 0)
+        fontBox_->setCurrentIndex(0);
     const int remembered =
-        rememberedFontEntry(fontListModel->stringList(),
-                            QString::fromStdString(rememberedSettings().GlobalLastFontName));
+        rememberedFontEntry(fontListModel_->stringList(),
+                            QString::fromStdString(rememberedSettings().globalLastFontName));
     if (remembered >= 0)
-        fontBox->setCurrentIndex(remembered);
+        fontBox_->setCurrentIndex(remembered);
 
-    symbolGrid->setSelectedIndex(restoredGridSelection(
-        rememberedSettings().GlobalLastSelected, symbolGrid->selectedIndex(), kSymbolCount - 1));
+    symbolGrid_->setSelectedIndex(restoredGridSelection(
+        rememberedSettings().globalLastSelected, symbolGrid_->selectedIndex(), kSymbolCount - 1));
     // With no entry at all the name is empty and the grid falls back on the default font.
-    symbolGrid->setFontName(fontBox->currentIndex() >= 0 ? fontNameOfEntry(fontBox->currentText())
-                                                         : std::string());
+    symbolGrid_->setFontName(
+        fontBox_->currentIndex() >= 0 ? fontNameOfEntry(fontBox_->currentText()) : std::string());
     // A first start shows a symbol of the font, not a stand-in for one this copy lacks; the
     // save below already holds it.
     if (firstStart)
-        symbolGrid->setSelectedIndex(
-            firstDrawnSelection(symbolGrid->selectedIndex(), kSymbolCount,
-                                [this](int index) { return symbolGrid->hasGlyph(index); }));
+        symbolGrid_->setSelectedIndex(
+            firstDrawnSelection(symbolGrid_->selectedIndex(), kSymbolCount,
+                                [this](int index) { return symbolGrid_->hasGlyph(index); }));
     saveSettings();
 }
 
 void MainWindow::fontChosen()
 {
-    if (fontBox->currentIndex() < 0)
+    if (fontBox_->currentIndex() < 0)
         return;
     // The grid follows the font at once; the preview and the document wait for the next
     // refresh, and the column count for the next size change.
-    symbolGrid->setFontName(fontNameOfEntry(fontBox->currentText()));
+    symbolGrid_->setFontName(fontNameOfEntry(fontBox_->currentText()));
     saveSettings();
 }
 
 void MainWindow::toggleAllFonts()
 {
-    loadFontList(allFontsCheckBox->isChecked());
+    loadFontList(allFontsCheckBox_->isChecked());
 }
 
 } // namespace glyphwell

@@ -21,12 +21,12 @@ void MainWindow::connectFormatCommands()
     auto onClick = [this](QAbstractButton* button, void (MainWindow::*handler)()) {
         connect(button, &QAbstractButton::clicked, this, [this, handler] { guarded(handler); });
     };
-    onClick(smallerButton, &MainWindow::makeSmaller);
-    onClick(largerButton, &MainWindow::makeLarger);
-    onClick(defaultSizeButton, &MainWindow::restoreDefaultSize);
-    onClick(boldButton, &MainWindow::toggleBold);
-    onClick(italicButton, &MainWindow::toggleItalic);
-    connect(colorButton, &ColorButton::colorChanged, this,
+    onClick(smallerButton_, &MainWindow::makeSmaller);
+    onClick(largerButton_, &MainWindow::makeLarger);
+    onClick(defaultSizeButton_, &MainWindow::restoreDefaultSize);
+    onClick(boldButton_, &MainWindow::toggleBold);
+    onClick(italicButton_, &MainWindow::toggleItalic);
+    connect(colorButton_, &ColorButton::colorChanged, this,
             [this] { guarded(&MainWindow::colorChosen); });
 
     // The size buttons take no focus; the keyboard has the usual zoom keys for them.
@@ -51,60 +51,60 @@ void MainWindow::setGridColumns()
 {
     // Measured in the grid's own realised font on the grid's own screen, in the desktop's
     // pixels, as the rule counts them.
-    const QFontMetricsF metrics(symbolGrid->realisedFont(), symbolGrid);
+    const QFontMetricsF metrics(symbolGrid_->realisedFont(), symbolGrid_);
     const double scale = desktopPixelsPerWindowPixel();
     const int advanceOfW = int(std::lround(metrics.horizontalAdvance(QStringLiteral("W")) * scale));
-    const int gridWidth = int(std::lround(symbolGrid->width() * scale));
-    symbolGrid->setColumnCount(symbolColumnCount(gridWidth, advanceOfW));
-    symbolGrid->recountColumnsOnResize(advanceOfW);
+    const int gridWidth = int(std::lround(symbolGrid_->width() * scale));
+    symbolGrid_->setColumnCount(symbolColumnCount(gridWidth, advanceOfW));
+    symbolGrid_->recountColumnsOnResize(advanceOfW);
     // A hand-edited size may be negative (a cell height); only its magnitude is shown.
-    const long long size = symbolGrid->format().Size;
-    fontSizeLabel->setText(QStringLiteral("Font Size: ") + QString::number(std::llabs(size)));
-    fontSizeLabel->adjustSize();
+    const long long size = symbolGrid_->format().size;
+    fontSizeLabel_->setText(QStringLiteral("Font Size: ") + QString::number(std::llabs(size)));
+    fontSizeLabel_->adjustSize();
 }
 
 void MainWindow::makeSmaller()
 {
-    const int size = symbolGrid->format().Size;
+    const int size = symbolGrid_->format().size;
     if (size <= kSmallestSize)
         return;
-    symbolGrid->setSize(size - 1);
+    symbolGrid_->setSize(size - 1);
     setGridColumns();
     refreshSelection();
 }
 
 void MainWindow::makeLarger()
 {
-    const int size = symbolGrid->format().Size;
+    const int size = symbolGrid_->format().size;
     if (size >= kLargestSize)
         return;
-    symbolGrid->setSize(size + 1);
+    symbolGrid_->setSize(size + 1);
     setGridColumns();
     refreshSelection();
 }
 
 void MainWindow::restoreDefaultSize()
 {
-    symbolGrid->setSize(kDefaultSize);
+    symbolGrid_->setSize(kDefaultSize);
     setGridColumns();
     refreshSelection();
 }
 
 void MainWindow::toggleBold()
 {
-    symbolGrid->setBold(boldButton->isChecked());
+    symbolGrid_->setBold(boldButton_->isChecked());
     refreshSelection();
 }
 
 void MainWindow::toggleItalic()
 {
-    symbolGrid->setItalic(italicButton->isChecked());
+    symbolGrid_->setItalic(italicButton_->isChecked());
     refreshSelection();
 }
 
 void MainWindow::colorChosen()
 {
-    symbolGrid->setColor(colorButton->color());
+    symbolGrid_->setColor(colorButton_->color());
     refreshSelection();
 }
 

@@ -17,12 +17,12 @@ namespace glyphwell {
 
 void MainWindow::connectInfoCommands()
 {
-    wire(contentsAction, &MainWindow::showHelpContents);
-    wire(aboutAction, &MainWindow::showAbout);
-    wire(supportAction, &MainWindow::showTechnicalSupport);
-    wire(faqAction, &MainWindow::showFaq);
-    wire(configurationAction, &MainWindow::showConfiguration);
-    wire(webPageAction, &MainWindow::openWebPage);
+    wire(contentsAction_, &MainWindow::showHelpContents);
+    wire(aboutAction_, &MainWindow::showAbout);
+    wire(supportAction_, &MainWindow::showTechnicalSupport);
+    wire(faqAction_, &MainWindow::showFaq);
+    wire(configurationAction_, &MainWindow::showConfiguration);
+    wire(webPageAction_, &MainWindow::openWebPage);
 
     // The main window carries the contents topic; dialogs are windows of their own and
     // carry none, so the key does nothing there.

@@ -10,13 +10,13 @@ namespace glyphwell {
 
 void MainWindow::connectPrintCommands()
 {
-    wire(printAction, &MainWindow::printSymbolSet);
+    wire(printAction_, &MainWindow::printSymbolSet);
 }
 
 void MainWindow::printSymbolSet()
 {
     PrintSymbolSetDialog dialog(this);
-    dialog.setFontName(symbolGrid->format().FontName);
+    dialog.setFontName(symbolGrid_->format().fontName);
     centerWindow(&dialog);
     dialog.exec();
 }

@@ -10,29 +10,29 @@ namespace glyphwell {
 
 void MainWindow::connectRichTextCommands()
 {
-    symbolDocument.SetReadOnly(true);
-    connect(copyTextButton, &QPushButton::clicked, this,
+    symbolDocument_.setReadOnly(true);
+    connect(copyTextButton_, &QPushButton::clicked, this,
             [this] { guarded(&MainWindow::copyAsText); });
-    copyTextButton->setEnabled(true);
-    wire(copyTextAction, &MainWindow::copyAsText);
+    copyTextButton_->setEnabled(true);
+    wire(copyTextAction_, &MainWindow::copyAsText);
     // The first click of the double click has already selected the cell and run the refresh.
-    connect(symbolGrid, &SymbolListBox::itemDoubleClicked, this,
+    connect(symbolGrid_, &SymbolListBox::itemDoubleClicked, this,
             [this] { guarded(&MainWindow::copyOnDoubleClick); });
 }
 
 void MainWindow::rebuildSymbolDocument()
 {
-    rebuildOneSymbolDocument(symbolDocument, symbolGrid->format(), symbolGrid->selectedCode(),
-                             symbolGrid->fontIsSymbolFamily());
+    rebuildOneSymbolDocument(symbolDocument_, symbolGrid_->format(), symbolGrid_->selectedCode(),
+                             symbolGrid_->fontIsSymbolFamily());
 }
 
 // Writes the document as the last rebuild left it; a change that was not followed by a
 // refresh is not seen here.
 void MainWindow::copyAsText()
 {
-    symbolDocument.SelectAll();
-    putOnClipboard(symbolDocument);
-    symbolDocument.ClearSelection();
+    symbolDocument_.selectAll();
+    putOnClipboard(symbolDocument_);
+    symbolDocument_.clearSelection();
     rememberCopiedSymbol();
 }
 

@@ -35,7 +35,7 @@ std::string placementSection()
 
 void MainWindow::loadSettings()
 {
-    remembered = loadRememberedSettings(settingsFile());
+    remembered_ = loadRememberedSettings(settingsFile());
 }
 
 bool MainWindow::selectionRemembered() const
@@ -45,11 +45,11 @@ bool MainWindow::selectionRemembered() const
 
 void MainWindow::saveSettings()
 {
-    remembered.GlobalLastFontName = symbolGrid->format().FontName;
-    remembered.GlobalLastFontSize = symbolGrid->format().Size;
-    remembered.GlobalLastSelected = symbolGrid->selectedIndex();
+    remembered_.globalLastFontName = symbolGrid_->format().fontName;
+    remembered_.globalLastFontSize = symbolGrid_->format().size;
+    remembered_.globalLastSelected = symbolGrid_->selectedIndex();
     ProfileFile file = settingsFile();
-    saveRememberedSettings(file, remembered);
+    saveRememberedSettings(file, remembered_);
 }
 
 // The rectangle is the window's own (client) rectangle in its normal state. The window
@@ -81,13 +81,13 @@ void MainWindow::loadWindowPlacement()
     const DisplayMetrics screen = currentDisplayMetrics();
     // The rules place the window with its frame; the window manager adds the frame, so its
     // size was asked for before the window is first shown.
-    const QMargins margins = frameQuestion ? frameQuestion->answer() : QMargins();
+    const QMargins margins = frameQuestion_ ? frameQuestion_->answer() : QMargins();
     const FrameMargins frame{margins.left(), margins.top(), margins.right(), margins.bottom()};
     if (stored.maximized) {
         // Restoring it brings back the design position and size, not the stored rectangle.
         const QPoint design = designRect(kDesignLeft, kDesignTop, 0, 0).topLeft();
         const PlacementRect normal = restoredDesignPlacement(
-            design.x(), design.y(), designWidthPixels, designHeightPixels, frame);
+            design.x(), design.y(), designWidthPixels_, designHeightPixels_, frame);
         setGeometry(normal.left, normal.top, normal.width(), normal.height());
         setWindowState(windowState() | Qt::WindowMaximized);
         return;

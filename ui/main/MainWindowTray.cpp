@@ -23,20 +23,20 @@ const QString& noTrayHint()
 
 void MainWindow::connectTrayCommands()
 {
-    tray = new TrayMinimizer(*this, [this] { destroy(); });
-    connect(tray, &TrayMinimizer::exitRequested, this,
+    tray_ = new TrayMinimizer(*this, [this] { destroy(); });
+    connect(tray_, &TrayMinimizer::exitRequested, this,
             [this] { guarded(&MainWindow::exitProgram); });
-    connect(tray, &TrayMinimizer::availabilityChanged, this, [this](bool available) {
-        minimizeToTrayCheckBox->setToolTip(available ? QString() : noTrayHint());
+    connect(tray_, &TrayMinimizer::availabilityChanged, this, [this](bool available) {
+        minimizeToTrayCheckBox_->setToolTip(available ? QString() : noTrayHint());
     });
 
-    connect(minimizeToTrayCheckBox, &QCheckBox::clicked, this,
+    connect(minimizeToTrayCheckBox_, &QCheckBox::clicked, this,
             [this] { guarded(&MainWindow::minimizeToTrayChanged); });
-    connect(minimizeButton, &QPushButton::clicked, this,
+    connect(minimizeButton_, &QPushButton::clicked, this,
             [this] { guarded(&MainWindow::minimizeProgram); });
-    minimizeToTrayCheckBox->setEnabled(true);
-    minimizeButton->setEnabled(true);
-    minimizeToTrayCheckBox->setToolTip(tray->isAvailable() ? QString() : noTrayHint());
+    minimizeToTrayCheckBox_->setEnabled(true);
+    minimizeButton_->setEnabled(true);
+    minimizeToTrayCheckBox_->setToolTip(tray_->isAvailable() ? QString() : noTrayHint());
 
     // The end of the desktop session and a termination signal close the window as Exit does,
     // so the placement and the settings are saved and the icon leaves the tray.
@@ -49,33 +49,33 @@ void MainWindow::connectTrayCommands()
 
 void MainWindow::watchWindowEvent(QEvent* event)
 {
-    if (event->type() == QEvent::WindowStateChange && tray)
-        tray->windowStateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
+    if (event->type() == QEvent::WindowStateChange && tray_)
+        tray_->windowStateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
     else if (event->type() == QEvent::Close)
-        windowClosed = true; // the window's close handler never refuses
+        windowClosed_ = true; // the window's close handler never refuses
     else if (event->type() == QEvent::Show)
-        windowClosed = false;
+        windowClosed_ = false;
 }
 
 void MainWindow::minimizeToTrayChanged()
 {
-    const bool on = minimizeToTrayCheckBox->isChecked();
+    const bool on = minimizeToTrayCheckBox_->isChecked();
     // Without a notification area nothing could bring a hidden window back, so the option is
     // kept (it works on the next desktop that has one) but acts as if it were off.
-    tray->setOptionOn(on);
-    minimizeToTrayCheckBox->setToolTip(tray->isAvailable() ? QString() : noTrayHint());
-    rememberedSettings().MinimizeToTray = on;
+    tray_->setOptionOn(on);
+    minimizeToTrayCheckBox_->setToolTip(tray_->isAvailable() ? QString() : noTrayHint());
+    rememberedSettings().minimizeToTray = on;
     saveSettings();
 }
 
 void MainWindow::minimizeProgram()
 {
-    tray->minimizeWindow();
+    tray_->minimizeWindow();
 }
 
 void MainWindow::restoreFromTray()
 {
-    tray->restoreWindow();
+    tray_->restoreWindow();
 }
 
 void MainWindow::closeForShutdown()
@@ -83,11 +83,11 @@ void MainWindow::closeForShutdown()
     // A box left open would keep the program waiting for an answer nobody gives.
     for (int i = 0; i < 16 && QApplication::activeModalWidget(); ++i)
         QApplication::activeModalWidget()->close();
-    if (!windowClosed && (isVisible() || tray->isHiddenInTray())) {
-        closingForShutdown = true;
+    if (!windowClosed_ && (isVisible() || tray_->isHiddenInTray())) {
+        closingForShutdown_ = true;
         close();
     }
-    tray->hideIcon();
+    tray_->hideIcon();
 }
 
 } // namespace glyphwell

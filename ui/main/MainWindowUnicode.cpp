@@ -29,7 +29,7 @@ void MainWindow::createUnicodeStatusLine()
     bar->setObjectName(QStringLiteral("StatusBar"));
     bar->setFixedHeight(designScaled(kStatusLineHeight));
     setStatusBar(bar);
-    statusLine = bar->line();
+    statusLine_ = bar->line();
 }
 
 void MainWindow::connectUnicodeCommands()
@@ -38,45 +38,45 @@ void MainWindow::connectUnicodeCommands()
     // it while the rest of the window is built.
     startPreparingFontCoverage();
 
-    copyUnicodeAction = copyMenu->addAction(QStringLiteral("To Clipboard as Unicode Text"));
-    copyUnicodeAction->setObjectName(QStringLiteral("ToClipboardasUnicodeText1"));
-    copyUnicodeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    copyUnicodeAction->setShortcutContext(Qt::WindowShortcut);
-    copyMenu->setToolTipsVisible(true);
-    wire(copyUnicodeAction, &MainWindow::copyAsUnicode);
+    copyUnicodeAction_ = copyMenu_->addAction(QStringLiteral("To Clipboard as Unicode Text"));
+    copyUnicodeAction_->setObjectName(QStringLiteral("ToClipboardasUnicodeText1"));
+    copyUnicodeAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copyUnicodeAction_->setShortcutContext(Qt::WindowShortcut);
+    copyMenu_->setToolTipsVisible(true);
+    wire(copyUnicodeAction_, &MainWindow::copyAsUnicode);
     // Nothing is selected before the first refresh.
-    copyUnicodeAction->setEnabled(false);
-    copyUnicodeAction->setToolTip(kCopyUnicodeHint);
+    copyUnicodeAction_->setEnabled(false);
+    copyUnicodeAction_->setToolTip(kCopyUnicodeHint);
 }
 
 void MainWindow::showUnicodeStatus()
 {
-    const int code = symbolGrid->selectedCode();
+    const int code = symbolGrid_->selectedCode();
     if (code < 0)
         return;
-    lastUnicodeFormat = symbolGrid->format();
-    const QString family = QString::fromStdString(lastUnicodeFormat.FontName);
-    lastUnicodeStatus = installedUnicodeStatus(family, code, symbolGrid->fontIsSymbolFamily(),
-                                               symbolGrid->realisedFont());
-    statusLine->setStatus(lastUnicodeStatus);
-    bigPreview->setAccessibleName(
-        accessibleCellName(family, code, symbolGrid->fontIsSymbolFamily()));
+    lastUnicodeFormat_ = symbolGrid_->format();
+    const QString family = QString::fromStdString(lastUnicodeFormat_.fontName);
+    lastUnicodeStatus_ = installedUnicodeStatus(family, code, symbolGrid_->fontIsSymbolFamily(),
+                                                symbolGrid_->realisedFont());
+    statusLine_->setStatus(lastUnicodeStatus_);
+    bigPreview_->setAccessibleName(
+        accessibleCellName(family, code, symbolGrid_->fontIsSymbolFamily()));
 
-    const bool available = lastUnicodeStatus.codePoint.has_value();
-    copyUnicodeAction->setEnabled(available);
+    const bool available = lastUnicodeStatus_.codePoint.has_value();
+    copyUnicodeAction_->setEnabled(available);
     const QString hint =
-        available ? kCopyUnicodeHint : lastUnicodeStatus.description + QLatin1Char('.');
-    copyUnicodeAction->setToolTip(hint);
-    copyUnicodeAction->setStatusTip(hint);
+        available ? kCopyUnicodeHint : lastUnicodeStatus_.description + QLatin1Char('.');
+    copyUnicodeAction_->setToolTip(hint);
+    copyUnicodeAction_->setStatusTip(hint);
 }
 
 // Writes what the last refresh showed, as the copy as text writes the last rebuilt document.
 void MainWindow::copyAsUnicode()
 {
-    if (!lastUnicodeStatus.codePoint)
+    if (!lastUnicodeStatus_.codePoint)
         return;
-    putUnicodeOnClipboard(composeUnicodeCopy(*lastUnicodeStatus.codePoint, lastUnicodeFormat,
-                                             lastUnicodeStatus.glyphFamily));
+    putUnicodeOnClipboard(composeUnicodeCopy(*lastUnicodeStatus_.codePoint, lastUnicodeFormat_,
+                                             lastUnicodeStatus_.glyphFamily));
     rememberCopiedSymbol();
 }
 

@@ -14,42 +14,42 @@
 namespace glyphwell {
 
 TrayMinimizer::TrayMinimizer(QWidget& window, std::function<void()> dropNativeWindow)
-    : QObject(&window), window(window), dropNativeWindow(std::move(dropNativeWindow))
+    : QObject(&window), window_(window), dropNativeWindow_(std::move(dropNativeWindow))
 {
     // The icon exists from the window's creation on, but only shows when the option is on.
-    trayIcon = createTray(&window);
-    trayIcon->setObjectName(QStringLiteral("TrayIcon"));
-    trayIcon->setIcon(applicationIcon());
+    trayIcon_ = createTray(&window);
+    trayIcon_->setObjectName(QStringLiteral("TrayIcon"));
+    trayIcon_->setIcon(applicationIcon());
 
-    trayMenu = new QMenu(&window);
-    trayMenu->setObjectName(QStringLiteral("TrayMenu"));
-    trayShowAction = trayMenu->addAction(QStringLiteral("&Show Glyphwell"));
-    trayShowAction->setObjectName(QStringLiteral("mnuShowItsTime"));
-    trayExitAction = trayMenu->addAction(QStringLiteral("E&xit"));
-    trayExitAction->setObjectName(QStringLiteral("MenuItem1"));
-    connect(trayShowAction, &QAction::triggered, this,
+    trayMenu_ = new QMenu(&window);
+    trayMenu_->setObjectName(QStringLiteral("TrayMenu"));
+    trayShowAction_ = trayMenu_->addAction(QStringLiteral("&Show Glyphwell"));
+    trayShowAction_->setObjectName(QStringLiteral("mnuShowItsTime"));
+    trayExitAction_ = trayMenu_->addAction(QStringLiteral("E&xit"));
+    trayExitAction_->setObjectName(QStringLiteral("MenuItem1"));
+    connect(trayShowAction_, &QAction::triggered, this,
             [this] { runGuarded([this] { restoreWindow(); }); });
-    connect(trayExitAction, &QAction::triggered, this, &TrayMinimizer::exitRequested);
-    trayIcon->setContextMenu(trayMenu);
+    connect(trayExitAction_, &QAction::triggered, this, &TrayMinimizer::exitRequested);
+    trayIcon_->setContextMenu(trayMenu_);
 
     const auto restore = [this] { runGuarded([this] { restoreWindow(); }); };
-    trayClicks = std::make_unique<TrayClickRule>(makeEventLoopClickTimer(), restore, restore);
-    connect(trayIcon, &Tray::activated, this, [this](TrayActivation activation) {
+    trayClicks_ = std::make_unique<TrayClickRule>(makeEventLoopClickTimer(), restore, restore);
+    connect(trayIcon_, &Tray::activated, this, [this](TrayActivation activation) {
         switch (activation) {
         case TrayActivation::LeftPress:
-            trayClicks->buttonPressed(TrayButton::Left);
+            trayClicks_->buttonPressed(TrayButton::Left);
             break;
         case TrayActivation::MiddlePress:
-            trayClicks->buttonPressed(TrayButton::Middle);
+            trayClicks_->buttonPressed(TrayButton::Middle);
             break;
         case TrayActivation::DoubleClick:
-            trayClicks->doubleClicked();
+            trayClicks_->doubleClicked();
             break;
         case TrayActivation::ContextMenu:
             break; // the desktop opens trayMenu itself
         }
     });
-    connect(trayIcon, &Tray::availabilityChanged, this,
+    connect(trayIcon_, &Tray::availabilityChanged, this,
             [this] { runGuarded([this] { trayAvailabilityChanged(); }); });
 }
 
@@ -57,29 +57,29 @@ TrayMinimizer::~TrayMinimizer() = default;
 
 bool TrayMinimizer::isAvailable() const
 {
-    return trayIcon->isAvailable();
+    return trayIcon_->isAvailable();
 }
 
 void TrayMinimizer::setOptionOn(bool on)
 {
-    optionOn = on;
-    trayIcon->setVisible(on && isAvailable());
+    optionOn_ = on;
+    trayIcon_->setVisible(on && isAvailable());
 }
 
 void TrayMinimizer::showIconIfAvailable()
 {
     if (isAvailable())
-        trayIcon->setVisible(true);
+        trayIcon_->setVisible(true);
 }
 
 void TrayMinimizer::hideIcon()
 {
-    trayIcon->setVisible(false);
+    trayIcon_->setVisible(false);
 }
 
 bool TrayMinimizer::iconActive() const
 {
-    return trayIcon->isAvailable() && trayIcon->isVisible();
+    return trayIcon_->isAvailable() && trayIcon_->isVisible();
 }
 
 // A panel started after the program, or one that went away (it crashed, the user removed it).
@@ -87,18 +87,18 @@ void TrayMinimizer::trayAvailabilityChanged()
 {
     const bool available = isAvailable();
     Q_EMIT availabilityChanged(available);
-    trayIcon->setVisible(optionOn && available);
-    if (available || !hiddenToTray)
+    trayIcon_->setVisible(optionOn_ && available);
+    if (available || !hiddenToTray_)
         return;
     // Nothing would bring the hidden window back: it comes back as a minimised window, with
     // its taskbar entry.
-    hiddenToTray = false;
-    window.showMinimized();
+    hiddenToTray_ = false;
+    window_.showMinimized();
 }
 
 bool TrayMinimizer::isWindowMinimized() const
 {
-    return hiddenToTray || window.isMinimized();
+    return hiddenToTray_ || window_.isMinimized();
 }
 
 void TrayMinimizer::minimizeWindow()
@@ -106,40 +106,41 @@ void TrayMinimizer::minimizeWindow()
     if (isWindowMinimized())
         return;
     // The tray's hook runs from the state change, the same way as for the caption's button.
-    window.showMinimized();
+    window_.showMinimized();
 }
 
 void TrayMinimizer::restoreWindow()
 {
     if (!isWindowMinimized())
         return;
-    const Qt::WindowStates restored = window.windowState() & ~Qt::WindowMinimized;
-    if (hiddenToTray) {
+    const Qt::WindowStates restored = window_.windowState() & ~Qt::WindowMinimized;
+    if (hiddenToTray_) {
         // The withdrawn native window keeps the minimised state the window manager knew it
         // in, and some managers turn it back into an icon as soon as it is mapped again.
         // A fresh native window comes up in the state asked for.
-        window.setWindowState(restored);
-        dropNativeWindow(); // the next show creates the native window afresh
-        hiddenToTray = false;
-        if (placeBeforeTray.isValid() && !(restored & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-            window.setGeometry(placeBeforeTray);
+        window_.setWindowState(restored);
+        dropNativeWindow_(); // the next show creates the native window afresh
+        hiddenToTray_ = false;
+        if (placeBeforeTray_.isValid() &&
+            !(restored & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            window_.setGeometry(placeBeforeTray_);
     }
-    window.setWindowState(restored);
-    window.show();
-    window.raise();
-    window.activateWindow();
-    if (focusBeforeMinimize && window.isAncestorOf(focusBeforeMinimize))
-        focusBeforeMinimize->setFocus(Qt::OtherFocusReason);
+    window_.setWindowState(restored);
+    window_.show();
+    window_.raise();
+    window_.activateWindow();
+    if (focusBeforeMinimize_ && window_.isAncestorOf(focusBeforeMinimize_))
+        focusBeforeMinimize_->setFocus(Qt::OtherFocusReason);
 }
 
 void TrayMinimizer::windowStateChanged(Qt::WindowStates oldState)
 {
-    if (hiddenToTray)
+    if (hiddenToTray_)
         return; // withdrawn: what the window manager reports now is no minimise or restore
     const bool wasMinimized = oldState.testFlag(Qt::WindowMinimized);
-    const bool minimized = window.isMinimized();
+    const bool minimized = window_.isMinimized();
     if (minimized && !wasMinimized) {
-        focusBeforeMinimize = window.focusWidget();
+        focusBeforeMinimize_ = window_.focusWidget();
         // Withdrawing the window in the middle of its own minimise confuses window managers;
         // it waits until the minimise has been handled.
         if (iconActive())
@@ -158,21 +159,21 @@ void TrayMinimizer::hideTaskbarEntry()
     // A restore may have come in between; and without an icon the window could not come back.
     // A window manager that minimised an open modal dialog took this window down with it; the
     // dialog brings both back at once, so the window does not go to the tray.
-    if (!window.isMinimized() || !iconActive() || QApplication::activeModalWidget())
+    if (!window_.isMinimized() || !iconActive() || QApplication::activeModalWidget())
         return;
-    hiddenToTray = true;
-    placeBeforeTray = window.geometry();
-    window.hide();
+    hiddenToTray_ = true;
+    placeBeforeTray_ = window_.geometry();
+    window_.hide();
 }
 
 void TrayMinimizer::showTaskbarEntry()
 {
     if (isWindowMinimized())
         return;
-    if (!window.isVisible())
-        window.show();
-    window.raise();
-    window.activateWindow();
+    if (!window_.isVisible())
+        window_.show();
+    window_.raise();
+    window_.activateWindow();
 }
 
 } // namespace glyphwell

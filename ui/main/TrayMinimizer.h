@@ -38,7 +38,7 @@ public:
     void hideIcon();
 
     bool isWindowMinimized() const; // to the tray or to the taskbar
-    bool isHiddenInTray() const { return hiddenToTray; }
+    bool isHiddenInTray() const { return hiddenToTray_; }
     void minimizeWindow();
     void restoreWindow();
 
@@ -56,20 +56,20 @@ private:
     void showTaskbarEntry();
     void trayAvailabilityChanged();
 
-    QWidget& window;
-    std::function<void()> dropNativeWindow;
-    Tray* trayIcon = nullptr;
-    QMenu* trayMenu = nullptr;
-    QAction* trayShowAction = nullptr;
-    QAction* trayExitAction = nullptr;
-    std::unique_ptr<TrayClickRule> trayClicks;
-    bool optionOn = false;
-    bool hiddenToTray = false; // minimised with the taskbar entry taken away
+    QWidget& window_;
+    std::function<void()> dropNativeWindow_;
+    Tray* trayIcon_ = nullptr;
+    QMenu* trayMenu_ = nullptr;
+    QAction* trayShowAction_ = nullptr;
+    QAction* trayExitAction_ = nullptr;
+    std::unique_ptr<TrayClickRule> trayClicks_;
+    bool optionOn_ = false;
+    bool hiddenToTray_ = false; // minimised with the taskbar entry taken away
     // Where the window was when it went to the tray. Withdrawing it hands the window back to
     // the root at its frame's corner, and the toolkit may or may not have heard of that by
     // the time the window comes back; the window comes back here in either case.
-    QRect placeBeforeTray;
-    QPointer<QWidget> focusBeforeMinimize;
+    QRect placeBeforeTray_;
+    QPointer<QWidget> focusBeforeMinimize_;
 };
 
 } // namespace glyphwell

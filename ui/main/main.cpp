@@ -61,8 +61,8 @@ int main(int argc, char* argv[])
     const glyphwell::ProductInfo& product = glyphwell::productInfo();
     // The application title. No display name is set: the toolkit would append it to the
     // caption of every dialog and box ("Information — Glyphwell").
-    QApplication::setApplicationName(QString::fromStdString(product.Name));
-    QApplication::setApplicationVersion(QString::fromStdString(product.Version));
+    QApplication::setApplicationName(QString::fromStdString(product.name));
+    QApplication::setApplicationVersion(QString::fromStdString(product.version));
     // Wayland compositors and docks match the window to its desktop entry and icon by this id.
     QApplication::setDesktopFileName(QStringLiteral(GLYPHWELL_APP_ID));
     QApplication::setWindowIcon(glyphwell::applicationIcon());

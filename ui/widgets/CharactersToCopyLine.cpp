@@ -88,7 +88,7 @@ void CharactersToCopyLine::layoutSymbols()
         if (height > room && item.font.pixelSize() > 0)
             item.font.setPixelSize(std::max(1, item.font.pixelSize() * room / height));
         item.text =
-            symbolText(symbol.code, isSymbolFamily(QString::fromStdString(symbol.format.FontName)));
+            symbolText(symbol.code, isSymbolFamily(QString::fromStdString(symbol.format.fontName)));
         const QFontMetrics metrics(item.font);
         item.width = std::max({metrics.horizontalAdvance(item.text),
                                metrics.boundingRect(item.text).width(), metrics.height() / 3});
@@ -170,7 +170,7 @@ void CharactersToCopyLine::paintEvent(QPaintEvent*)
             continue;
         const bool selected =
             line_.hasSelection() && i >= line_.selectionStart() && i < line_.selectionEnd();
-        QColor ink = QColor::fromRgb(static_cast<QRgb>(line_.symbols()[i].format.Color));
+        QColor ink = QColor::fromRgb(static_cast<QRgb>(line_.symbols()[i].format.color));
         if (selected) {
             painter.fillRect(cell.adjusted(-kGap / 2, 0, kGap - kGap / 2, 0),
                              palette().color(focused ? QPalette::Active : QPalette::Inactive,

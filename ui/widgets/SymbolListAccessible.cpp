@@ -39,7 +39,7 @@ public:
     {
         if (!grid_)
             return {};
-        const QString family = QString::fromStdString(grid_->format().FontName);
+        const QString family = QString::fromStdString(grid_->format().fontName);
         const int code = codeOfIndex(index_);
         switch (kind) {
         case QAccessible::Name:

@@ -49,7 +49,7 @@ SymbolListBox::SymbolListBox(QWidget* parent) : QAbstractScrollArea(parent)
 
 void SymbolListBox::setFormat(const SymbolFormat& format)
 {
-    const bool otherFont = format.FontName != format_.FontName;
+    const bool otherFont = format.fontName != format_.fontName;
     format_ = format;
     realiseFont();
     if (otherFont)
@@ -59,8 +59,8 @@ void SymbolListBox::setFormat(const SymbolFormat& format)
 void SymbolListBox::setFontName(const std::string& name)
 {
     const std::string limited = limitedFontName(name);
-    const bool otherFont = limited != format_.FontName;
-    format_.FontName = limited;
+    const bool otherFont = limited != format_.fontName;
+    format_.fontName = limited;
     realiseFont();
     if (otherFont)
         Q_EMIT fontChanged();
@@ -68,25 +68,25 @@ void SymbolListBox::setFontName(const std::string& name)
 
 void SymbolListBox::setSize(int points)
 {
-    format_.Size = points;
+    format_.size = points;
     realiseFont();
 }
 
 void SymbolListBox::setColor(Rgb color)
 {
-    format_.Color = color;
+    format_.color = color;
     viewport()->update();
 }
 
 void SymbolListBox::setBold(bool bold)
 {
-    format_.Bold = bold;
+    format_.bold = bold;
     realiseFont();
 }
 
 void SymbolListBox::setItalic(bool italic)
 {
-    format_.Italic = italic;
+    format_.italic = italic;
     realiseFont();
 }
 
@@ -95,7 +95,7 @@ void SymbolListBox::realiseFont()
     // Sized by the desktop's DPI in the desktop's pixels, then drawn at the widget's scale.
     const QFont realised = inWindowPixels(symbolFont(format_, currentDisplayMetrics().logicalDpi),
                                           desktopPixelsPerWindowPixel());
-    const bool symbolFont = isSymbolFamily(QString::fromStdString(format_.FontName));
+    const bool symbolFont = isSymbolFamily(QString::fromStdString(format_.fontName));
     // The first activation sets again what the grid already shows; drawing it all again would
     // only delay the moment the window is ready.
     if (fontRealised_ && realised == realisedFont_ &&
@@ -150,7 +150,7 @@ std::optional<SymbolListBox::StandIn> SymbolListBox::standIn(int index) const
     if (hasGlyph(index) || index < 0 || index >= kSymbolCount)
         return std::nullopt;
     const std::optional<char32_t> equivalent = unicodeEquivalent(
-        QString::fromStdString(format_.FontName), codeOfIndex(index), symbolFont_);
+        QString::fromStdString(format_.fontName), codeOfIndex(index), symbolFont_);
     if (!equivalent)
         return std::nullopt;
     const QString family = familyCoveringCharacter(*equivalent);
@@ -251,7 +251,7 @@ bool SymbolListBox::viewportEvent(QEvent* event)
     }
     QToolTip::showText(
         help->globalPos(),
-        cellToolTip(QString::fromStdString(format_.FontName), codeOfIndex(index), symbolFont_),
+        cellToolTip(QString::fromStdString(format_.fontName), codeOfIndex(index), symbolFont_),
         viewport(), itemRect(index));
     return true;
 }
@@ -380,7 +380,7 @@ void SymbolListBox::paintEvent(QPaintEvent*)
     QPainter painter(viewport());
     painter.setFont(realisedFont_);
     const QPalette& pal = palette();
-    const QColor textColor = QColor::fromRgb(format_.Color);
+    const QColor textColor = QColor::fromRgb(format_.color);
     const QRect area = viewport()->rect();
     for (int index = firstVisibleIndex(); index < kSymbolCount; ++index) {
         const QRect cell = itemRect(index);

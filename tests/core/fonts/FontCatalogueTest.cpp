@@ -59,7 +59,7 @@ std::string face(std::uint16_t os2Version, std::uint32_t os2Length, std::uint32_
 const FontFamilyInfo* findFamily(const FontFamilyList& families, const std::string& name)
 {
     for (const FontFamilyInfo& family : families) {
-        if (family.Name == name)
+        if (family.name == name)
             return &family;
     }
     return nullptr;
@@ -137,14 +137,14 @@ TEST(InstalledFonts, TellTheWindowsSymbolFontsFromTheTextFonts)
     for (const char* name : {"Wingdings", "Webdings", "Marlett", "Symbol"}) {
         const FontFamilyInfo* family = findFamily(families, name);
         ASSERT_NE(family, nullptr) << name;
-        EXPECT_TRUE(family->TrueType) << name;
-        EXPECT_TRUE(family->Symbol) << name;
+        EXPECT_TRUE(family->trueType) << name;
+        EXPECT_TRUE(family->symbol) << name;
     }
     for (const char* name : {"Liberation Sans", "Liberation Serif", "Tahoma"}) {
         const FontFamilyInfo* family = findFamily(families, name);
         ASSERT_NE(family, nullptr) << name;
-        EXPECT_TRUE(family->TrueType) << name;
-        EXPECT_FALSE(family->Symbol) << name;
+        EXPECT_TRUE(family->trueType) << name;
+        EXPECT_FALSE(family->symbol) << name;
     }
 }
 
@@ -158,10 +158,10 @@ TEST(InstalledFonts, GiveOneAnswerToWhetherAFamilyIsASymbolFont)
           "Liberation Sans", "Liberation Serif", "Tahoma", "C059"}) {
         const FontFamilyInfo* family = findFamily(families, name);
         ASSERT_NE(family, nullptr) << name;
-        EXPECT_EQ(isSymbolFont(name), family->Symbol) << name;
+        EXPECT_EQ(isSymbolFont(name), family->symbol) << name;
         const CharacterMetrics measured =
             freeTypeFontMetrics().measure(FontRequest{name, 40, 400, false}, 'A');
-        EXPECT_EQ(measured.symbolFont, family->Symbol) << name;
+        EXPECT_EQ(measured.symbolFont, family->symbol) << name;
         EXPECT_GT(measured.advance, 0) << name;
     }
     EXPECT_FALSE(isSymbolFont("No Such Family Anywhere"));
@@ -175,8 +175,8 @@ TEST(InstalledFonts, KnowTheSymbolFontsByNameAlso)
     for (const char* name : {"D050000L", "Standard Symbols PS"}) {
         const FontFamilyInfo* family = findFamily(families, name);
         ASSERT_NE(family, nullptr) << name << " (fonts-urw-base35)";
-        EXPECT_TRUE(family->TrueType) << name;
-        EXPECT_TRUE(family->Symbol) << name;
+        EXPECT_TRUE(family->trueType) << name;
+        EXPECT_TRUE(family->symbol) << name;
     }
     for (const char* name :
          {"Wingdings 2", "Wingdings 3", "Dingbats", "Standard Symbols L", "WINGDINGS 2"})
@@ -194,8 +194,8 @@ TEST(InstalledFonts, NameEachFamilyOnce)
 {
     std::set<std::string> seen;
     for (const FontFamilyInfo& family : readFontconfigCatalogue()) {
-        EXPECT_FALSE(family.Name.empty());
-        EXPECT_TRUE(seen.insert(family.Name).second) << family.Name;
+        EXPECT_FALSE(family.name.empty());
+        EXPECT_TRUE(seen.insert(family.name).second) << family.name;
     }
     EXPECT_FALSE(seen.empty());
 }

@@ -70,11 +70,11 @@ private:
 SymbolFormat wingdings(Rgb color = 0, bool bold = false, bool italic = false, int size = 14)
 {
     SymbolFormat format;
-    format.FontName = "Wingdings";
-    format.Color = color;
-    format.Bold = bold;
-    format.Italic = italic;
-    format.Size = size;
+    format.fontName = "Wingdings";
+    format.color = color;
+    format.bold = bold;
+    format.italic = italic;
+    format.size = size;
     return format;
 }
 
@@ -127,14 +127,14 @@ TEST(SymbolPicture, PendingSizesUntilARecordingIsAttached)
     picture.setPixelHeight(60);
     EXPECT_EQ(picture.pixelWidth(), 75);
     EXPECT_EQ(picture.pixelHeight(), 60);
-    EXPECT_EQ(picture.ExtentWidth, 0);
+    EXPECT_EQ(picture.extentWidth, 0);
 
     auto recording = std::make_shared<SymbolRecording>();
     recording->display = kDisplay;
     recording->frame = {0, 0, 2344, 1500};
     picture.attach(recording);
-    EXPECT_EQ(picture.ExtentWidth, 2344);
-    EXPECT_EQ(picture.ExtentHeight, 1500);
+    EXPECT_EQ(picture.extentWidth, 2344);
+    EXPECT_EQ(picture.extentHeight, 1500);
     EXPECT_EQ(picture.pixelWidth(), 75);
     EXPECT_EQ(picture.pixelHeight(), 48);
 }
@@ -142,8 +142,8 @@ TEST(SymbolPicture, PendingSizesUntilARecordingIsAttached)
 TEST(SymbolPicture, ExtentFollowsTheReferenceDisplayAndPixelSizesRoundTrip)
 {
     const auto picture = checkMark();
-    EXPECT_EQ(picture->ExtentWidth, 2344);
-    EXPECT_EQ(picture->ExtentHeight, 2344); // 75 * 24000 / 768
+    EXPECT_EQ(picture->extentWidth, 2344);
+    EXPECT_EQ(picture->extentHeight, 2344); // 75 * 24000 / 768
     EXPECT_EQ(picture->pixelWidth(), 75);
 
     SymbolPicture second = *picture; // a further holder: its own extent, the same recording
@@ -153,7 +153,7 @@ TEST(SymbolPicture, ExtentFollowsTheReferenceDisplayAndPixelSizesRoundTrip)
         EXPECT_EQ(picture->pixelWidth(), pixels);
         EXPECT_EQ(picture->pixelHeight(), pixels);
     }
-    EXPECT_EQ(second.ExtentWidth, 2344);
+    EXPECT_EQ(second.extentWidth, 2344);
     EXPECT_EQ(second.emfBytes(), picture->emfBytes());
 }
 
@@ -211,7 +211,7 @@ TEST(FontFit, RequestCarriesFaceWeightAndItalic)
 {
     const FakeMetrics metrics(1.0, 0.5);
     SymbolFormat format = wingdings(0, true, false);
-    format.FontName = std::string(40, 'F');
+    format.fontName = std::string(40, 'F');
     const auto picture = buildSymbolPicture(format, 65, kDisplay, metrics);
     EXPECT_EQ(metrics.lastRequest.faceName, std::string(31, 'F'));
     EXPECT_EQ(metrics.lastRequest.weight, 700);
@@ -454,7 +454,7 @@ TEST(WmfForm, WindowIsTheBoundingBoxAndTheDrawingScalesIntoIt)
         auto at = wmfRecordOffsets(wmf);
         const int boxRight = u16At(file, 10);
         const int boxBottom = u16At(file, 12);
-        EXPECT_EQ(boxRight, picture->ExtentWidth) << size;
+        EXPECT_EQ(boxRight, picture->extentWidth) << size;
         EXPECT_EQ(u16At(wmf, at[0x020C] + 6), boxBottom) << size;
         EXPECT_EQ(u16At(wmf, at[0x020C] + 8), boxRight) << size;
         // The recording's 75-pixel frame becomes the box: the font and the advance grow by
@@ -477,7 +477,7 @@ TEST(MetafileForms, SymbolFontsCarryTheSymbolCharacterSet)
     for (const auto& [family, charset] :
          {std::pair<const char*, int>{"Wingdings", 2}, {"Liberation Sans", 1}}) {
         SymbolFormat format = wingdings();
-        format.FontName = family;
+        format.fontName = family;
         const auto picture = checkMark(format);
         const std::string wmf = placeableWmf(*picture).substr(22);
         EXPECT_EQ(static_cast<unsigned char>(wmf[wmfRecordOffsets(wmf)[0x02FB] + 19]), charset)

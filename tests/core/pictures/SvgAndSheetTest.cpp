@@ -70,9 +70,9 @@ std::unique_ptr<SymbolPicture> pictureAt(int pixels, const SymbolFormat& format,
 SymbolFormat wingdings(bool bold = false, bool italic = false, Rgb color = 0)
 {
     SymbolFormat format;
-    format.Bold = bold;
-    format.Italic = italic;
-    format.Color = color;
+    format.bold = bold;
+    format.italic = italic;
+    format.color = color;
     return format;
 }
 
@@ -248,7 +248,7 @@ TEST(SymbolSheet, CodesWithAGlyphOfTheFontsOwn)
     EXPECT_EQ(std::find(wingdingsCodes.begin(), wingdingsCodes.end(), 'A'), wingdingsCodes.end());
 
     SymbolFormat text;
-    text.FontName = "Liberation Sans";
+    text.fontName = "Liberation Sans";
     const std::vector<int> textCodes = codesWithGlyphs(text, freeTypeFontMetrics());
     EXPECT_NE(std::find(textCodes.begin(), textCodes.end(), 'A'), textCodes.end());
     EXPECT_NE(std::find(textCodes.begin(), textCodes.end(), 0x80), textCodes.end()); // euro

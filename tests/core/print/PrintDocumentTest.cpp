@@ -113,7 +113,7 @@ TEST_P(PageGeometryAt, MeasuresMarginsFromTheSheetEdge)
 {
     const GeometryCase& c = GetParam();
     const PageGeometry page =
-        pageGeometry(symbolChart("Wingdings").Layout(), c.dpi, c.dpi, c.offset);
+        pageGeometry(symbolChart("Wingdings").layout(), c.dpi, c.dpi, c.offset);
     EXPECT_EQ(page.left, c.expected.left);
     EXPECT_EQ(page.top, c.expected.top);
     EXPECT_EQ(page.width, c.expected.width);
@@ -211,8 +211,8 @@ TEST(PrintDocument, ChartOfEveryInstalledFamilyIsOnePage)
         QPdfWriter writer(&pdf);
         writer.setResolution(600);
         const SymbolDocument chart =
-            symbolChart(fontNameOfEntry(QString::fromStdString(family.Name)));
-        EXPECT_EQ(pagesOfLines(printLinesOf(chart), chart.Layout(), writer), 1) << family.Name;
+            symbolChart(fontNameOfEntry(QString::fromStdString(family.name)));
+        EXPECT_EQ(pagesOfLines(printLinesOf(chart), chart.layout(), writer), 1) << family.name;
     }
 }
 
@@ -314,7 +314,7 @@ TEST(PrintDocument, StartsANewPageOnlyWhenTheNextLineDoesNotFit)
 {
     SymbolDocument document;
     for (int i = 1; i <= 150; ++i)
-        document.AppendParagraph({"Line" + std::to_string(i), CharAttr{}, {}, {}});
+        document.appendParagraph({"Line" + std::to_string(i), CharAttr{}, {}, {}});
     QTemporaryDir dir;
     const QString path = dir.filePath("long.pdf");
     int pages = 0;

@@ -18,11 +18,11 @@ RecentSymbol symbol(const std::string& font, int code, int size = 14, Rgb color 
                     bool bold = false, bool italic = false)
 {
     RecentSymbol s;
-    s.format.FontName = font;
-    s.format.Size = size;
-    s.format.Color = color;
-    s.format.Bold = bold;
-    s.format.Italic = italic;
+    s.format.fontName = font;
+    s.format.size = size;
+    s.format.color = color;
+    s.format.bold = bold;
+    s.format.italic = italic;
     s.code = code;
     return s;
 }
@@ -58,7 +58,7 @@ TEST(RecentEntry, damagedEntriesAreRefused)
         EXPECT_FALSE(parseRecentEntry(damaged)) << damaged;
     // Lower-case hexadecimal, as a hand may write it, is a colour all the same.
     ASSERT_TRUE(parseRecentEntry("Wingdings;74;14;ff00aa;1"));
-    EXPECT_EQ(parseRecentEntry("Wingdings;74;14;ff00aa;1")->format.Color, 0xFF00AAu);
+    EXPECT_EQ(parseRecentEntry("Wingdings;74;14;ff00aa;1")->format.color, 0xFF00AAu);
 }
 
 TEST(RecentList, newestFirstWithoutRepeatsAndAtMostSixteen)
@@ -80,8 +80,8 @@ TEST(RecentList, newestFirstWithoutRepeatsAndAtMostSixteen)
         1);
     // The same code of another font is another symbol.
     list = withRecent(list, symbol("Webdings", 40));
-    EXPECT_EQ(list[0].format.FontName, "Webdings");
-    EXPECT_EQ(list[1].format.FontName, "WINGDINGS");
+    EXPECT_EQ(list[0].format.fontName, "Webdings");
+    EXPECT_EQ(list[1].format.fontName, "WINGDINGS");
 }
 
 TEST(RecentEntry, menuCaptionSaysFontCodeSizeAndStyle)

@@ -128,20 +128,20 @@ protected:
 TEST_F(RememberedSettingsTest, MissingFileGivesTheDefaults)
 {
     const RememberedSettings settings = loadRememberedSettings(ProfileFile(path()));
-    EXPECT_EQ(settings.GlobalLastFontName, "WingDings");
-    EXPECT_EQ(settings.GlobalLastFontSize, 14);
-    EXPECT_EQ(settings.GlobalLastSelected, 59);
-    EXPECT_FALSE(settings.MinimizeToTray);
-    EXPECT_FALSE(settings.GlobalAllFonts);
+    EXPECT_EQ(settings.globalLastFontName, "WingDings");
+    EXPECT_EQ(settings.globalLastFontSize, 14);
+    EXPECT_EQ(settings.globalLastSelected, 59);
+    EXPECT_FALSE(settings.minimizeToTray);
+    EXPECT_FALSE(settings.globalAllFonts);
 }
 
 TEST_F(RememberedSettingsTest, SaveWritesTheFiveKeysInOrderAndReadsBack)
 {
     RememberedSettings settings;
-    settings.GlobalLastFontName = "Caf\u00e9 Symbols"; // held as UTF-8, stored as Windows-1252
-    settings.GlobalLastFontSize = 20;
-    settings.GlobalLastSelected = -1;
-    settings.MinimizeToTray = true;
+    settings.globalLastFontName = "Caf\u00e9 Symbols"; // held as UTF-8, stored as Windows-1252
+    settings.globalLastFontSize = 20;
+    settings.globalLastSelected = -1;
+    settings.minimizeToTray = true;
     ProfileFile file(path());
     saveRememberedSettings(file, settings);
     EXPECT_EQ(slurp(path()), "[Remember]\n"
@@ -158,11 +158,11 @@ TEST_F(RememberedSettingsTest, HandEditedValuesReadByTheRules)
     spill(path(), "[remember]\nGlobalLastFontSize=0x10\nGlobalLastSelected=lots\n"
                   "MinimizeToTray=yes\nGlobalAllFonts=2\n");
     const RememberedSettings settings = loadRememberedSettings(ProfileFile(path()));
-    EXPECT_EQ(settings.GlobalLastFontName, "WingDings");
-    EXPECT_EQ(settings.GlobalLastFontSize, 16);
-    EXPECT_EQ(settings.GlobalLastSelected, 59);
-    EXPECT_FALSE(settings.MinimizeToTray);
-    EXPECT_TRUE(settings.GlobalAllFonts);
+    EXPECT_EQ(settings.globalLastFontName, "WingDings");
+    EXPECT_EQ(settings.globalLastFontSize, 16);
+    EXPECT_EQ(settings.globalLastSelected, 59);
+    EXPECT_FALSE(settings.minimizeToTray);
+    EXPECT_TRUE(settings.globalAllFonts);
 }
 
 // Names the code page holds are stored in it, as other programs wrote them; others are stored
@@ -183,11 +183,11 @@ TEST_P(FontNameStorageTest, StoredSoThatTheNameComesBack)
 {
     const FontNameCase& c = GetParam();
     RememberedSettings settings;
-    settings.GlobalLastFontName = c.text;
+    settings.globalLastFontName = c.text;
     ProfileFile file(path());
     saveRememberedSettings(file, settings);
     EXPECT_EQ(file.readRaw(kRememberSection, "GlobalLastFontName"), c.stored);
-    EXPECT_EQ(loadRememberedSettings(file).GlobalLastFontName, c.text);
+    EXPECT_EQ(loadRememberedSettings(file).globalLastFontName, c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -17,10 +17,10 @@ namespace {
 FormattedSymbol symbol(const char* font, int code, int size = 14, Rgb color = 0, bool bold = false)
 {
     FormattedSymbol s;
-    s.format.FontName = font;
-    s.format.Size = size;
-    s.format.Color = color;
-    s.format.Bold = bold;
+    s.format.fontName = font;
+    s.format.size = size;
+    s.format.color = color;
+    s.format.bold = bold;
     s.code = code;
     return s;
 }

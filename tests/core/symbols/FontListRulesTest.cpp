@@ -103,10 +103,10 @@ TEST(FontLists, TakeTrueTypeFamiliesOnlyAndSymbolOnesForTheSymbolList)
     const FontFamilyList families = {
         trueType("Liberation Sans"), symbol("Wingdings"), other("Fixed"),
         symbol("marlett"),           trueType("arial"),   other("Courier 10 Pitch")};
-    EXPECT_EQ(fontListContent(false, families, {"ignored"}).Entries,
+    EXPECT_EQ(fontListContent(false, families, {"ignored"}).entries,
               list({"marlett", "Wingdings"}));
-    EXPECT_FALSE(fontListContent(false, families, {}).SymbolListFellBack);
-    EXPECT_EQ(fontListContent(true, families, {"ignored"}).Entries,
+    EXPECT_FALSE(fontListContent(false, families, {}).symbolListFellBack);
+    EXPECT_EQ(fontListContent(true, families, {"ignored"}).entries,
               list({"arial", "Liberation Sans", "marlett", "Wingdings"}));
 }
 
@@ -114,8 +114,8 @@ TEST(FontLists, NoSymbolFontsGivesTheTrueTypeListAndSaysSo)
 {
     const FontFamilyList families = {trueType("Tahoma"), other("Fixed"), trueType("Arial")};
     const FontListContent content = fontListContent(false, families, {"Fixed", "Tahoma"});
-    EXPECT_TRUE(content.SymbolListFellBack);
-    EXPECT_EQ(content.Entries, list({"Arial", "Tahoma"}));
+    EXPECT_TRUE(content.symbolListFellBack);
+    EXPECT_EQ(content.entries, list({"Arial", "Tahoma"}));
     EXPECT_EQ(std::string(kNoSymbolFontsMessage), "No Symbol fonts installed - loading all fonts");
 }
 
@@ -124,16 +124,16 @@ TEST(FontLists, NoTrueTypeFontsGivesEveryFontReportedAtStartup)
     const FontFamilyList families = {other("Fixed"), other("Terminal")};
     const std::vector<std::string> startup = {"Terminal", "Fixed", "System", "fixed"};
     const QStringList expected = list({"Fixed", "fixed", "System", "Terminal"});
-    EXPECT_EQ(fontListContent(true, families, startup).Entries, expected);
+    EXPECT_EQ(fontListContent(true, families, startup).entries, expected);
     const FontListContent symbolList = fontListContent(false, families, startup);
-    EXPECT_TRUE(symbolList.SymbolListFellBack);
-    EXPECT_EQ(symbolList.Entries, expected);
+    EXPECT_TRUE(symbolList.symbolListFellBack);
+    EXPECT_EQ(symbolList.entries, expected);
 }
 
 TEST(FontLists, NoFontsAtAllGivesAnEmptyList)
 {
-    EXPECT_TRUE(fontListContent(true, {}, {}).Entries.isEmpty());
-    EXPECT_TRUE(fontListContent(false, {}, {}).Entries.isEmpty());
+    EXPECT_TRUE(fontListContent(true, {}, {}).entries.isEmpty());
+    EXPECT_TRUE(fontListContent(false, {}, {}).entries.isEmpty());
 }
 
 struct SelectionCase

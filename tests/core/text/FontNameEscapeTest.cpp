@@ -86,7 +86,7 @@ TEST_P(FontNameEscape, IsWrittenReversiblyInAWellFormedDocument)
     EXPECT_EQ(escapeRtfFontName(c.name), c.written);
 
     SymbolFormat format;
-    format.FontName = c.name;
+    format.fontName = c.name;
     SymbolDocument document;
     rebuildOneSymbolDocument(document, format, 74, false);
     const std::string rtf = writeRtf(document);
@@ -121,8 +121,8 @@ TEST(FontNameEscape, LongNamesAreCutByCharactersNotBytes)
     // 30 ASCII letters and then two-byte characters: the 31st character stays whole.
     const std::string name = std::string(30, 'a') + "\xc3\xa9\xc3\xa9";
     SymbolDocument document;
-    ASSERT_EQ(document.FontIndexOf(name), 1);
-    EXPECT_EQ(document.Fonts()[1], std::string(30, 'a') + "\xc3\xa9");
+    ASSERT_EQ(document.fontIndexOf(name), 1);
+    EXPECT_EQ(document.fonts()[1], std::string(30, 'a') + "\xc3\xa9");
 }
 
 } // namespace

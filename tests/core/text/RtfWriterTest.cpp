@@ -24,11 +24,11 @@ SymbolFormat format(std::string font, int size = 14, Rgb color = 0, bool bold = 
                     bool italic = false)
 {
     SymbolFormat f;
-    f.FontName = std::move(font);
-    f.Size = size;
-    f.Color = color;
-    f.Bold = bold;
-    f.Italic = italic;
+    f.fontName = std::move(font);
+    f.size = size;
+    f.color = color;
+    f.bold = bold;
+    f.italic = italic;
     return f;
 }
 
@@ -82,9 +82,10 @@ TEST(RtfWriter, UrwSymbolFontsCarryTheirCodesAsCharacters)
         int code;
         const char* text;
     };
-    for (const Case& c : {Case{"D050000L", 0x33, "3"}, Case{"D050000L", 0xC8, "\\u200?"},
-                          Case{"Standard Symbols PS", 0xA5, "\\u165?"},
-                          Case{"Dingbats", 0x7B, "\\{"}, Case{"Standard Symbols L", 0xFE, "\\u254?"}}) {
+    for (const Case& c :
+         {Case{"D050000L", 0x33, "3"}, Case{"D050000L", 0xC8, "\\u200?"},
+          Case{"Standard Symbols PS", 0xA5, "\\u165?"}, Case{"Dingbats", 0x7B, "\\{"},
+          Case{"Standard Symbols L", 0xFE, "\\u254?"}}) {
         const std::string rtf = writeRtf(built(format(c.family), c.code));
         EXPECT_NE(rtf.find(fontTable(c.family, false)), std::string::npos) << rtf;
         EXPECT_EQ(rtf.find("fcharset2"), std::string::npos) << rtf;
@@ -112,16 +113,16 @@ TEST(RtfWriter, OtherFontsEntriesStayByteForByte)
     EXPECT_EQ(rtf.size(), 528u);
 
     SymbolDocument chart;
-    chart.FontIndexOf("Times New Roman");
-    chart.SetSymbolFont(chart.FontIndexOf("Webdings"), true);
-    chart.FontIndexOf("Liberation Sans");
+    chart.fontIndexOf("Times New Roman");
+    chart.setSymbolFontEntry(chart.fontIndexOf("Webdings"), true);
+    chart.fontIndexOf("Liberation Sans");
     EXPECT_NE(writeRtf(chart).find("{\\fonttbl{\\f0\\fnil\\charset0 Arial;}{\\f1\\fnil\\charset0 "
                                    "Times New Roman;}{\\f2\\fnil\\charset0\\fcharset2 Webdings;}"
                                    "{\\f3\\fnil\\charset0 Liberation Sans;}}"),
               std::string::npos);
-    chart.Reset();
-    chart.FontIndexOf("Webdings");
-    EXPECT_FALSE(chart.IsSymbolFont(1)); // a reset forgets it with the name
+    chart.reset();
+    chart.fontIndexOf("Webdings");
+    EXPECT_FALSE(chart.isSymbolFontEntry(1)); // a reset forgets it with the name
 }
 
 TEST(RtfWriter, RedBoldItalicCode181)

@@ -15,7 +15,7 @@ constexpr std::size_t kRows = 48;
 
 const Paragraph& cellOf(const SymbolDocument& chart, int row, int column)
 {
-    return chart.Paragraphs().at(kHeadParagraphs + std::size_t(row) * kChartRowCells + column);
+    return chart.paragraphs().at(kHeadParagraphs + std::size_t(row) * kChartRowCells + column);
 }
 
 CharAttr attr(int font, int size, std::uint32_t style = 0)
@@ -32,40 +32,40 @@ CharAttr attr(int font, int size, std::uint32_t style = 0)
 TEST(SymbolChart, IsTitleRuleFortyEightRowsOfFifteenCellsAndClosingRule)
 {
     const SymbolDocument chart = symbolChart("Wingdings");
-    const std::vector<DocumentBlock> blocks = chart.Blocks();
+    const std::vector<DocumentBlock> blocks = chart.blocks();
     ASSERT_EQ(blocks.size(), kHeadParagraphs + kRows + 1);
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const bool row = i >= kHeadParagraphs && i < kHeadParagraphs + kRows;
-        EXPECT_EQ(blocks[i].IsRow, row) << "block " << i;
-        EXPECT_EQ(blocks[i].Count, row ? std::size_t(kChartRowCells) : 1u) << "block " << i;
+        EXPECT_EQ(blocks[i].isRow, row) << "block " << i;
+        EXPECT_EQ(blocks[i].count, row ? std::size_t(kChartRowCells) : 1u) << "block " << i;
     }
     for (int row = 0; row < int(kRows); ++row)
         for (int column = 0; column < kChartRowCells; ++column) {
             const Paragraph& cell = cellOf(chart, row, column);
-            ASSERT_TRUE(cell.Cell);
-            EXPECT_EQ(cell.Cell->StartShare, 17 * column);
-            EXPECT_EQ(cell.Cell->WidthShare, 17);
-            EXPECT_FALSE(cell.Border.any());
+            ASSERT_TRUE(cell.cell);
+            EXPECT_EQ(cell.cell->startShare, 17 * column);
+            EXPECT_EQ(cell.cell->widthShare, 17);
+            EXPECT_FALSE(cell.border.any());
         }
 
     const PageLayout letter{12240, 15840, 1080, 1440, 720, 1080};
-    EXPECT_EQ(chart.Layout(), letter);
+    EXPECT_EQ(chart.layout(), letter);
 
-    const auto& paragraphs = chart.Paragraphs();
+    const auto& paragraphs = chart.paragraphs();
     const CharAttr title = attr(1, 26, kStyleBold);
     const CharAttr rule = attr(1, 10, kStyleBold);
-    EXPECT_EQ(paragraphs[0].Text, "Wingdings");
-    EXPECT_EQ(paragraphs[0].Attr, title);
-    EXPECT_FALSE(paragraphs[0].Border.any());
-    EXPECT_EQ(paragraphs[1].Attr, rule);
-    EXPECT_EQ(paragraphs[1].Border, (ParagraphBorder{RuleKind::None, RuleKind::Hairline}));
-    EXPECT_EQ(paragraphs[2].Attr, rule);
-    EXPECT_FALSE(paragraphs[2].Border.any());
-    EXPECT_EQ(paragraphs.back().Attr, rule);
-    EXPECT_EQ(paragraphs.back().Border, (ParagraphBorder{RuleKind::Single, RuleKind::None}));
+    EXPECT_EQ(paragraphs[0].text, "Wingdings");
+    EXPECT_EQ(paragraphs[0].attr, title);
+    EXPECT_FALSE(paragraphs[0].border.any());
+    EXPECT_EQ(paragraphs[1].attr, rule);
+    EXPECT_EQ(paragraphs[1].border, (ParagraphBorder{RuleKind::None, RuleKind::Hairline}));
+    EXPECT_EQ(paragraphs[2].attr, rule);
+    EXPECT_FALSE(paragraphs[2].border.any());
+    EXPECT_EQ(paragraphs.back().attr, rule);
+    EXPECT_EQ(paragraphs.back().border, (ParagraphBorder{RuleKind::Single, RuleKind::None}));
     for (const Paragraph* p : {&paragraphs[1], &paragraphs[2], &paragraphs.back()}) {
-        EXPECT_TRUE(p->Text.empty());
-        EXPECT_EQ(p->Alignment, ParagraphAlignment::Left);
+        EXPECT_TRUE(p->text.empty());
+        EXPECT_EQ(p->alignment, ParagraphAlignment::Left);
     }
 }
 
@@ -105,8 +105,8 @@ TEST_P(ChartCell, HoldsItsCodeInItsFace)
     const CellCase& c = GetParam();
     const SymbolDocument chart = symbolChart("Wingdings");
     const Paragraph& cell = cellOf(chart, c.group * 3 + c.kind, c.column);
-    EXPECT_EQ(cell.Text, c.text);
-    EXPECT_EQ(cell.Attr, c.attr);
+    EXPECT_EQ(cell.text, c.text);
+    EXPECT_EQ(cell.attr, c.attr);
 }
 
 TEST(SymbolChart, EveryCodeStandsOnceAboveItsNumberAndGroup15IsEmpty)
@@ -118,21 +118,21 @@ TEST(SymbolChart, EveryCodeStandsOnceAboveItsNumberAndGroup15IsEmpty)
             const Paragraph& symbol = cellOf(chart, group * 3, column);
             const Paragraph& code = cellOf(chart, group * 3 + 1, column);
             const Paragraph& spacer = cellOf(chart, group * 3 + 2, column);
-            EXPECT_TRUE(spacer.Text.empty());
+            EXPECT_TRUE(spacer.text.empty());
             if (next > 255) {
-                EXPECT_TRUE(symbol.Text.empty() && code.Text.empty());
-                EXPECT_EQ(symbol.Attr, CharAttr{});
+                EXPECT_TRUE(symbol.text.empty() && code.text.empty());
+                EXPECT_EQ(symbol.attr, CharAttr{});
                 continue;
             }
-            ASSERT_EQ(symbol.Text.size(), 1u);
-            EXPECT_EQ(static_cast<unsigned char>(symbol.Text[0]), next);
-            EXPECT_EQ(code.Text, std::to_string(next));
+            ASSERT_EQ(symbol.text.size(), 1u);
+            EXPECT_EQ(static_cast<unsigned char>(symbol.text[0]), next);
+            EXPECT_EQ(code.text, std::to_string(next));
             ++next;
         }
     EXPECT_EQ(next, 256);
     for (int row = 45; row < 48; ++row)
         for (int column = 0; column < kChartRowCells; ++column)
-            EXPECT_EQ(cellOf(chart, row, column).Text, "") << row << "/" << column;
+            EXPECT_EQ(cellOf(chart, row, column).text, "") << row << "/" << column;
 }
 
 struct FontCase
@@ -160,21 +160,21 @@ TEST_P(ChartFontTable, NamesEachFaceOnce)
 {
     const FontCase& c = GetParam();
     const SymbolDocument chart = symbolChart(c.symbolFont);
-    EXPECT_EQ(chart.Fonts(), c.fonts);
+    EXPECT_EQ(chart.fonts(), c.fonts);
 
     const SymbolDocument wingdings = symbolChart("Wingdings");
-    ASSERT_EQ(chart.Paragraphs().size(), wingdings.Paragraphs().size());
-    EXPECT_EQ(chart.Paragraphs()[0].Text, c.symbolFont);
-    for (std::size_t i = 1; i < chart.Paragraphs().size(); ++i) {
-        const Paragraph& got = chart.Paragraphs()[i];
-        Paragraph expected = wingdings.Paragraphs()[i];
+    ASSERT_EQ(chart.paragraphs().size(), wingdings.paragraphs().size());
+    EXPECT_EQ(chart.paragraphs()[0].text, c.symbolFont);
+    for (std::size_t i = 1; i < chart.paragraphs().size(); ++i) {
+        const Paragraph& got = chart.paragraphs()[i];
+        Paragraph expected = wingdings.paragraphs()[i];
         const bool symbolRow = i >= kHeadParagraphs &&
                                i < kHeadParagraphs + kRows * kChartRowCells &&
                                (i - kHeadParagraphs) / kChartRowCells % 3 == 0;
-        if (symbolRow && !expected.Text.empty())
-            expected.Attr.font = static_cast<std::uint8_t>(c.symbolIndex);
-        EXPECT_EQ(got.Text, expected.Text) << "paragraph " << i;
-        EXPECT_EQ(got.Attr, expected.Attr) << "paragraph " << i;
+        if (symbolRow && !expected.text.empty())
+            expected.attr.font = static_cast<std::uint8_t>(c.symbolIndex);
+        EXPECT_EQ(got.text, expected.text) << "paragraph " << i;
+        EXPECT_EQ(got.attr, expected.attr) << "paragraph " << i;
     }
 }
 
@@ -182,14 +182,14 @@ TEST(SymbolChart, ComposingAgainStartsFromAReset)
 {
     SymbolDocument chart;
     composeSymbolChart(chart, "Webdings");
-    chart.CurrentAttr.color = 3;
-    chart.CurrentAttr.style = kStyleBold | kStyleItalic;
+    chart.currentAttr.color = 3;
+    chart.currentAttr.style = kStyleBold | kStyleItalic;
     composeSymbolChart(chart, "Wingdings");
     const SymbolDocument fresh = symbolChart("Wingdings");
-    EXPECT_EQ(chart.Fonts(), fresh.Fonts());
-    ASSERT_EQ(chart.Paragraphs().size(), fresh.Paragraphs().size());
-    for (std::size_t i = 0; i < chart.Paragraphs().size(); ++i) {
-        EXPECT_EQ(chart.Paragraphs()[i].Text, fresh.Paragraphs()[i].Text);
-        EXPECT_EQ(chart.Paragraphs()[i].Attr, fresh.Paragraphs()[i].Attr);
+    EXPECT_EQ(chart.fonts(), fresh.fonts());
+    ASSERT_EQ(chart.paragraphs().size(), fresh.paragraphs().size());
+    for (std::size_t i = 0; i < chart.paragraphs().size(); ++i) {
+        EXPECT_EQ(chart.paragraphs()[i].text, fresh.paragraphs()[i].text);
+        EXPECT_EQ(chart.paragraphs()[i].attr, fresh.paragraphs()[i].attr);
     }
 }

@@ -17,11 +17,11 @@ FormattedSymbol symbol(std::string font, int code, int size = 14, Rgb color = 0,
                        bool italic = false)
 {
     FormattedSymbol s;
-    s.format.FontName = std::move(font);
-    s.format.Size = size;
-    s.format.Color = color;
-    s.format.Bold = bold;
-    s.format.Italic = italic;
+    s.format.fontName = std::move(font);
+    s.format.size = size;
+    s.format.color = color;
+    s.format.bold = bold;
+    s.format.italic = italic;
     s.code = code;
     return s;
 }
@@ -58,9 +58,9 @@ TEST(SymbolRunRtf, oneSymbolIsTheOneSymbolDocument)
           symbol("Standard Symbols PS", 229, 20, 0xFF0000)}) {
         SymbolDocument document;
         rebuildOneSymbolDocument(document, one.format, one.code,
-                                 symbolFontsByName(one.format.FontName));
+                                 symbolFontsByName(one.format.fontName));
         EXPECT_EQ(writeSymbolRunRtf({one}, symbolFontsByName), writeRtf(document))
-            << one.format.FontName << " " << one.code;
+            << one.format.fontName << " " << one.code;
     }
 }
 
@@ -162,9 +162,9 @@ TEST(UnicodeRunCopy, oneSymbolIsTheUnicodeCopyAndSeveralShareOneDocument)
 {
     SymbolFormat black;
     SymbolFormat redBold;
-    redBold.Size = 20;
-    redBold.Color = 0xFF0000;
-    redBold.Bold = true;
+    redBold.size = 20;
+    redBold.color = 0xFF0000;
+    redBold.bold = true;
     const UnicodeCopy one = composeUnicodeCopy(0x263A, black, QStringLiteral("DejaVu Sans"));
     const UnicodeCopy alone =
         composeUnicodeRunCopy({UnicodeRunItem{0x263A, black, QStringLiteral("DejaVu Sans")}});

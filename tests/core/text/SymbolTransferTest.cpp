@@ -13,10 +13,10 @@ namespace {
 FormattedSymbol symbol(const char* font, int code, int size = 14, Rgb color = 0, bool bold = false)
 {
     FormattedSymbol s;
-    s.format.FontName = font;
-    s.format.Size = size;
-    s.format.Color = color;
-    s.format.Bold = bold;
+    s.format.fontName = font;
+    s.format.size = size;
+    s.format.color = color;
+    s.format.bold = bold;
     s.code = code;
     return s;
 }
@@ -81,8 +81,8 @@ TEST(SymbolTransfer, aCharacterFindsItsCodeInTheFont)
 TEST(SymbolTransfer, aDropBringsItsOwnSymbolOrTheCodesOfItsText)
 {
     SymbolFormat current;
-    current.FontName = "Wingdings";
-    current.Size = 30;
+    current.fontName = "Wingdings";
+    current.size = 30;
     EXPECT_EQ(
         symbolsOfDrop(std::string("Webdings;33;20;FF0000;1"), QStringLiteral("x"), current, true),
         (std::vector<FormattedSymbol>{symbol("Webdings", 33, 20, 0xFF0000, true)}));

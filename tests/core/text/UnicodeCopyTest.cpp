@@ -10,11 +10,11 @@ namespace {
 SymbolFormat format(int size, Rgb color, bool bold, bool italic)
 {
     SymbolFormat f;
-    f.FontName = "Wingdings";
-    f.Size = size;
-    f.Color = color;
-    f.Bold = bold;
-    f.Italic = italic;
+    f.fontName = "Wingdings";
+    f.size = size;
+    f.color = color;
+    f.bold = bold;
+    f.italic = italic;
     return f;
 }
 

@@ -9,8 +9,8 @@ using namespace glyphwell;
 
 TEST(ProductInfo, NameAndVersion)
 {
-    EXPECT_EQ(productInfo().Name, "Glyphwell");
-    EXPECT_EQ(productInfo().Version, "2.23");
+    EXPECT_EQ(productInfo().name, "Glyphwell");
+    EXPECT_EQ(productInfo().version, "2.23");
 }
 
 struct CenteringCase

@@ -163,7 +163,7 @@ private Q_SLOTS:
         QCOMPARE(printDialog.printers.size(), 1);
         QVERIFY(boxes.boxes.isEmpty());
         QVERIFY(!QGuiApplication::overrideCursor());
-        QCOMPARE(dialog.chart().Paragraphs().size(), 1u); // never composed
+        QCOMPARE(dialog.chart().paragraphs().size(), 1u); // never composed
     }
 
     void twoPrintsGiveTwoIdenticalOnePageJobs()
@@ -201,7 +201,7 @@ private Q_SLOTS:
             toolOutput("pdftotext", {"-layout", printDialog.files[0], "-"});
         QVERIFY(firstText.contains("255"));
         QCOMPARE(toolOutput("pdftotext", {"-layout", printDialog.files[1], "-"}), firstText);
-        QCOMPARE(dialog.chart().Paragraphs().size(), symbolChart("Wingdings").Paragraphs().size());
+        QCOMPARE(dialog.chart().paragraphs().size(), symbolChart("Wingdings").paragraphs().size());
     }
 
     void aFailedPrintShowsTheErrorAndRestoresTheCursor()
@@ -288,7 +288,7 @@ private Q_SLOTS:
                  qPrintable(boxes.boxes[1].text));
         QCOMPARE(printDialogs, QStringList({"QPrintDialog", "QPrintDialog"}));
         QVERIFY(!QGuiApplication::overrideCursor());
-        QCOMPARE(dialog.chart().Paragraphs().size(), 1u); // never composed
+        QCOMPARE(dialog.chart().paragraphs().size(), 1u); // never composed
         QVERIFY(dialog.isVisible());
     }
 

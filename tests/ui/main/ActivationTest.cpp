@@ -133,8 +133,8 @@ private Q_SLOTS:
 
         SymbolListBox* grid = form.symbolList();
         QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->currentText(), font);
-        QCOMPARE(grid->format().FontName, font.toStdString());
-        QCOMPARE(grid->format().Size, size);
+        QCOMPARE(grid->format().fontName, font.toStdString());
+        QCOMPARE(grid->format().size, size);
         QCOMPARE(form.selectedCode(), code);
         QCOMPARE(grid->columnCount(), expectedColumns(grid));
         QCOMPARE(namedChild<QLabel>(form, "FontSizeLabel")->text(),
@@ -233,7 +233,7 @@ private Q_SLOTS:
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->currentText(), family);
-        QCOMPARE(form.symbolFormat().Size, 16);
+        QCOMPARE(form.symbolFormat().size, 16);
         QCOMPARE(form.selectedCode(), 42 + 32);
         QCOMPARE(QFontInfo(form.symbolList()->realisedFont()).family(), family);
         // Code 74 is one the test fonts' Webdings has no glyph for: the preview names it.
@@ -271,7 +271,7 @@ private Q_SLOTS:
 
         QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->currentText(),
                  QStringLiteral("Wingdings"));
-        QCOMPARE(form.symbolFormat().Size, 14);
+        QCOMPARE(form.symbolFormat().size, 14);
         QCOMPARE(form.symbolList()->selectedIndex(), 100);
         QCOMPARE(slurp(settingsPath), edited); // nothing saved either
     }

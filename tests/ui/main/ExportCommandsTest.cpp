@@ -473,7 +473,7 @@ private Q_SLOTS:
         // Another cell, and the items follow it when the menu opens again: Webdings 33 is
         // beyond the Basic Multilingual Plane.
         SymbolFormat webdings = form->symbolFormat();
-        webdings.FontName = "Webdings";
+        webdings.fontName = "Webdings";
         form->symbolList()->setFormat(webdings);
         form->symbolList()->setSelectedIndex(indexOfCode(33));
         Q_EMIT namedChild<QMenu>(*form, "AsCode1")->aboutToShow();

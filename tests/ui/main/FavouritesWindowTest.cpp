@@ -69,7 +69,7 @@ private Q_SLOTS:
         QCOMPARE(mark(form)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
         QTest::keyClick(form.symbolList(), Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(saved().size(), 1u);
-        QCOMPARE(saved()[0].format.FontName, std::string("Wingdings"));
+        QCOMPARE(saved()[0].format.fontName, std::string("Wingdings"));
         QCOMPARE(saved()[0].code, 74);
         QVERIFY(star(form)->isVisibleTo(&form));
         QVERIFY(mark(form)->isChecked());

@@ -92,7 +92,7 @@ private Q_SLOTS:
         QTest::keyClick(field, Qt::Key_Down);
         QCOMPARE(results->currentIndex().row(), 1);
         QTest::keyClick(field, Qt::Key_Return);
-        QCOMPARE(QString::fromStdString(form.symbolFormat().FontName), second.family);
+        QCOMPARE(QString::fromStdString(form.symbolFormat().fontName), second.family);
         QCOMPARE(form.selectedCode(), second.code);
         QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->currentText(), second.family);
         // A change of font rebuilds the results, and the chosen one stays current.
@@ -232,7 +232,7 @@ private Q_SLOTS:
             loadRecentSymbols(ProfileFile(SettingsLocation::path()));
         QCOMPARE(recent.size(), std::size_t{1});
         QCOMPARE(recent[0].code, 74);
-        QCOMPARE(recent[0].format.FontName, std::string("Wingdings"));
+        QCOMPARE(recent[0].format.fontName, std::string("Wingdings"));
     }
 
     void aRecentItemCopiesItsOwnFormatAndLeavesTheWindowAlone()
@@ -257,7 +257,7 @@ private Q_SLOTS:
         QVERIFY2(rtf.contains("\\red255\\green0\\blue0;"), rtf.constData());
         QVERIFY2(rtf.contains("\\fs80\\cf0\\b !}"), rtf.constData());
         QCOMPARE(form.selectedCode(), 100);
-        QCOMPARE(form.symbolFormat().FontName, std::string("Wingdings"));
+        QCOMPARE(form.symbolFormat().fontName, std::string("Wingdings"));
     }
 
     // A recent symbol whose font is gone is refused with the reason, and the list of fonts, the

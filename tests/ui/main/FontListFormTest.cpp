@@ -72,7 +72,7 @@ private Q_SLOTS:
         QVERIFY(!symbolFonts.contains(QStringLiteral("Liberation Sans")));
         QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->currentText(),
                  QStringLiteral("Wingdings"));
-        QCOMPARE(form.symbolFormat().FontName, std::string("Wingdings"));
+        QCOMPARE(form.symbolFormat().fontName, std::string("Wingdings"));
         QCOMPARE(form.symbolList()->selectedIndex(), 59);
         QVERIFY(!namedChild<QCheckBox>(form, "WhichFontsbutton")->isChecked());
     }
@@ -101,12 +101,12 @@ private Q_SLOTS:
         QFETCH(QString, selected);
         FakeCatalogue fake(kWindowsLike);
         MainWindow form;
-        form.rememberedSettings().GlobalLastFontName = remembered.toStdString();
+        form.rememberedSettings().globalLastFontName = remembered.toStdString();
         form.loadFontList(false);
         QCOMPARE(entries(namedChild<QComboBox>(form, "SymbolSets")),
                  QStringList({"Symbol", "Webdings", "Wingdings", "wingdings 2", "Wingdings 3"}));
         QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->currentText(), selected);
-        QCOMPARE(form.symbolFormat().FontName, selected.toStdString());
+        QCOMPARE(form.symbolFormat().fontName, selected.toStdString());
     }
 
     void rememberedGridIndexOutsideTheGridSelectsTheFirstItem_data()
@@ -125,7 +125,7 @@ private Q_SLOTS:
         QFETCH(int, remembered);
         QFETCH(int, selected);
         MainWindow form;
-        form.rememberedSettings().GlobalLastSelected = remembered;
+        form.rememberedSettings().globalLastSelected = remembered;
         form.loadFontList(false);
         QCOMPARE(form.symbolList()->selectedIndex(), selected);
     }
@@ -135,7 +135,7 @@ private Q_SLOTS:
         MainWindow form;
         form.loadFontList(false);
         form.symbolList()->setSelectedIndex(100);
-        form.rememberedSettings().GlobalLastSelected = 500;
+        form.rememberedSettings().globalLastSelected = 500;
         form.loadFontList(true);
         QCOMPARE(form.symbolList()->selectedIndex(), 100);
     }
@@ -152,8 +152,8 @@ private Q_SLOTS:
         QCOMPARE(entries(namedChild<QComboBox>(form, "SymbolSets")),
                  QStringList({"arial", "Tahoma"}));
         QVERIFY(!namedChild<QCheckBox>(form, "WhichFontsbutton")->isChecked());
-        QVERIFY(!form.rememberedSettings().GlobalAllFonts);
-        QCOMPARE(form.symbolFormat().FontName, std::string("arial"));
+        QVERIFY(!form.rememberedSettings().globalAllFonts);
+        QCOMPARE(form.symbolFormat().fontName, std::string("arial"));
     }
 
     void noTrueTypeFontsOffersEveryFontAndNoFontsLeavesTheNameEmpty()
@@ -164,7 +164,7 @@ private Q_SLOTS:
             form.loadFontList(true);
             QCOMPARE(entries(namedChild<QComboBox>(form, "SymbolSets")),
                      QStringList({"Fixedsys", "System"}));
-            QCOMPARE(form.symbolFormat().FontName, std::string("Fixedsys"));
+            QCOMPARE(form.symbolFormat().fontName, std::string("Fixedsys"));
         }
         FakeCatalogue none({});
         MainWindow form;
@@ -173,7 +173,7 @@ private Q_SLOTS:
         QCOMPARE(catcher.texts().size(), 1);
         QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->count(), 0);
         QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->currentIndex(), -1);
-        QCOMPARE(form.symbolFormat().FontName, std::string());
+        QCOMPARE(form.symbolFormat().fontName, std::string());
     }
 
     void allFontsBoxSwitchesTheListAndKeepsTheCurrentFont()
@@ -186,7 +186,7 @@ private Q_SLOTS:
 
         QTest::mouseClick(namedChild<QCheckBox>(form, "WhichFontsbutton"), Qt::LeftButton);
         QVERIFY(namedChild<QCheckBox>(form, "WhichFontsbutton")->isChecked());
-        QVERIFY(form.rememberedSettings().GlobalAllFonts);
+        QVERIFY(form.rememberedSettings().globalAllFonts);
         QVERIFY(namedChild<QComboBox>(form, "SymbolSets")->count() > symbolCount);
         QVERIFY(entries(namedChild<QComboBox>(form, "SymbolSets"))
                     .contains(QStringLiteral("Liberation Sans")));
@@ -195,11 +195,11 @@ private Q_SLOTS:
 
         // A text font is current: back on the symbol list, the first symbol font is chosen.
         pickEntry(namedChild<QComboBox>(form, "SymbolSets"), QStringLiteral("Liberation Sans"));
-        QCOMPARE(form.symbolFormat().FontName, std::string("Liberation Sans"));
+        QCOMPARE(form.symbolFormat().fontName, std::string("Liberation Sans"));
         QTest::mouseClick(namedChild<QCheckBox>(form, "WhichFontsbutton"), Qt::LeftButton);
-        QVERIFY(!form.rememberedSettings().GlobalAllFonts);
+        QVERIFY(!form.rememberedSettings().globalAllFonts);
         QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->currentIndex(), 0);
-        QCOMPARE(form.symbolFormat().FontName,
+        QCOMPARE(form.symbolFormat().fontName,
                  fontNameOfEntry(namedChild<QComboBox>(form, "SymbolSets")->itemText(0)));
     }
 
@@ -210,7 +210,7 @@ private Q_SLOTS:
         families.push_back({"OpenSymbol", true, true});
         FakeCatalogue fake(families);
         MainWindow form;
-        form.rememberedSettings().GlobalLastFontName = "Symbol";
+        form.rememberedSettings().globalLastFontName = "Symbol";
         form.loadFontList(false);
         QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->itemText(0),
                  QStringLiteral("OpenSymbol"));
@@ -222,7 +222,7 @@ private Q_SLOTS:
         QVERIFY(namedChild<QCheckBox>(form, "WhichFontsbutton")->isChecked());
         QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->currentText(),
                  QStringLiteral("Symbol"));
-        QCOMPARE(form.symbolFormat().FontName, std::string("Symbol"));
+        QCOMPARE(form.symbolFormat().fontName, std::string("Symbol"));
         QTest::mouseClick(namedChild<QCheckBox>(form, "WhichFontsbutton"), Qt::LeftButton);
         QCOMPARE(namedChild<QComboBox>(form, "SymbolSets")->currentText(),
                  QStringLiteral("Symbol"));
@@ -242,7 +242,7 @@ private Q_SLOTS:
         const QString previewFamily = namedChild<QLabel>(form, "BigPreview")->font().family();
 
         pickEntry(namedChild<QComboBox>(form, "SymbolSets"), QStringLiteral("Webdings"));
-        QCOMPARE(grid->format().FontName, std::string("Webdings"));
+        QCOMPARE(grid->format().fontName, std::string("Webdings"));
         QCOMPARE(grid->realisedFont().family(), QStringLiteral("Webdings"));
         QCOMPARE(grid->selectedIndex(), 74 - 32);
         QCOMPARE(grid->columnCount(), columns + 3);

@@ -38,11 +38,11 @@ struct Window
     SymbolListBox* grid() { return form.symbolList(); }
     void clickLarger() { namedChild<QAbstractButton>(form, "RptSpeedButton2")->click(); }
     void clickSmaller() { namedChild<QAbstractButton>(form, "RptSpeedButton1")->click(); }
-    int size() { return grid()->format().Size; }
+    int size() { return grid()->format().size; }
     // The preview shows the grid's font, or (for a code this copy lacks) says it stands in for it.
     bool refreshed()
     {
-        const QString font = QString::fromStdString(grid()->format().FontName);
+        const QString font = QString::fromStdString(grid()->format().fontName);
         return namedChild<QLabel>(form, "BigPreview")->font().family() == font ||
                namedChild<QLabel>(form, "StandInCaption")
                    ->toolTip()
@@ -190,8 +190,8 @@ private Q_SLOTS:
         const int regularColumns = window.grid()->columnCount();
 
         QTest::mouseClick(namedChild<QToolButton>(window.form, "BoldButton"), Qt::LeftButton);
-        QVERIFY(window.grid()->format().Bold);
-        QVERIFY(!window.grid()->format().Italic);
+        QVERIFY(window.grid()->format().bold);
+        QVERIFY(!window.grid()->format().italic);
         QVERIFY(window.refreshed());
         QVERIFY(namedChild<QLabel>(window.form, "BigPreview")->font().bold());
         QCOMPARE(window.grid()->columnCount(), regularColumns);
@@ -204,14 +204,14 @@ private Q_SLOTS:
 
         const int boldColumns = window.grid()->columnCount();
         QTest::mouseClick(namedChild<QToolButton>(window.form, "ItalicButton"), Qt::LeftButton);
-        QVERIFY(window.grid()->format().Italic);
-        QVERIFY(window.grid()->format().Bold);
+        QVERIFY(window.grid()->format().italic);
+        QVERIFY(window.grid()->format().bold);
         QVERIFY(namedChild<QLabel>(window.form, "BigPreview")->font().italic());
         QCOMPARE(window.grid()->columnCount(), boldColumns);
 
         QTest::mouseClick(namedChild<QToolButton>(window.form, "BoldButton"), Qt::LeftButton);
-        QVERIFY(!window.grid()->format().Bold);
-        QVERIFY(window.grid()->format().Italic);
+        QVERIFY(!window.grid()->format().bold);
+        QVERIFY(window.grid()->format().italic);
         QVERIFY(!namedChild<QLabel>(window.form, "BigPreview")->font().bold());
     }
 
@@ -221,7 +221,7 @@ private Q_SLOTS:
         namedChild<ColorButton>(window.form, "DFSColorButton1")->setColor(0x000000);
         QVERIFY(!window.refreshed());
         namedChild<ColorButton>(window.form, "DFSColorButton1")->setColor(0xFF0000);
-        QCOMPARE(window.grid()->format().Color, Rgb(0xFF0000));
+        QCOMPARE(window.grid()->format().color, Rgb(0xFF0000));
         QVERIFY(window.refreshed());
         QCOMPARE(
             namedChild<QLabel>(window.form, "BigPreview")->palette().color(QPalette::WindowText),

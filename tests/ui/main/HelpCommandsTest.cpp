@@ -38,7 +38,7 @@ void closeHelpWindow()
 QString helpText()
 {
     HelpWindow* window = HelpWindow::instance();
-    return window ? window->HelpText->toPlainText() : QString();
+    return window ? window->helpText->toPlainText() : QString();
 }
 
 bool helpShown()
@@ -166,7 +166,7 @@ private Q_SLOTS:
         FakeShell shell;
         MainWindow form;
         namedChild<QAction>(form, "Contents1")->trigger();
-        QTextBrowser* browser = HelpWindow::instance()->HelpText;
+        QTextBrowser* browser = HelpWindow::instance()->helpText;
         Q_EMIT browser->anchorClicked(QUrl(QStringLiteral("#context-911")));
         QCOMPARE(HelpWindow::instance()->shownContext(), 911);
         Q_EMIT browser->anchorClicked(QUrl(QStringLiteral("https://example.org/fonts")));
@@ -265,7 +265,7 @@ private Q_SLOTS:
         namedChild<QAction>(form, "ConfigurationInformation2")->trigger();
         HelpWindow* help = HelpWindow::instance();
         QVERIFY(QTest::qWaitForWindowActive(help));
-        QTest::keyClick(help->HelpText, Qt::Key_F1);
+        QTest::keyClick(help->helpText, Qt::Key_F1);
         QCOMPARE(help->shownContext(), 911);
     }
 

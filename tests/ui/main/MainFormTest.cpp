@@ -186,8 +186,8 @@ private Q_SLOTS:
     void designStateBeforeFirstSelection()
     {
         MainWindow form;
-        QCOMPARE(form.symbolFormat().FontName, std::string("Wingdings"));
-        QCOMPARE(form.symbolFormat().Size, 14);
+        QCOMPARE(form.symbolFormat().fontName, std::string("Wingdings"));
+        QCOMPARE(form.symbolFormat().size, 14);
         QCOMPARE(form.selectedCode(), -1);
         QCOMPARE(namedChild<QLabel>(form, "BigPreview")->text(), QStringLiteral("J"));
         QCOMPARE(namedChild<QLabel>(form, "Keystroke")->text(), QStringLiteral("Keystroke"));

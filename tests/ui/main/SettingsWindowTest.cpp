@@ -128,7 +128,7 @@ private Q_SLOTS:
         form.setGeometry(40, 30, form.designWidth() + 10, form.designHeight() + 20);
         form.symbolList()->setSelectedIndex(42);
         form.symbolList()->setSize(20);
-        form.rememberedSettings().GlobalAllFonts = true;
+        form.rememberedSettings().globalAllFonts = true;
         QVERIFY(form.close());
 
         const ProfileFile settings = file();
@@ -252,10 +252,10 @@ private Q_SLOTS:
         MainWindow form;
         form.loadSettings();
         const RememberedSettings& loaded = form.rememberedSettings();
-        QCOMPARE(loaded.GlobalLastFontName, std::string("Symbol"));
-        QCOMPARE(loaded.GlobalLastFontSize, 16);
-        QCOMPARE(loaded.GlobalLastSelected, 7);
-        QVERIFY(loaded.MinimizeToTray);
+        QCOMPARE(loaded.globalLastFontName, std::string("Symbol"));
+        QCOMPARE(loaded.globalLastFontSize, 16);
+        QCOMPARE(loaded.globalLastSelected, 7);
+        QVERIFY(loaded.minimizeToTray);
 
         // Saving takes font, size and selection from the grid, the options from memory.
         form.saveSettings();
@@ -265,7 +265,7 @@ private Q_SLOTS:
         QCOMPARE(settings.readInteger("Remember", "GlobalLastFontSize", 0), 14);
         QCOMPARE(settings.readInteger("Remember", "GlobalLastSelected", 0), -1);
         QVERIFY(settings.readBool("Remember", "MinimizeToTray", false));
-        QCOMPARE(form.rememberedSettings().GlobalLastFontName, std::string("Wingdings"));
+        QCOMPARE(form.rememberedSettings().globalLastFontName, std::string("Wingdings"));
     }
 
     // A settings file that cannot be written is reported once, and the window still closes.

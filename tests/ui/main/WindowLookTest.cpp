@@ -267,13 +267,13 @@ private Q_SLOTS:
         waitForFirstActivation(form);
         QTest::keyClick(form.symbolList(), Qt::Key_Minus, Qt::ControlModifier);
         QTest::keyClick(form.symbolList(), Qt::Key_Plus, Qt::ControlModifier);
-        QCOMPARE(form.symbolFormat().Size, 14);
+        QCOMPARE(form.symbolFormat().size, 14);
         QTest::keyClick(form.symbolList(), Qt::Key(key), Qt::ControlModifier);
-        QCOMPARE(form.symbolFormat().Size, expectedSize);
+        QCOMPARE(form.symbolFormat().size, expectedSize);
         // The whole handler ran: the column count and the size line, the settings file.
         QCOMPARE(namedChild<QLabel>(form, "FontSizeLabel")->text(),
                  QStringLiteral("Font Size: %1").arg(expectedSize));
-        QCOMPARE(form.rememberedSettings().GlobalLastFontSize, expectedSize);
+        QCOMPARE(form.rememberedSettings().globalLastFontSize, expectedSize);
     }
 
     void enterOnTheFocusedPrintButtonPrints()

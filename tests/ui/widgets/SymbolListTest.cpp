@@ -39,7 +39,7 @@ private Q_SLOTS:
     {
         auto grid = makeGrid();
         SymbolFormat arial;
-        arial.FontName = "Arial";
+        arial.fontName = "Arial";
         grid->setFormat(arial);
         QVERIFY(!grid->fontIsSymbolFamily());
         QCOMPARE(grid->itemText(0x80 - 32), QString(QChar(0x20AC))); // euro sign in Windows-1252
@@ -55,7 +55,7 @@ private Q_SLOTS:
     {
         auto grid = makeGrid();
         SymbolFormat format;
-        format.FontName = "Wingdings";
+        format.fontName = "Wingdings";
         grid->setFormat(format);
         int withGlyph = 0;
         for (int index = 0; index < 224; ++index)
