@@ -22,8 +22,7 @@ int runPicture(PictureForm form, const Options& options)
     requirePictureFits(display, pixels);
 
     const FontMetricsSource& fonts = freeTypeFontMetrics();
-    requireGlyph(format, code, fonts);
-    const auto picture = buildSymbolPicture(format, code, display, fonts);
+    const auto picture = pictureOfCode(format, code, display, fonts, options.flag("--stand-in"));
     picture->setPixelWidth(pixels);
     picture->setPixelHeight(pixels);
     writeOutput(options, pictureFormBytes(*picture, form, format.color, fonts));
@@ -44,6 +43,7 @@ CommandDescription describePicture(const std::string& name, const std::string& s
     command.description = description;
     command.options = {fontNameOption(), codeOption(), colorOption(), boldOption(), italicOption()};
     command.options.insert(command.options.end(), pictureOptions().begin(), pictureOptions().end());
+    command.options.push_back(standInOption());
     command.options.push_back(outputFileOption());
     command.examples = {name + " --font Wingdings --code 74 --pixels 64 -o smiley." + name};
     command.writesBinary = binary;

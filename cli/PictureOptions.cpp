@@ -72,6 +72,12 @@ const std::vector<OptionDescription>& pictureOptions()
     return options;
 }
 
+OptionDescription standInOption()
+{
+    return flagOption("--stand-in", "draw a code this copy of the font has no glyph for in a "
+                                    "stand-in font, instead of refusing it");
+}
+
 SymbolFormat styleOptions(const Options& options)
 {
     SymbolFormat format;

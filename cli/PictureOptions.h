@@ -23,5 +23,7 @@ SymbolFormat styleOptions(const Options& options);
 SymbolFormat formatOptions(const Options& options);
 // --pixels and --display, as the picture commands and the sheet describe them.
 const std::vector<OptionDescription>& pictureOptions();
+// --stand-in, which the picture commands and the sheet take.
+OptionDescription standInOption();
 
 } // namespace glyphwell::cli

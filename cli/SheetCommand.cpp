@@ -59,6 +59,7 @@ int runSheet(const Options& options)
     const std::vector<std::string> fonts = fontsToWorkThrough(options);
     SheetRequest request;
     request.format = styleOptions(options);
+    request.standIns = options.flag("--stand-in");
     const std::optional<PictureForm> form = pictureFormNamed(options.required("--format"));
     if (!form)
         throw UsageError("option --format takes svg, png, emf, wmf or bmp");
@@ -114,6 +115,7 @@ CommandDescription describeSheet()
                                     {"svg", "png", "emf", "wmf", "bmp"})
                            .required()};
     command.options.insert(command.options.end(), pictureOptions().begin(), pictureOptions().end());
+    command.options.push_back(standInOption());
     command.options.insert(
         command.options.end(),
         {colorOption(), boldOption(), italicOption(),
