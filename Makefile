@@ -20,7 +20,8 @@ endif
 
 # What is installed: the two programs, the printing module and the files the desktop needs; no
 # tests, no benchmarks.
-PROGRAM_TARGETS = glyphwell glyphwell-printing glyphwell-cli glyphwell-icons glyphwell-man glyphwell-changelog
+PROGRAM_TARGETS = glyphwell glyphwell-printing glyphwell-cli glyphwell-icons glyphwell-man glyphwell-changelog \
+	glyphwell-cli-documents-files
 
 .PHONY: all deps test-deps configure build program run test install deb bench fuzz clean
 

@@ -3,6 +3,7 @@
 
 #include "cli/Command.h"
 #include "cli/FontOption.h"
+#include "cli/ProgressBar.h"
 #include "core/print/PrintDocument.h"
 #include "core/symbols/SymbolFormat.h"
 #include "core/text/SymbolChart.h"
@@ -13,12 +14,20 @@ namespace {
 // A laser printer's usual resolution: the rules come out one such dot thick.
 constexpr int kChartResolution = 600;
 
-int runChart(const std::vector<std::string>& arguments)
+// One page for each font, the charts of several fonts as one PDF.
+int runChart(const Options& options)
 {
-    const Options options(arguments, {"--font", "-o"}, {});
-    const std::string font = options.required("--font");
-    options.required("-o");
-    requireInstalledFont(font);
+    const std::vector<std::string> fonts = fontsToWorkThrough(options);
+    ProgressBar bar(int(fonts.size()));
+    const bool many = fonts.size() > 1;
+    std::vector<SymbolDocument> charts;
+    for (const std::string& font : fonts) {
+        if (many)
+            bar.show(double(charts.size()) / 2, font);
+        // The window prints the chart of its font, whose name is cut as every font request
+        // cuts it.
+        charts.push_back(symbolChart(limitedFontName(font)));
+    }
 
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
@@ -27,14 +36,41 @@ int runChart(const std::vector<std::string>& arguments)
         writer.setResolution(kChartResolution);
         writer.setTitle(QString());
         writer.setCreator(QStringLiteral("Glyphwell"));
-        // The window prints the chart of its font, whose name is cut as every font request cuts it.
-        printDocument(symbolChart(limitedFontName(font)), writer);
+        printDocuments(charts, writer, [&](int done, int total) {
+            if (many)
+                bar.show((total + done) / 2.0, done < total ? fonts[std::size_t(done)] : "");
+        });
     }
+    bar.finish();
     writeOutput(options, pdf.data().toStdString());
     return 0;
 }
 
-const CommandRegistration registration("chart", runChart);
+CommandDescription describeChart()
+{
+    CommandDescription command;
+    command.name = "chart";
+    command.summary = "the printed chart of a font, as PDF";
+    command.description =
+        "The chart that Print Symbol Set prints: every character of the font with its decimal "
+        "code, on one US Letter page, as PDF; for several fonts (--font given more than once, or "
+        "--all-symbol-fonts) a page for each, and a progress bar on standard error when it is a "
+        "terminal.";
+    OptionDescription font = fontNameOption();
+    font.isRequired = false;
+    font.help = "the font family, as glyphwell-cli fonts --all lists it; one page for each --font";
+    font.repeatable();
+    command.options = {
+        font, allSymbolFontsOption(),
+        valueOption("-o", "FILE", "write the PDF to FILE; - is standard output", ValueKind::File)
+            .defaults("standard output, unless it is a terminal")};
+    command.examples = {"chart --font Wingdings -o wingdings.pdf",
+                        "chart --all-symbol-fonts -o symbol-fonts.pdf"};
+    command.writesBinary = true;
+    return command;
+}
+
+const CommandRegistration registration(describeChart(), runChart);
 
 } // namespace
 } // namespace glyphwell::cli

@@ -22,15 +22,14 @@ QString formNames()
 
 // Without --form, every form that applies, one a line after its name and a tab; with it, that
 // form alone, or exit status 2 where it does not apply.
-int runCode(const std::vector<std::string>& arguments)
+int runCode(const Options& options)
 {
-    const Options options(arguments, {"--font", "--code", "--form"}, {});
     const std::string fontName = options.required("--font");
     requireInstalledFont(fontName);
     const QString family = QString::fromStdString(fontName);
     if (!options.value("--code"))
         throw UsageError("option --code is required");
-    const int code = *options.integer("--code", kFirstCode, kLastCode);
+    const int code = *options.code(family);
     const bool symbolFont = isSymbolFamily(family);
     const std::string symbolName =
         "code " + std::to_string(code) + " of " + nameInMessage(fontName);
@@ -41,8 +40,8 @@ int runCode(const std::vector<std::string>& arguments)
             throw UsageError("option --form takes one of " + formNames().toStdString());
         const std::optional<QString> text = symbolAsCode(*form, family, code, symbolFont);
         if (!text)
-            throw UsageError(symbolName + " has no " + *name + " form");
-        writeOutput(Options({}, {}, {}), text->toStdString() + '\n');
+            throw Refusal(symbolName + " has no " + *name + " form");
+        writeOutput(Options(), text->toStdString() + '\n');
         return 0;
     }
     std::string lines;
@@ -52,12 +51,30 @@ int runCode(const std::vector<std::string>& arguments)
     }
     // A code the font's code page leaves unassigned has no character to write.
     if (lines.empty())
-        throw UsageError(symbolName + " stands for no character");
-    writeOutput(Options({}, {}, {}), lines);
+        throw Refusal(symbolName + " stands for no character");
+    writeOutput(Options(), lines);
     return 0;
 }
 
-const CommandRegistration registration("code", runCode);
+CommandDescription describeCode()
+{
+    CommandDescription command;
+    command.name = "code";
+    command.summary = "the symbol as code for web pages, programs and LaTeX";
+    command.description =
+        "The forms of a code that Copy > As Code offers: without --form every form that applies, "
+        "one a line after its name and a tab; with --form that form alone (exit status 2 where it "
+        "does not apply to the symbol).";
+    OptionDescription font = fontNameOption();
+    font.help = "the font family";
+    command.options = {font, codeOption(),
+                       choiceOption("--form", "FORM", "one form only",
+                                    {"unicode", "html", "c", "json", "pifont", "fontspec"})};
+    command.examples = {"code --font Wingdings --code 74 --form html"};
+    return command;
+}
+
+const CommandRegistration registration(describeCode(), runCode);
 
 } // namespace
 } // namespace glyphwell::cli

@@ -6,40 +6,16 @@
 namespace glyphwell::cli {
 namespace {
 
-const std::set<std::string> kValueOptions{"-o", "--font", "--report"};
-const std::set<std::string> kFlags{"--in-place"};
-
-// The document to convert is the one argument that is neither an option nor an option's value.
-std::string takeInput(std::vector<std::string>& arguments)
-{
-    std::vector<std::string> inputs;
-    std::vector<std::string> options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (kValueOptions.count(argument) && i + 1 < arguments.size()) {
-            options.push_back(argument);
-            options.push_back(arguments[++i]);
-        } else if (!argument.empty() && argument[0] == '-' && argument != "-") {
-            options.push_back(argument);
-        } else {
-            inputs.push_back(argument);
-        }
-    }
-    if (inputs.empty())
-        throw UsageError("convert needs the document to convert");
-    if (inputs.size() > 1)
-        throw UsageError("convert takes one document, not " + std::to_string(inputs.size()));
-    arguments = options;
-    return inputs.front();
-}
-
 // A DOCX, ODT, RTF or HTML document with its symbol-font characters as Unicode. The report
 // goes to stderr; exit status 3 when some characters had no equivalent and were left.
-int runConvert(const std::vector<std::string>& given)
+int runConvert(const Options& options)
 {
-    std::vector<std::string> arguments = given;
-    const std::string input = takeInput(arguments);
-    const Options options(arguments, kValueOptions, kFlags);
+    if (options.operands().empty())
+        throw UsageError("convert needs the document to convert");
+    if (options.operands().size() > 1)
+        throw UsageError("convert takes one document, not " +
+                         std::to_string(options.operands().size()));
+    const std::string& input = options.operands().front();
     const std::string report = options.value("--report").value_or("text");
     if (report != "text" && report != "json")
         throw UsageError("option --report takes text or json");
@@ -50,13 +26,44 @@ int runConvert(const std::vector<std::string>& given)
         throw UsageError("--in-place writes over the document itself; -o is not taken with it");
     if (!conversion.inPlace)
         conversion.output = QString::fromStdString(options.required("-o"));
+    // The document is written whole beside its place and renamed over it, which standard
+    // output cannot take.
+    if (conversion.output == QLatin1String("-"))
+        throw UsageError("convert writes a document file; -o - is not taken");
     conversion.font = QString::fromStdString(options.value("--font").value_or(std::string()));
     const ConversionReport result = convertDocument(conversion);
     std::cerr << (report == "json" ? reportJson(result) : reportText(result));
     return result.left.empty() ? 0 : 3;
 }
 
-const CommandRegistration registration("convert", runConvert);
+CommandDescription describeConvert()
+{
+    CommandDescription command;
+    command.name = "convert";
+    command.summary = "a document with its symbol-font characters carried to Unicode";
+    command.description =
+        "A DOCX, ODT, RTF or HTML document (told by its content) with every character set in a "
+        "symbol font that has a Unicode equivalent replaced by that character, in the font "
+        "fontconfig chooses to cover it or in --font; everything else stays byte for byte. The "
+        "report goes to standard error; the exit status is 3 when some characters had no "
+        "equivalent and were left in their fonts.";
+    OptionDescription font =
+        valueOption("--font", "FAMILY", "the font the converted characters are set in",
+                    ValueKind::Font)
+            .defaults("the font fontconfig chooses to cover each");
+    command.options = {valueOption("-o", "OUT", "the converted document", ValueKind::File),
+                       flagOption("--in-place", "write over the document itself, instead of -o"),
+                       font,
+                       choiceOption("--report", "FORM", "the form of the report", {"text", "json"})
+                           .defaults("text")};
+    command.operands = "IN";
+    command.operandHelp = {"IN the document to convert"};
+    command.operandKind = ValueKind::File;
+    command.examples = {"convert letter.docx -o letter-unicode.docx"};
+    return command;
+}
+
+const CommandRegistration registration(describeConvert(), runConvert);
 
 } // namespace
 } // namespace glyphwell::cli

@@ -29,8 +29,9 @@ QString styleOf(const SymbolFormat& format)
 
 // The favourites of a settings file (the installed program's without one), in their order:
 // font, code, size, colour, style and the Unicode equivalent with its name, tab-separated.
-int runFavourites(const std::vector<std::string>& arguments)
+int runFavourites(const Options& options)
 {
+    const std::vector<std::string>& arguments = options.operands();
     if (arguments.size() > 1 || (arguments.size() == 1 && arguments[0].empty()))
         throw UsageError("usage: glyphwell-cli favourites [SETTINGS-FILE]");
     const std::string path = arguments.empty() ? userSettingsFile() : arguments[0];
@@ -54,12 +55,27 @@ int runFavourites(const std::vector<std::string>& arguments)
                    QLatin1Char('\n');
     }
     const QByteArray bytes = listing.toUtf8();
-    writeOutput(Options({}, {}, {}),
-                std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    writeOutput(Options(), std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     return 0;
 }
 
-const CommandRegistration registration("favourites", runFavourites);
+CommandDescription describeFavourites()
+{
+    CommandDescription command;
+    command.name = "favourites";
+    command.summary = "the favourites of a settings file";
+    command.description =
+        "The favourites of a settings file (without one, ~/.config/glyphwell/glyphwell.ini), one "
+        "a line: font, code, size, colour, style and the Unicode equivalent with its name, "
+        "tab-separated.";
+    command.operands = "[SETTINGS-FILE]";
+    command.operandHelp = {"SETTINGS-FILE the settings file to read"};
+    command.operandKind = ValueKind::File;
+    command.examples = {"favourites"};
+    return command;
+}
+
+const CommandRegistration registration(describeFavourites(), runFavourites);
 
 } // namespace
 } // namespace glyphwell::cli

@@ -8,9 +8,8 @@ namespace glyphwell::cli {
 namespace {
 
 // The entries the font box would offer, in its order, one a line.
-int runFonts(const std::vector<std::string>& arguments)
+int runFonts(const Options& options)
 {
-    const Options options(arguments, {"-o"}, {"--all"});
     const FontListContent content =
         fontListContent(options.flag("--all"), installedFontFamilies(), fontsAtStartup());
     if (content.symbolListFellBack)
@@ -22,7 +21,21 @@ int runFonts(const std::vector<std::string>& arguments)
     return 0;
 }
 
-const CommandRegistration registration("fonts", runFonts);
+CommandDescription describeFonts()
+{
+    CommandDescription command;
+    command.name = "fonts";
+    command.summary = "the entries of the font list, in its order";
+    command.description = "The entries the program's font list offers, one a line, in its order: "
+                          "the symbol fonts, or with --all every font. Without symbol fonts the "
+                          "list falls back on all fonts and says so on standard error.";
+    command.options = {flagOption("--all", "every font, not only the symbol fonts"),
+                       outputFileOption()};
+    command.examples = {"fonts --all"};
+    return command;
+}
+
+const CommandRegistration registration(describeFonts(), runFonts);
 
 } // namespace
 } // namespace glyphwell::cli

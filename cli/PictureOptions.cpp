@@ -54,14 +54,45 @@ int pixelsOption(const Options& options)
     return options.integer("--pixels", 1, 1000).value_or(kDefaultPixels);
 }
 
-SymbolFormat formatOptions(const Options& options)
+const std::vector<OptionDescription>& pictureOptions()
+{
+    static const std::vector<OptionDescription> options = {
+        valueOption("--pixels", "S",
+                    "the picture's size in pixels, 1 to 1000 (the size dialog "
+                    "offers 25 to 315)",
+                    ValueKind::Number)
+            .defaults(std::to_string(kDefaultPixels) +
+                      "; an EMF without it is the clipboard's, at " +
+                      std::to_string(kPictureFramePixels)),
+        valueOption("--display", "WxH/WMMxHMM",
+                    "the screen to measure with, in pixels and millimetres, for example "
+                    "1024x768/320x240")
+            .defaults("the desktop's screen, or 800x800 pixels without one"),
+    };
+    return options;
+}
+
+OptionDescription standInOption()
+{
+    return flagOption("--stand-in", "draw a code this copy of the font has no glyph for in a "
+                                    "stand-in font, instead of refusing it");
+}
+
+SymbolFormat styleOptions(const Options& options)
 {
     SymbolFormat format;
-    format.fontName = options.required("--font");
-    requireInstalledFont(format.fontName);
     format.color = colorOption(options);
     format.bold = options.flag("--bold");
     format.italic = options.flag("--italic");
+    return format;
+}
+
+SymbolFormat formatOptions(const Options& options)
+{
+    const std::string font = options.required("--font");
+    requireInstalledFont(font);
+    SymbolFormat format = styleOptions(options);
+    format.fontName = font;
     return format;
 }
 

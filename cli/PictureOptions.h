@@ -17,7 +17,13 @@ void requirePictureFits(const DisplayMetrics& display, int pixels);
 // --pixels S: the size dialog offers 25 to 315; anything that keeps the metafile's 16-bit
 // box works.
 int pixelsOption(const Options& options);
+// --color, --bold and --italic; the font is left to the caller.
+SymbolFormat styleOptions(const Options& options);
 // --font (an installed family), --color, --bold and --italic.
 SymbolFormat formatOptions(const Options& options);
+// --pixels and --display, as the picture commands and the sheet describe them.
+const std::vector<OptionDescription>& pictureOptions();
+// --stand-in, which the picture commands and the sheet take.
+OptionDescription standInOption();
 
 } // namespace glyphwell::cli

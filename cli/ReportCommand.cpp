@@ -7,15 +7,27 @@ namespace glyphwell::cli {
 namespace {
 
 // The configuration report as the dialog first shows it, for support mail from a terminal.
-int runReport(const std::vector<std::string>& arguments)
+int runReport(const Options& options)
 {
-    const Options options(arguments, {"-o"}, {});
     const QStringList lines = composeConfigurationReport(gatherSystemProbes(), productInfo());
     writeOutput(options, reportBytes(lines));
     return 0;
 }
 
-const CommandRegistration registration("report", runReport);
+CommandDescription describeReport()
+{
+    CommandDescription command;
+    command.name = "report";
+    command.summary = "the configuration report, as the dialog shows it";
+    command.description = "The configuration report of this computer as the Configuration "
+                          "Information dialog first shows it, for support mail from a terminal: "
+                          "UTF-8 with CR LF line ends.";
+    command.options = {outputFileOption()};
+    command.examples = {"report -o ConfigInfo.txt"};
+    return command;
+}
+
+const CommandRegistration registration(describeReport(), runReport);
 
 } // namespace
 } // namespace glyphwell::cli

@@ -40,11 +40,11 @@ std::vector<FormattedSymbol> symbolsOf(const Options& options)
     format.italic = options.flag("--italic");
     std::vector<FormattedSymbol> symbols;
     for (std::size_t i = 0; i < codes.size(); ++i) {
-        FormattedSymbol symbol{format,
-                               Options::wholeNumber("--code", codes[i], kFirstCode, kLastCode)};
-        symbol.format.fontName = fonts[fonts.size() == 1 ? 0 : i];
-        if (symbol.format.fontName.empty())
+        const std::string& font = fonts[fonts.size() == 1 ? 0 : i];
+        if (font.empty())
             throw UsageError("option --font needs a font name");
+        FormattedSymbol symbol{format, codeNamed(codes[i], QString::fromStdString(font))};
+        symbol.format.fontName = font;
         symbols.push_back(symbol);
     }
     return symbols;
@@ -57,10 +57,8 @@ bool isSymbolFontName(const std::string& family)
 
 // One code gives the one-symbol document the main window's refresh builds for this format
 // and character; several give the document of the characters to copy.
-int runRtf(const std::vector<std::string>& arguments)
+int runRtf(const Options& options)
 {
-    const Options options(arguments, {"--font", "--code", "--size", "--color", "-o"},
-                          {"--bold", "--italic", "--plain"}, {"--font", "--code"});
     const std::vector<FormattedSymbol> symbols = symbolsOf(options);
     if (symbols.size() > 1) {
         writeOutput(options, options.flag("--plain")
@@ -75,7 +73,38 @@ int runRtf(const std::vector<std::string>& arguments)
     return 0;
 }
 
-const CommandRegistration registration("rtf", runRtf);
+CommandDescription describeRtf()
+{
+    CommandDescription command;
+    command.name = "rtf";
+    command.summary = "the rich text that Copy as Text places on the clipboard";
+    command.description =
+        "The rich text (or, with --plain, the plain text) that Copy as Text places on the "
+        "clipboard, so that a word processor pastes the symbol in the font, size, colour and "
+        "style. The font need not be installed: the text only names it. Several --code options "
+        "give the document of Characters to Copy as Text, each code in the --font given with it "
+        "(as many fonts as codes, in their order) or all in the one font given.";
+    OptionDescription font = fontNameOption();
+    font.help = "the font family; one for all codes, or one for each --code";
+    font.repeatable();
+    OptionDescription code = codeOption();
+    code.repeatable();
+    command.options = {
+        font,
+        code,
+        valueOption("--size", "PT", "the size in points, 0 to 255", ValueKind::Number)
+            .defaults(std::to_string(kDefaultSize)),
+        colorOption(),
+        boldOption(),
+        italicOption(),
+        flagOption("--plain", "the plain text instead of the rich text"),
+        outputFileOption()};
+    command.examples = {"rtf --font Wingdings --code 74 --size 24 -o smiley.rtf",
+                        "rtf --font Wingdings --code 74 --font Webdings --code 0x21 -o two.rtf"};
+    return command;
+}
+
+const CommandRegistration registration(describeRtf(), runRtf);
 
 } // namespace
 } // namespace glyphwell::cli

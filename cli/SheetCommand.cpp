@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include "cli/Command.h"
+#include "cli/FontOption.h"
 #include "cli/PictureOptions.h"
+#include "cli/ProgressBar.h"
 #include "core/fonts/FontMetrics.h"
 #include "core/pictures/SymbolPicture.h"
 #include "core/pictures/SymbolSheet.h"
@@ -13,13 +15,50 @@
 namespace glyphwell::cli {
 namespace {
 
-int runSheet(const std::vector<std::string>& arguments)
+// A progress line only where somebody watches it, a bar over the fonts when there are several;
+// a log gets the error alone.
+class SheetProgressReport
 {
-    const Options options(arguments,
-                          {"--font", "--format", "--pixels", "--display", "--color", "-o"},
-                          {"--bold", "--italic", "--stand-in"});
+public:
+    explicit SheetProgressReport(int fonts) : bar_(fonts), many_(fonts > 1) {}
+
+    SheetProgress forFont(int font, int writtenBefore)
+    {
+        return [this, font, writtenBefore](int done, int total, const QString& path) {
+            written_ = writtenBefore + done;
+            const QByteArray name = path.section(QLatin1Char('/'), -1).toLocal8Bit();
+            if (many_) {
+                bar_.show(font + double(done) / total, name.toStdString());
+                return;
+            }
+            if (!terminal_)
+                return;
+            std::fprintf(stderr, "\r\033[K%d/%d %s", done, total, name.constData());
+            std::fflush(stderr);
+        };
+    }
+    // The line the progress was drawn on ends.
+    void end()
+    {
+        bar_.finish();
+        if (terminal_ && !many_)
+            std::fputs("\n", stderr);
+    }
+    int written() const { return written_; }
+    bool terminal() const { return terminal_; }
+
+private:
+    ProgressBar bar_;
+    bool many_;
+    bool terminal_ = isatty(STDERR_FILENO) == 1;
+    int written_ = 0;
+};
+
+int runSheet(const Options& options)
+{
+    const std::vector<std::string> fonts = fontsToWorkThrough(options);
     SheetRequest request;
-    request.format = formatOptions(options);
+    request.format = styleOptions(options);
     request.standIns = options.flag("--stand-in");
     const std::optional<PictureForm> form = pictureFormNamed(options.required("--format"));
     if (!form)
@@ -32,37 +71,60 @@ int runSheet(const std::vector<std::string>& arguments)
     request.display = displayOption(options);
     requirePictureFits(request.display, request.pixels);
     request.folder = QString::fromStdString(options.required("-o"));
-    if (request.folder.isEmpty())
+    if (request.folder.isEmpty() || request.folder == QLatin1String("-"))
         throw UsageError("option -o needs a folder");
 
-    // A progress line only where somebody watches it; a log gets the error alone.
-    const bool terminal = isatty(STDERR_FILENO) == 1;
-    int written = 0;
-    const SheetProgress progress = [&](int done, int total, const QString& path) {
-        written = done;
-        if (!terminal)
-            return;
-        std::fprintf(stderr, "\r\033[K%d/%d %s", done, total,
-                     path.section(QLatin1Char('/'), -1).toLocal8Bit().constData());
-        std::fflush(stderr);
-    };
+    SheetProgressReport report(int(fonts.size()));
     try {
-        writeSymbolSheet(request, freeTypeFontMetrics(), progress);
+        for (std::size_t i = 0; i < fonts.size(); ++i) {
+            request.format.fontName = fonts[i];
+            writeSymbolSheet(request, freeTypeFontMetrics(),
+                             report.forFont(int(i), report.written()));
+        }
     } catch (const std::exception& error) {
-        if (terminal)
-            std::fputs("\n", stderr);
-        if (written == 0)
+        report.end();
+        if (report.written() == 0)
             throw;
-        throw std::runtime_error(std::string(error.what()) + " (" + std::to_string(written) +
-                                 " files written before it)");
+        throw std::runtime_error(std::string(error.what()) + " (" +
+                                 std::to_string(report.written()) + " files written before it)");
     }
-    if (terminal)
-        std::fprintf(stderr, "\n%d files written to %s\n", written,
+    report.end();
+    if (report.terminal())
+        std::fprintf(stderr, "%d files written to %s\n", report.written(),
                      request.folder.toLocal8Bit().constData());
     return 0;
 }
 
-const CommandRegistration registration("sheet", runSheet);
+CommandDescription describeSheet()
+{
+    CommandDescription command;
+    command.name = "sheet";
+    command.summary = "a picture file of every symbol of a font, into a folder";
+    command.description =
+        "A file of every code the font has a glyph for, named NAME-CODE.EXT (Wingdings-074.svg), "
+        "into FOLDER, which is made when it is not there; for several fonts (--font given more "
+        "than once, or --all-symbol-fonts) the files of each. A progress line (a bar over the "
+        "fonts for several) goes to standard error when it is a terminal. The sheet stops at the "
+        "first file it cannot write (exit status "
+        "1), the files before it whole.";
+    OptionDescription font = fontNameOption();
+    font.isRequired = false;
+    font.help = "the font family, as glyphwell-cli fonts --all lists it";
+    command.options = {font.repeatable(), allSymbolFontsOption(),
+                       choiceOption("--format", "FORM", "the form of the files",
+                                    {"svg", "png", "emf", "wmf", "bmp"})
+                           .required()};
+    command.options.insert(command.options.end(), pictureOptions().begin(), pictureOptions().end());
+    command.options.push_back(standInOption());
+    command.options.insert(
+        command.options.end(),
+        {colorOption(), boldOption(), italicOption(),
+         valueOption("-o", "FOLDER", "the folder of the files", ValueKind::Folder).required()});
+    command.examples = {"sheet --font Wingdings --format svg -o wingdings"};
+    return command;
+}
+
+const CommandRegistration registration(describeSheet(), runSheet);
 
 } // namespace
 } // namespace glyphwell::cli

@@ -101,15 +101,12 @@ int convertText(const Options& options, const QString& family, const QString& te
 
 // One code's equivalent and name (or what the Unicode copy places for it), or a whole run of
 // text in the font converted to UTF-8.
-int runUnicode(const std::vector<std::string>& arguments)
+int runUnicode(const Options& options)
 {
-    const Options options(arguments,
-                          {"--font", "--code", "--text", "--copy", "--size", "--color", "-o"},
-                          {"--text-presentation", "--bold", "--italic"});
     const QString family = QString::fromStdString(options.required("--font"));
     if (family.isEmpty())
         throw UsageError("option --font needs a font name");
-    const std::optional<int> code = options.integer("--code", 32, 255);
+    const std::optional<int> code = options.code(family);
     const std::optional<std::string> text = options.value("--text");
     if (code && text)
         throw UsageError("give either --code or --text, not both");
@@ -129,7 +126,40 @@ int runUnicode(const std::vector<std::string>& arguments)
     return convertText(options, family, text ? QString::fromStdString(*text) : readStandardInput());
 }
 
-const CommandRegistration registration("unicode", runUnicode);
+CommandDescription describeUnicode()
+{
+    CommandDescription command;
+    command.name = "unicode";
+    command.summary = "a code's Unicode equivalent, or text in the font as UTF-8";
+    command.description =
+        "With --code, the code's Unicode equivalent and name (U+263A WHITE SMILING FACE), exit "
+        "status 2 and the reason on standard error when it has none; with --copy, what To "
+        "Clipboard as Unicode Text places in that format. Without --code, a run of text in the "
+        "font (--text, or standard input) as UTF-8: codes without an equivalent become U+FFFD, "
+        "are listed on standard error with their positions, and the exit status is 1.";
+    OptionDescription font = fontNameOption();
+    font.help = "the font family";
+    OptionDescription code = codeOption();
+    code.isRequired = false;
+    command.options = {
+        font,
+        code,
+        valueOption("--text", "STRING", "the text to convert, instead of standard input"),
+        flagOption("--text-presentation",
+                   "follow a character that would show as an emoji with U+FE0E"),
+        choiceOption("--copy", "FORMAT", "with --code, what the Unicode copy places in FORMAT",
+                     {"plain", "html", "rtf"}),
+        valueOption("--size", "PT", "with --copy, the size in points, 0 to 255", ValueKind::Number)
+            .defaults(std::to_string(kDefaultSize)),
+        colorOption(),
+        boldOption(),
+        italicOption(),
+        outputFileOption()};
+    command.examples = {"unicode --font Wingdings --code 74", "unicode --font Symbol --text abc"};
+    return command;
+}
+
+const CommandRegistration registration(describeUnicode(), runUnicode);
 
 } // namespace
 } // namespace glyphwell::cli

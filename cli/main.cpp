@@ -4,57 +4,89 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <unistd.h>
 
 #include "cli/Command.h"
+#include "cli/CommandLine.h"
 #include "cli/DisplayPlatform.h"
+#include "cli/HelpText.h"
+#include "cli/RuntimeFolder.h"
 #include "core/fonts/FontSources.h"
 #include "core/settings/ProductInfo.h"
 #include "core/settings/SettingsLocation.h"
 
 namespace {
 
-std::string commandList()
+using glyphwell::cli::CommandLine;
+
+void reportUsageError(const std::string& command, const std::string& message)
 {
-    std::string names;
-    for (const auto& entry : glyphwell::cli::registeredCommands())
-        names += (names.empty() ? "" : ", ") + entry.first;
-    return names;
+    std::cerr << "glyphwell-cli" << (command.empty() ? "" : " " + command) << ": " << message
+              << '\n'
+              << glyphwell::cli::helpHint(command) << '\n';
+}
+
+// Binary data on a terminal is noise at best and escape sequences at worst.
+void refuseBinaryOntoTerminal(const CommandLine& line)
+{
+    if (!line.command->description.writesBinary)
+        return;
+    const std::optional<std::string> output = line.options.value("-o");
+    if ((!output || *output == "-") && isatty(STDOUT_FILENO) == 1) {
+        throw glyphwell::cli::Refusal(
+            "refusing to write binary data to a terminal; use -o FILE or a redirection");
+    }
+}
+
+int runSubcommand(const CommandLine& line, char* programName)
+{
+    const std::string& name = line.command->description.name;
+    try {
+        refuseBinaryOntoTerminal(line);
+        glyphwell::cli::chooseDisplayPlatform();
+        // The fonts the window takes from Wine's and Windows' folders, with the folders named in
+        // the installed window's settings file.
+        glyphwell::addSymbolFontSources(glyphwell::userConfigHome() + "/glyphwell/glyphwell.ini");
+        const glyphwell::cli::RuntimeFolder runtimeFolder;
+        int fakeArgc = 1;
+        char* fakeArgv[] = {programName, nullptr};
+        QGuiApplication application(fakeArgc, fakeArgv);
+        return line.command->run(line.options);
+    } catch (const glyphwell::cli::UsageError& error) {
+        reportUsageError(name, error.what());
+        return 2;
+    } catch (const glyphwell::cli::Refusal& error) {
+        std::cerr << "glyphwell-cli " << name << ": " << error.what() << '\n';
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << "glyphwell-cli " << name << ": " << error.what() << '\n';
+        return 1;
+    }
 }
 
 int runCommand(const std::vector<std::string>& arguments, char* programName)
 {
-    const glyphwell::ProductInfo& product = glyphwell::productInfo();
-    if (arguments.size() == 1 && arguments[0] == "--version") {
+    CommandLine line;
+    try {
+        line = glyphwell::cli::parseCommandLine(arguments);
+    } catch (const glyphwell::cli::CommandLineError& error) {
+        reportUsageError(error.command(), error.what());
+        return 2;
+    }
+    switch (line.action) {
+    case CommandLine::Action::Version: {
+        const glyphwell::ProductInfo& product = glyphwell::productInfo();
         std::cout << product.name << ' ' << product.version << '\n';
         return 0;
     }
-    if (arguments.empty()) {
-        std::cerr << "glyphwell-cli: a subcommand is needed (--version, " << commandList() << ")\n";
-        return 2;
+    case CommandLine::Action::Help:
+        std::cout << (line.command ? glyphwell::cli::commandHelp(line.command->description)
+                                   : glyphwell::cli::programHelp());
+        return 0;
+    case CommandLine::Action::Run:
+        break;
     }
-    const auto& commands = glyphwell::cli::registeredCommands();
-    const auto command = commands.find(arguments[0]);
-    if (command == commands.end()) {
-        std::cerr << "glyphwell-cli: unknown subcommand '" << arguments[0] << "'\n";
-        return 2;
-    }
-
-    glyphwell::cli::chooseDisplayPlatform();
-    // The fonts the window takes from Wine's and Windows' folders, with the folders named in
-    // the installed window's settings file.
-    glyphwell::addSymbolFontSources(glyphwell::userConfigHome() + "/glyphwell/glyphwell.ini");
-    int fakeArgc = 1;
-    char* fakeArgv[] = {programName, nullptr};
-    QGuiApplication application(fakeArgc, fakeArgv);
-    try {
-        return command->second({arguments.begin() + 1, arguments.end()});
-    } catch (const glyphwell::cli::UsageError& error) {
-        std::cerr << "glyphwell-cli " << arguments[0] << ": " << error.what() << '\n';
-        return 2;
-    } catch (const std::exception& error) {
-        std::cerr << "glyphwell-cli " << arguments[0] << ": " << error.what() << '\n';
-        return 1;
-    }
+    return runSubcommand(line, programName);
 }
 
 // Output that never arrived is a failure, also when the last of it fails only at the close

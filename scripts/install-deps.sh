@@ -13,6 +13,8 @@ run_packages=(
     # the translations: lrelease compiles the program's, and the toolkit's own make its
     # standard dialogs speak the user's language
     qt6-l10n-tools qt6-translations-l10n
+    # the companion's command-line parser (header-only)
+    libcli11-dev
     # documents carried to Unicode: their zip packages, and HTML with its places in the bytes
     libzip-dev zlib1g-dev libgumbo-dev
     # run: a Wayland session as well as X11, and the desktop's opener of web addresses
@@ -45,6 +47,8 @@ test_packages=(
     cups cups-bsd cups-filters printer-driver-cups-pdf
     # the installed tree and the package: metainfo, manual pages, lintian
     appstream man-db lintian
+    # the shells the companion's completions are tried in
+    bash-completion zsh fish
     # readers of "As Code": JavaScript and JSON (C, C++ and Python come with the build tools)
     nodejs
 )

@@ -87,4 +87,15 @@ int printDocument(const SymbolDocument& document, QPagedPaintDevice& device)
     return printLines(printLinesOf(document), document.layout(), device);
 }
 
+int printDocuments(const std::vector<SymbolDocument>& documents, QPagedPaintDevice& device,
+                   const std::function<void(int done, int total)>& progress)
+{
+    if (documents.empty())
+        return 0;
+    std::vector<std::vector<PrintLine>> sets;
+    for (const SymbolDocument& document : documents)
+        sets.push_back(printLinesOf(document));
+    return printLineSets(sets, documents.front().layout(), device, progress);
+}
+
 } // namespace glyphwell

@@ -18,4 +18,8 @@ std::vector<PrintLine> printLinesOf(const SymbolDocument& document);
 // printed; a device that cannot print raises UserError.
 int printDocument(const SymbolDocument& document, QPagedPaintDevice& device);
 
+// Several documents as one job, each from a page of its own, on the paper of the first.
+int printDocuments(const std::vector<SymbolDocument>& documents, QPagedPaintDevice& device,
+                   const std::function<void(int done, int total)>& progress = {});
+
 } // namespace glyphwell

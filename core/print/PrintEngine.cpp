@@ -148,12 +148,16 @@ public:
     {
         // Rows pressed to fill the page exactly must not spill by a rounding error.
         constexpr qreal kSlack = 1e-6;
-        if (y_ + height > page_.bottom + kSlack && y_ > page_.top) {
-            if (painter_ && !device_.newPage())
-                throw UserError("The printer could not start a new page");
-            ++pages_;
-            y_ = page_.top;
-        }
+        if (y_ + height > page_.bottom + kSlack && y_ > page_.top)
+            startPage();
+    }
+
+    void startPage()
+    {
+        if (painter_ && !device_.newPage())
+            throw UserError("The printer could not start a new page");
+        ++pages_;
+        y_ = page_.top;
     }
 
     void rule(qreal y)
@@ -257,16 +261,32 @@ int pagesOfLines(const std::vector<PrintLine>& lines, const PageLayout& paper,
 int printLines(const std::vector<PrintLine>& lines, const PageLayout& paper,
                QPagedPaintDevice& device)
 {
+    return printLineSets({lines}, paper, device);
+}
+
+int printLineSets(const std::vector<std::vector<PrintLine>>& sets, const PageLayout& paper,
+                  QPagedPaintDevice& device,
+                  const std::function<void(int done, int total)>& progress)
+{
     const PageGeometry page = preparePage(paper, device);
-    std::vector<SetLine> set = setLines(lines, page, device.logicalDpiY(), &device);
-    fitRowsToThePage(set, page);
+    std::vector<std::vector<SetLine>> laidOut;
+    for (const std::vector<PrintLine>& lines : sets) {
+        laidOut.push_back(setLines(lines, page, device.logicalDpiY(), &device));
+        fitRowsToThePage(laidOut.back(), page);
+    }
 
     QPainter painter;
     if (!painter.begin(&device))
         throw UserError("The printer could not start the print job");
     painter.setPen(Qt::black);
     PageWalker out(device, page, &painter);
-    walkLines(out, set); // on an error the painter ends the job as it goes
+    for (std::size_t i = 0; i < laidOut.size(); ++i) {
+        if (i > 0)
+            out.startPage();
+        walkLines(out, laidOut[i]); // on an error the painter ends the job as it goes
+        if (progress)
+            progress(int(i + 1), int(laidOut.size()));
+    }
     if (!painter.end())
         throw UserError("The print job could not be finished");
     return out.pages();

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPoint>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "core/text/PageLayout.h"
@@ -66,6 +67,12 @@ QFont printFont(const PrintText& text, int dpi);
 // raises UserError.
 int printLines(const std::vector<PrintLine>& lines, const PageLayout& paper,
                QPagedPaintDevice& device);
+
+// The same for several sets of lines, each from a page of its own, as one job (the charts of
+// several fonts in one file). progress, when given, hears after each set how many are done.
+int printLineSets(const std::vector<std::vector<PrintLine>>& sets, const PageLayout& paper,
+                  QPagedPaintDevice& device,
+                  const std::function<void(int done, int total)>& progress = {});
 
 // The pages printLines would paint on the device, found without painting anything.
 int pagesOfLines(const std::vector<PrintLine>& lines, const PageLayout& paper,

@@ -3,7 +3,8 @@
 The tree must hold both programs, the printing module in the program's own library folder (the
 program links no printing library; the staged program opens the print dialog through the
 module), the desktop entry (valid for desktop-file-validate), the icon at
-every hicolor size, the AppStream metainfo (valid for appstreamcli) and both manual pages, all named
+every hicolor size, the AppStream metainfo (valid for appstreamcli), both manual pages and the companion's completions
+for bash, zsh and fish, all named
 by the application id where the desktop looks them up, so that a desktop menu and a software centre
 offer Glyphwell with its icon. The installed companion must run from the staged tree.
 """
@@ -55,6 +56,29 @@ def check_manual_pages(s, prefix):
         e2e.check(result.returncode == 0 and not result.stderr.strip(),
                   "man %s: %s" % (page, result.stderr.decode()))
         e2e.check(program.encode() in result.stdout, "man renders no %s" % program)
+
+
+COMPLETIONS = (
+    ("bash-completion/completions/glyphwell-cli", "complete -F _glyphwell_cli glyphwell-cli"),
+    ("zsh/vendor-completions/_glyphwell-cli", "#compdef glyphwell-cli"),
+    ("fish/vendor_completions.d/glyphwell-cli.fish", "complete -c glyphwell-cli"),
+)
+
+
+def check_completions(s, prefix):
+    """The companion's completions, where bash-completion, zsh and fish look for them, know
+    every subcommand its help lists."""
+    listed = s.run([os.path.join(prefix, "bin", "glyphwell-cli"), "--help"]).stdout.decode()
+    section = listed.split("\nSubcommands:\n", 1)[1].split("\n\n", 1)[0]
+    subcommands = [line.split()[0] for line in section.splitlines()]
+    for path, marker in COMPLETIONS:
+        script = os.path.join(prefix, "share", path)
+        e2e.check(os.path.isfile(script), "no completion at " + script)
+        with open(script, encoding="utf-8") as f:
+            text = f.read()
+        e2e.check(marker in text, script + " is not a completion of glyphwell-cli")
+        for name in subcommands:
+            e2e.check(name in text, "%s does not complete %s" % (script, name))
 
 
 PRINTING_LIBRARIES = ("libQt6PrintSupport", "libcups")
@@ -175,6 +199,7 @@ def check_tree(s, prefix):
     e2e.check(os.path.isfile(help_file), "no help at " + help_file)
     check_metainfo(s, prefix)
     check_manual_pages(s, prefix)
+    check_completions(s, prefix)
 
     version = s.run([os.path.join(prefix, "bin", "glyphwell-cli"), "--version"]).stdout
     e2e.check(version == b"Glyphwell 2.23\n", "installed glyphwell-cli says %r" % version)
