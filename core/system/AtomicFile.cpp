@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <dirent.h>
+#include <cstdlib>
 #include <fcntl.h>
 #include <random>
 #include <unistd.h>
@@ -287,6 +288,18 @@ Save saveFile(const std::string& path, std::string_view bytes)
         break;
     }
     return Save::CannotCreate;
+}
+
+FileDescriptor openScratchFile(const std::string& folder)
+{
+    FileDescriptor file(::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+    if (file.isOpen())
+        return file;
+    std::string name = folder + "/glyphwell-scratch-XXXXXX";
+    file.reset(::mkstemp(name.data()));
+    if (file.isOpen())
+        ::unlink(name.c_str());
+    return file;
 }
 
 } // namespace glyphwell
