@@ -11,7 +11,7 @@ namespace {
 int runPicture(PictureForm form, const std::vector<std::string>& arguments)
 {
     const Options options(arguments, {"--font", "--code", "--color", "--pixels", "--display", "-o"},
-                          {"--bold", "--italic"});
+                          {"--bold", "--italic", "--stand-in"});
     const SymbolFormat format = formatOptions(options);
     if (!options.value("--code"))
         throw UsageError("option --code is required");
@@ -24,8 +24,7 @@ int runPicture(PictureForm form, const std::vector<std::string>& arguments)
     requirePictureFits(display, pixels);
 
     const FontMetricsSource& fonts = freeTypeFontMetrics();
-    requireGlyph(format, code, fonts);
-    const auto picture = buildSymbolPicture(format, code, display, fonts);
+    const auto picture = pictureOfCode(format, code, display, fonts, options.flag("--stand-in"));
     picture->setPixelWidth(pixels);
     picture->setPixelHeight(pixels);
     writeOutput(options, pictureFormBytes(*picture, form, format.color, fonts));

@@ -17,9 +17,10 @@ int runSheet(const std::vector<std::string>& arguments)
 {
     const Options options(arguments,
                           {"--font", "--format", "--pixels", "--display", "--color", "-o"},
-                          {"--bold", "--italic"});
+                          {"--bold", "--italic", "--stand-in"});
     SheetRequest request;
     request.format = formatOptions(options);
+    request.standIns = options.flag("--stand-in");
     const std::optional<PictureForm> form = pictureFormNamed(options.required("--format"));
     if (!form)
         throw UsageError("option --format takes svg, png, emf, wmf or bmp");

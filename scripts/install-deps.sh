@@ -14,17 +14,18 @@ run_packages=(
     libzip-dev zlib1g-dev libgumbo-dev
     # run: a Wayland session as well as X11, and the desktop's opener of web addresses
     qt6-wayland xdg-utils
-    # fonts: Arial/Times/Courier stand-ins, the symbol fonts the tests use, and one that has
-    # every Unicode equivalent of their codes
-    fonts-liberation2 fonts-wine fonts-symbola
+    # fonts: Arial/Times/Courier stand-ins, the symbol fonts the tests use, one that has every
+    # Unicode equivalent of their codes, and URW's set, whose D050000L and Standard Symbols PS
+    # are symbol fonts (C059 has the tallest lines of the chart's fonts)
+    fonts-liberation2 fonts-wine fonts-symbola fonts-urw-base35
+    # the build writes URW's Unicode equivalents from Perl's Encode
+    perl
     # packaging (make deb): dpkg-shlibdeps, and file, which CPack uses to find the programs
     dpkg-dev file
 )
 
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev libxcb-damage0-dev
-    # the URW set: C059 has the tallest lines of the chart's fonts
-    fonts-urw-base35
     # headless displays and the independent readers of the end-to-end suite
     xvfb xauth xclip x11-utils x11-xserver-utils xdotool wmctrl trayer openbox python3
     desktop-file-utils

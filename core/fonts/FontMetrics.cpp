@@ -190,6 +190,11 @@ private:
 
     static FT_UInt glyphIndex(const LoadedFace& loaded, int code)
     {
+        if (code > 0xFF) {
+            // A Unicode character, such as a stand-in's, in a font that covers it.
+            FT_Select_Charmap(loaded.face, FT_ENCODING_UNICODE);
+            return FT_Get_Char_Index(loaded.face, FT_ULong(code));
+        }
         const auto byte = static_cast<unsigned char>(code);
         if (loaded.symbolCharmap) {
             // Symbol fonts keep their codes in the private-use page, some at the code itself.

@@ -53,6 +53,8 @@ class FontMetricsSource
 {
 public:
     virtual ~FontMetricsSource() = default;
+    // code: 32 to 255, an 8-bit code of the font (a symbol font's own, a text font's through
+    // Windows-1252); above 255, a Unicode character, as a stand-in draws it.
     virtual CharacterMetrics measure(const FontRequest& request, int code) const = 0;
     // The glyph's outline at an em size, from the face the request realises: the family's
     // own bold and italic faces, or the face emboldened and slanted where it has none.

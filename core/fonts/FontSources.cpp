@@ -1,5 +1,8 @@
 #include "core/fonts/FontSources.h"
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 
@@ -9,6 +12,8 @@
 
 #include "core/fonts/FontCatalogue.h"
 #include "core/settings/ProfileFile.h"
+#include "core/system/FileWriter.h"
+#include "core/system/UserError.h"
 
 namespace glyphwell {
 namespace {
@@ -192,6 +197,8 @@ std::string fontSourceDescription(const std::string& family)
     const std::optional<AddedFont> font = addedFontOf(family);
     if (!font)
         return {};
+    if (madeAvailable(family))
+        return "copied to your fonts folder, visible to every program started from now on";
     switch (font->source) {
     case FontSource::WineFonts:
         return "from Wine's fonts, visible to Glyphwell only";
@@ -203,6 +210,54 @@ std::string fontSourceDescription(const std::string& family)
         break;
     }
     return "from " + font->path.substr(0, font->path.rfind('/')) + ", visible to Glyphwell only";
+}
+
+namespace {
+
+std::vector<std::string>& madeAvailableFamilies()
+{
+    static std::vector<std::string> families;
+    return families;
+}
+
+} // namespace
+
+std::string makeFontAvailableToOtherPrograms(const AddedFont& font, const std::string& folder)
+{
+    if (folder.empty())
+        throw UserError("There is no folder for your fonts: HOME is not set");
+    QFile source(QString::fromStdString(font.path));
+    if (!source.open(QIODevice::ReadOnly))
+        throw UserError("Cannot read " + font.path);
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        throw UserError("Cannot read " + font.path);
+    if (!QDir().mkpath(QString::fromStdString(folder)))
+        throw UserError("Cannot create folder " + folder);
+    const std::string target = folder + "/" + font.path.substr(font.path.rfind('/') + 1);
+    writeFileAtomically(QString::fromStdString(target),
+                        std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    // Programs started from now on read the folder's cache; one that is stale would still
+    // find the file, but only after scanning the folder themselves.
+    QProcess cache;
+    cache.start(QStringLiteral("fc-cache"), {QString::fromStdString(folder)});
+    if (!cache.waitForFinished(60000) || cache.exitStatus() != QProcess::NormalExit ||
+        cache.exitCode() != 0)
+        throw UserError(font.family + " was copied to " + target +
+                        ", but fontconfig's cache could not be refreshed (fc-cache)");
+    const std::lock_guard<std::mutex> lock(addedMutex());
+    madeAvailableFamilies().push_back(foldedName(font.family.c_str()));
+    return target;
+}
+
+bool madeAvailable(const std::string& family)
+{
+    const std::lock_guard<std::mutex> lock(addedMutex());
+    const std::string folded = foldedName(family.c_str());
+    for (const std::string& made : madeAvailableFamilies())
+        if (made == folded)
+            return true;
+    return false;
 }
 
 std::string userFontsFolder()

@@ -57,6 +57,15 @@ std::optional<AddedFont> addedFontOf(const std::string& family);
 // "from Wine's fonts, visible to Glyphwell only"; empty for an installed family.
 std::string fontSourceDescription(const std::string& family);
 
+// Copies the font's file into the user's fonts folder (made when missing) through the one file
+// writer, so that a failure leaves nothing half-written, and has fontconfig's cache of that
+// folder refreshed, so that programs started from then on find the font. Returns the copy's
+// path; raises UserError with the reason when the copy cannot be made.
+std::string makeFontAvailableToOtherPrograms(const AddedFont& font, const std::string& folder);
+
+// Whether the font was copied into the user's fonts folder in this run.
+bool madeAvailable(const std::string& family);
+
 // The user's fonts folder, which every program's fontconfig reads: $XDG_DATA_HOME/fonts, else
 // ~/.local/share/fonts. Empty when neither is known.
 std::string userFontsFolder();

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <type_traits>
+#include <vector>
 
 #include "core/pictures/ByteWriter.h"
 #include "core/pictures/SymbolPicture.h"
@@ -123,19 +124,32 @@ struct RecordWriter
         out.u32(GM_COMPATIBLE);        // 24 iGraphicsMode
         out.f32(float(display.widthMillimetres * 100.0 / display.widthPixels));   // 28 exScale
         out.f32(float(display.heightMillimetres * 100.0 / display.heightPixels)); // 32 eyScale
-        out.i32(r.x); // 36 emrtext.ptlReference.x
-        out.i32(r.y); // 40 emrtext.ptlReference.y
-        out.u32(1);   // 44 emrtext.nChars
-        out.u32(76);  // 48 emrtext.offString
-        out.u32(0);   // 52 emrtext.fOptions: no clipping, no opaque rectangle
-        out.i32(0);   // 56 emrtext.rcl.left
-        out.i32(0);   // 60 emrtext.rcl.top
-        out.i32(-1);  // 64 emrtext.rcl.right
-        out.i32(-1);  // 68 emrtext.rcl.bottom
-        out.u32(80);  // 72 emrtext.offDx
-        out.u16(wideCharacter(r.code, symbolFont)); // 76 the string
-        out.u16(0);                                 // 78 padding
-        out.u32(std::uint32_t(r.advance));          // 80 dx[0]
+        // A stand-in beyond the basic plane takes two UTF-16 units, each with its advance.
+        std::vector<char16_t> units;
+        if (r.character > 0xFFFF) {
+            units = {char16_t(0xD800 + ((r.character - 0x10000) >> 10)),
+                     char16_t(0xDC00 + ((r.character - 0x10000) & 0x3FF))};
+        } else {
+            units = {r.character != 0 ? char16_t(r.character) : wideCharacter(r.code, symbolFont)};
+        }
+        const auto count = std::uint32_t(units.size());
+        const std::uint32_t dxAt = 76 + ((2 * count + 3) & ~3u);
+        out.i32(r.x);   // 36 emrtext.ptlReference.x
+        out.i32(r.y);   // 40 emrtext.ptlReference.y
+        out.u32(count); // 44 emrtext.nChars
+        out.u32(76);    // 48 emrtext.offString
+        out.u32(0);     // 52 emrtext.fOptions: no clipping, no opaque rectangle
+        out.i32(0);     // 56 emrtext.rcl.left
+        out.i32(0);     // 60 emrtext.rcl.top
+        out.i32(-1);    // 64 emrtext.rcl.right
+        out.i32(-1);    // 68 emrtext.rcl.bottom
+        out.u32(dxAt);  // 72 emrtext.offDx
+        for (const char16_t unit : units)
+            out.u16(unit); // 76 the string
+        out.zeros(dxAt - 76 - 2 * count);
+        out.u32(std::uint32_t(r.advance)); // dx[0]
+        for (std::uint32_t i = 1; i < count; ++i)
+            out.u32(0);
         end(start);
     }
     void operator()(const record::DeleteObject& r)

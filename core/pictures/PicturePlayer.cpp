@@ -60,7 +60,7 @@ void drawText(QPainter& painter, const RecordedText& recorded, const FontMetrics
     if (recorded.bkMode == record::kOpaque)
         painter.fillRect(QRect(0, 0, text.advance, realised.cellHeight), Qt::white);
     const GlyphOutline outline =
-        fonts.outline(recordedFontRequest(recorded.font.font), text.code, realised.emPixels);
+        fonts.outline(recordedFontRequest(recorded.font.font), text.drawnCode(), realised.emPixels);
     painter.translate(0, realised.ascent);
     painter.fillPath(outlinePath(outline), QColor::fromRgb(recorded.color));
     painter.restore();

@@ -118,9 +118,14 @@ FontRequest fitSymbolFont(const FontMetricsSource& metrics, FontRequest request,
     return request;
 }
 
-std::unique_ptr<SymbolPicture> buildSymbolPicture(const SymbolFormat& format, int code,
-                                                  const DisplayMetrics& display,
-                                                  const FontMetricsSource& metrics)
+namespace {
+
+// The picture of what the metrics draw for drawnCode (an 8-bit code, or a stand-in's Unicode
+// character above 255) in the format's colour and style and the face named.
+std::unique_ptr<SymbolPicture> buildPicture(const SymbolFormat& format, const std::string& face,
+                                            int code, char32_t character,
+                                            const DisplayMetrics& display,
+                                            const FontMetricsSource& metrics)
 {
     auto picture = std::make_unique<SymbolPicture>();
     picture->setPixelWidth(kPictureFramePixels);
@@ -139,18 +144,17 @@ std::unique_ptr<SymbolPicture> buildSymbolPicture(const SymbolFormat& format, in
     recording->display = display;
     recording->frame = {0, 0, picture->extentWidth, picture->extentHeight};
 
+    record::TextOut text;
+    text.code = static_cast<unsigned char>(code);
+    text.character = character;
     const FontRequest fitted = fitSymbolFont(
-        metrics,
-        {limitedFontName(format.fontName), kFitStartHeight, format.weight(), format.italic}, code);
+        metrics, {face, kFitStartHeight, format.weight(), format.italic}, text.drawnCode());
     record::CreateFont font;
     font.font.faceName = fitted.faceName;
     font.font.height = fitted.height;
     font.font.weight = fitted.weight;
     font.font.italic = fitted.italic;
-    font.realised = metrics.measure(fitted, code);
-
-    record::TextOut text;
-    text.code = static_cast<unsigned char>(code);
+    font.realised = metrics.measure(fitted, text.drawnCode());
     text.advance = font.realised.advance;
 
     recording->records = {
@@ -160,6 +164,24 @@ std::unique_ptr<SymbolPicture> buildSymbolPicture(const SymbolFormat& format, in
     recording->emf = writeEmf(*recording);
     picture->attach(std::move(recording));
     return picture;
+}
+
+} // namespace
+
+std::unique_ptr<SymbolPicture> buildSymbolPicture(const SymbolFormat& format, int code,
+                                                  const DisplayMetrics& display,
+                                                  const FontMetricsSource& metrics)
+{
+    return buildPicture(format, limitedFontName(format.fontName), code, 0, display, metrics);
+}
+
+std::unique_ptr<SymbolPicture> buildStandInPicture(const SymbolFormat& format, int code,
+                                                   const StandIn& standIn,
+                                                   const DisplayMetrics& display,
+                                                   const FontMetricsSource& metrics)
+{
+    return buildPicture(format, limitedFontName(standIn.family.toStdString()), code,
+                        standIn.character, display, metrics);
 }
 
 } // namespace glyphwell

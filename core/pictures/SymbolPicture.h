@@ -9,6 +9,7 @@
 
 #include "core/fonts/FontMetrics.h"
 #include "core/symbols/SymbolFormat.h"
+#include "core/symbols/UnicodeStatus.h"
 #include "core/system/DisplayMetrics.h"
 #include "core/system/EdgeRect.h"
 
@@ -75,6 +76,10 @@ struct TextOut
     int y = 0;
     unsigned char code = 0; // the 8-bit character
     int advance = 0;        // the advance of the character, for the dx array
+    // A stand-in's Unicode character, drawn in place of the code; 0 for none.
+    char32_t character = 0;
+    // What the font metrics are asked for: the code, or the stand-in's character.
+    int drawnCode() const { return character != 0 ? int(character) : int(code); }
 };
 struct DeleteObject
 {
@@ -153,5 +158,13 @@ FontRequest fitSymbolFont(const FontMetricsSource& metrics, FontRequest request,
 std::unique_ptr<SymbolPicture> buildSymbolPicture(const SymbolFormat& format, int code,
                                                   const DisplayMetrics& display,
                                                   const FontMetricsSource& metrics);
+
+// The stand-in's picture, as the grid and the preview show it: the character in the covering
+// family, in the format's colour and style. Its records name that family and the character, so
+// that a receiver draws the same; the code is kept beside it.
+std::unique_ptr<SymbolPicture> buildStandInPicture(const SymbolFormat& format, int code,
+                                                   const StandIn& standIn,
+                                                   const DisplayMetrics& display,
+                                                   const FontMetricsSource& metrics);
 
 } // namespace glyphwell

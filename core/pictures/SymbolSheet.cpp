@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "core/fonts/FontMetrics.h"
 #include "core/pictures/PictureFiles.h"
 #include "core/pictures/SymbolPicture.h"
 #include "core/pictures/SymbolSvg.h"
+#include "core/symbols/SymbolText.h"
 #include "core/system/FileWriter.h"
 #include "core/system/UserError.h"
 
@@ -97,6 +99,32 @@ std::vector<int> codesWithGlyphs(const SymbolFormat& format, const FontMetricsSo
     return codes;
 }
 
+namespace {
+
+std::optional<StandIn> standInOf(const SymbolFormat& format, int code)
+{
+    const QString family = QString::fromStdString(format.fontName);
+    return standInFor(family, code, isSymbolFamily(family));
+}
+
+} // namespace
+
+std::unique_ptr<SymbolPicture> pictureOfCode(const SymbolFormat& format, int code,
+                                             const DisplayMetrics& display,
+                                             const FontMetricsSource& fonts, bool standIns)
+{
+    const FontRequest request{limitedFontName(format.fontName), kFitStartHeight, format.weight(),
+                              format.italic};
+    if (fonts.hasGlyph(request, code))
+        return buildSymbolPicture(format, code, display, fonts);
+    if (standIns) {
+        if (const std::optional<StandIn> standIn = standInOf(format, code))
+            return buildStandInPicture(format, code, *standIn, display, fonts);
+    }
+    requireGlyph(format, code, fonts);
+    return buildSymbolPicture(format, code, display, fonts);
+}
+
 QString sheetFileName(const std::string& fontName, int code, PictureForm form)
 {
     return QStringLiteral("%1-%2.%3")
@@ -115,11 +143,21 @@ int writeSymbolSheet(const SheetRequest& request, const FontMetricsSource& fonts
     if (!folder.exists() && !QDir().mkpath(request.folder))
         throw UserError("Cannot create folder " + request.folder.toStdString());
 
-    const std::vector<int> codes = codesWithGlyphs(request.format, fonts);
+    std::vector<int> codes = codesWithGlyphs(request.format, fonts);
+    if (request.standIns) {
+        std::vector<int> all;
+        for (int code = kFirstCode; code <= kLastCode; ++code) {
+            if (std::binary_search(codes.begin(), codes.end(), code) ||
+                standInOf(request.format, code))
+                all.push_back(code);
+        }
+        codes = std::move(all);
+    }
     const QDir into(request.folder);
     int written = 0;
     for (const int code : codes) {
-        const auto picture = buildSymbolPicture(request.format, code, request.display, fonts);
+        const auto picture =
+            pictureOfCode(request.format, code, request.display, fonts, request.standIns);
         picture->setPixelWidth(request.pixels);
         picture->setPixelHeight(request.pixels);
         const std::string bytes =

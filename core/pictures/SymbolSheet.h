@@ -32,6 +32,13 @@ std::string pictureFormBytes(const SymbolPicture& picture, PictureForm form, Rgb
 // or the font's box.
 void requireGlyph(const SymbolFormat& format, int code, const FontMetricsSource& fonts);
 
+// The picture the picture commands and the saves draw for a code: the font's own glyph; where
+// this copy has none, with standIns its stand-in. Raises requireGlyph's error where neither is
+// to be drawn.
+std::unique_ptr<SymbolPicture> pictureOfCode(const SymbolFormat& format, int code,
+                                             const DisplayMetrics& display,
+                                             const FontMetricsSource& fonts, bool standIns);
+
 // The codes 32 to 255 the format's font has a glyph of its own for, in order.
 std::vector<int> codesWithGlyphs(const SymbolFormat& format, const FontMetricsSource& fonts);
 
@@ -47,12 +54,16 @@ struct SheetRequest
     int pixels = 105;
     DisplayMetrics display;
     QString folder; // made when it does not exist
+    // Codes this copy of the font has no glyph for are written as their stand-ins, where an
+    // installed font covers the equivalent.
+    bool standIns = false;
 };
 
 // Told after each file is written: how many are written, of how many, and the last one.
 using SheetProgress = std::function<void(int written, int total, const QString& path)>;
 
-// Writes a file for every code of the font that has a glyph; each file is written whole or
+// Writes a file for every code of the font that has a glyph (and, with standIns, every code
+// with a stand-in); each file is written whole or
 // not at all. Stops at the first file that cannot be written with its error, leaving those
 // written before it. Returns the number of files written.
 int writeSymbolSheet(const SheetRequest& request, const FontMetricsSource& fonts,

@@ -108,7 +108,7 @@ std::string svgBytes(const SymbolPicture& picture, const FontMetricsSource& font
     forEachRecordedText(*recording, [&](const RecordedText& recorded) {
         const CharacterMetrics& realised = recorded.font.realised;
         const GlyphOutline outline = fonts.outline(recordedFontRequest(recorded.font.font),
-                                                   recorded.text.code, realised.emPixels);
+                                                   recorded.text.drawnCode(), realised.emPixels);
         if (outline.empty())
             return; // a space, or a glyph without ink
         const Placement place{double(recorded.text.x), double(recorded.text.y + realised.ascent),

@@ -7,12 +7,27 @@
 
 #include "core/pictures/ByteWriter.h"
 #include "core/pictures/SymbolPicture.h"
+#include "core/symbols/UnicodeEquivalent.h"
 #include "core/system/MulDiv.h"
 #include "core/system/UserError.h"
 #include "core/system/Windows1252.h"
 
 namespace glyphwell {
 namespace {
+
+// A Windows metafile's text is 8-bit: a stand-in's character goes in only as a byte of
+// Windows-1252, the set its font record names.
+std::uint8_t wmfByte(const record::TextOut& text)
+{
+    if (text.character == 0)
+        return text.code;
+    const int byte = unicodeToWindows1252(text.character);
+    if (byte < 0)
+        throw UserError("A Windows metafile cannot hold the stand-in " +
+                        codePointLabel(text.character).toStdString() +
+                        "; save it as an EMF, SVG, PNG or BMP file");
+    return static_cast<std::uint8_t>(byte);
+}
 
 constexpr std::uint16_t META_EOF = 0x0000;
 constexpr std::uint16_t META_SETBKMODE = 0x0102;
@@ -152,7 +167,7 @@ std::string convertToWmf(const SymbolRecording& recording, WmfWindow window)
             w.out.i16(scale.x(r->x));       // 8 X
             w.out.i16(1);                   // 10 StringLength
             w.out.u16(0);                   // 12 fwOpts: no clipping, no opaque rectangle
-            w.out.u8(r->code);              // 14 String
+            w.out.u8(wmfByte(*r));          // 14 String
             w.out.u8(0);                    // 15 padding
             w.out.i16(scale.x(r->advance)); // 16 Dx[0]
             w.end(start);

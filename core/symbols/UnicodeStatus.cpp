@@ -67,6 +67,17 @@ QString coveringFamily(const QString& family, int code, bool symbolFont)
 
 } // namespace
 
+std::optional<StandIn> standInFor(const QString& family, int code, bool symbolFont)
+{
+    const std::optional<char32_t> codePoint = unicodeEquivalent(family, code, symbolFont);
+    if (!codePoint)
+        return std::nullopt;
+    const QString covering = familyCoveringCharacter(*codePoint);
+    if (covering.isEmpty())
+        return std::nullopt;
+    return StandIn{*codePoint, covering};
+}
+
 GlyphPresence installedGlyphPresence(const QString& family, int code, bool symbolFont)
 {
     const std::optional<std::string> denoted = denotedFamily(family);

@@ -21,6 +21,17 @@ GlyphPresence installedGlyphPresence(const QString& family, int code, bool symbo
 GlyphPresence installedGlyphPresence(const QString& family, int code, bool symbolFont,
                                      const QFont& drawnFont);
 
+// What stands in for a code this copy of a font has no glyph for: the code's Unicode equivalent
+// in an installed family that covers it.
+struct StandIn
+{
+    char32_t character = 0;
+    QString family;
+};
+// Nothing when the code has no equivalent or no installed font covers it. It does not ask
+// whether the font has the glyph.
+std::optional<StandIn> standInFor(const QString& family, int code, bool symbolFont);
+
 // What the status line tells about the selected cell: its Unicode equivalent and name, the
 // equivalent as text in a family that draws it, and whether the installed font draws the code.
 struct UnicodeStatus

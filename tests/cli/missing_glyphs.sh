@@ -22,6 +22,22 @@ for form in emf wmf bmp svg png; do
     [ -s ok.pic ] || fail "$form of a glyph it has is empty"
 done
 
+# With --stand-in, what the window shows: the equivalent in a font that covers it, named in
+# the metafile with the character; a Windows metafile cannot hold it.
+for form in emf svg png bmp; do
+    "$cli" $form --font Wingdings --code 74 --stand-in -o standin.$form || fail "$form --stand-in"
+    [ -s standin.$form ] || fail "$form --stand-in is empty"
+done
+grep -q '<path' standin.svg || fail "the stand-in's SVG draws nothing"
+od -An -tx1 -v standin.emf | tr -d ' \n' | grep -q '3a26' || fail "the EMF does not hold U+263A"
+refuses "cannot hold the stand-in U+263A" wmf --font Wingdings --code 74 --stand-in
+rm -rf sheet
+"$cli" sheet --font Webdings --format png -o sheet || fail "sheet of Webdings"
+[ "$(ls sheet | wc -l)" -eq 7 ] || fail "Webdings' sheet without stand-ins: $(ls sheet | wc -l)"
+rm -rf sheet
+"$cli" sheet --font Webdings --format png --stand-in -o sheet 2>/dev/null || fail "sheet --stand-in"
+[ "$(ls sheet | wc -l)" -gt 200 ] || fail "Webdings' sheet with stand-ins: $(ls sheet | wc -l)"
+
 # The damaged copy: the glyphs are mapped, but FreeType cannot load them.
 export FONTCONFIG_FILE=$damaged_conf
 for form in svg png emf; do

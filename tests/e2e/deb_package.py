@@ -14,7 +14,7 @@ EXPECTED_CONTROL = {
     "Architecture": "amd64",
     "Section": "utils",
 }
-RECOMMENDED = ("fonts-symbola", "qt6-wayland")
+RECOMMENDED = ("fonts-symbola", "qt6-wayland", "fonts-wine", "fonts-urw-base35")
 LINKED = ("libqt6widgets6", "libfontconfig1", "libfreetype6", "libc6")
 
 

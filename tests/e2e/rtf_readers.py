@@ -10,6 +10,7 @@ LibreOffice prints it to show. In the symbol character set LibreOffice draws a t
 other fonts (OpenSymbol, Marlett); their RTF therefore names no character set and writes the
 codes from 128 on as \\uN, the character the font's cmap maps to the code's glyph."""
 
+import concurrent.futures
 import os
 import re
 import zipfile
@@ -52,8 +53,11 @@ def codes_with_glyphs(s, family):
 def check_font(s, family, codes, pdf_face=None):
     head = None
     paragraphs = []
-    for code in codes:
-        rtf = s.cli("rtf", "--font", family, "--code", code)
+    # One companion per code, several at a time: a sanitizer build starts each slowly.
+    with concurrent.futures.ThreadPoolExecutor(max_workers=8) as pool:
+        documents = list(pool.map(lambda code: s.cli("rtf", "--font", family, "--code", code),
+                                  codes))
+    for code, rtf in zip(codes, documents):
         at = rtf.index(b"\\margb1440") + len(b"\\margb1440")
         e2e.check(head is None or rtf[:at] == head, "code %d has other tables" % code)
         head = rtf[:at]

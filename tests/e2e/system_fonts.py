@@ -11,6 +11,24 @@ import e2e
 SYMBOL_FONTS = ["D050000L", "Marlett", "Standard Symbols PS", "Symbol", "Webdings", "Wingdings"]
 
 
+def choose_font(s, app, font):
+    """Picks the font in the open font box by type-ahead; a busy machine may drop the first
+    keys while the list opens, so it tries again."""
+    for attempt in range(3):
+        app.click("SymbolSets")
+        time.sleep(0.5 * (attempt + 1))
+        app.type(font)
+        app.key("Return")
+        try:
+            e2e.wait_for("%s chosen in the font box" % font,
+                         lambda: remembered(s, "GlobalLastFontName") == font, 8)
+            return
+        except e2e.Failure:
+            if attempt == 2:
+                raise
+            app.key("Escape")
+
+
 def remembered(s, key):
     if not os.path.exists(s.settings_file):
         return None
@@ -32,12 +50,7 @@ def test(s):
     app.wait_window()
     app.activate()
     for font in SYMBOL_FONTS:
-        app.click("SymbolSets")
-        time.sleep(0.3)
-        app.type(font)
-        app.key("Return")
-        e2e.wait_for("%s chosen in the font box" % font,
-                     lambda: remembered(s, "GlobalLastFontName") == font)
+        choose_font(s, app, font)
         if font == "Wingdings":
             app.screenshot_to(s.path("wingdings-system-fonts.png"))
     app.click("Button1")

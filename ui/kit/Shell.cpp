@@ -31,6 +31,15 @@ void showModalBox(QWidget* parent, QMessageBox::Icon icon, const QString& captio
     box.exec();
 }
 
+bool askOkCancel(const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
+                    mainWindow());
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    return box.exec() == QMessageBox::Ok;
+}
+
 int designScaled(int designPixels)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -35,6 +35,10 @@ void showModalBox(QWidget* parent, QMessageBox::Icon icon, const QString& captio
 // The application-modal "Information" box.
 void showInformation(const QString& text);
 
+// An application-modal question with OK and Cancel, over the main window; whether OK was
+// chosen.
+bool askOkCancel(const QString& caption, const QString& text);
+
 // The application's standard error box: the message followed by a full stop, captioned
 // with the application title, with the error icon and one OK button.
 void showStandardErrorBox(const QString& message);

@@ -264,6 +264,9 @@ void MainWindow::createMenus()
     convertDocumentAction_->setObjectName(QStringLiteral("ConvertDocumenttoUnicode1"));
     fileMenu_->addSeparator();
     printAction_ = item(fileMenu_, "PrintSymbolSet1", "Print Symbol Set");
+    makeAvailableAction_ =
+        item(fileMenu_, "MakeFontAvailable1", "Make Font Available to Other Programs...");
+    makeAvailableAction_->setVisible(false); // shown for a font taken from a folder
     fileMenu_->addSeparator();
     exitAction_ = item(fileMenu_, "Exit1", "Exit");
     wire(exitAction_, &MainWindow::exitProgram);
@@ -406,7 +409,7 @@ void MainWindow::showPreviewAndKeystroke()
     QString caption;
     if (!symbolGrid_->hasGlyph(index)) {
         const QString family = QString::fromStdString(format.fontName);
-        const std::optional<SymbolListBox::StandIn> standIn = symbolGrid_->standIn(index);
+        const std::optional<StandIn> standIn = symbolGrid_->standIn(index);
         if (standIn) {
             font.setFamily(standIn->family);
             font.setPixelSize(designScaled(kPreviewPixels) * 5 / 8);

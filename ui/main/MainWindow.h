@@ -150,6 +150,9 @@ private:
     // The font list (MainWindowFonts.cpp).
     void fontChosen();
     void toggleAllFonts();
+    // Copies a font taken from Wine's or Windows' folders into the user's fonts folder.
+    void makeFontAvailable();
+    void showFontSource();
     // The entries of one kind of list, with its fallbacks, the user told of the first one.
     void fillFontBox(bool all);
 
@@ -271,6 +274,7 @@ private:
     QAction* savePngAction_ = nullptr;
     QAction* convertDocumentAction_ = nullptr;
     QAction* printAction_ = nullptr;
+    QAction* makeAvailableAction_ = nullptr; // for a font the program took from a folder
     QAction* exitAction_ = nullptr;
     QAction* copyTextAction_ = nullptr;
     QAction* copyPictureAction_ = nullptr;

@@ -33,6 +33,11 @@ std::unique_ptr<SymbolPicture> MainWindow::createPicture()
     const int index = symbolGrid_->selectedIndex();
     if (index < 0)
         throw UserError("List index out of bounds");
+    // What the preview shows: a code this copy of the font has no glyph for is its stand-in,
+    // whose records name the covering font and the character, so that receivers draw it too.
+    if (const std::optional<StandIn> standIn = symbolGrid_->standIn(index))
+        return buildStandInPicture(symbolFormat(), codeOfIndex(index), *standIn,
+                                   currentDisplayMetrics(), freeTypeFontMetrics());
     return buildSymbolPicture(symbolFormat(), codeOfIndex(index), currentDisplayMetrics(),
                               freeTypeFontMetrics());
 }

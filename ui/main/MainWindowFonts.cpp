@@ -31,12 +31,34 @@ void MainWindow::connectFontListCommands()
             [this] { guarded(&MainWindow::toggleAllFonts); });
     // A font the program took from Wine's or Windows' folders is named with its source, since
     // other programs do not see it.
-    connect(fontBox_, &QComboBox::currentIndexChanged, this, [this] {
-        const std::string family = fontNameOfEntry(fontBox_->currentText());
-        const std::string source = fontSourceDescription(family);
-        fontBox_->setToolTip(source.empty() ? QString()
-                                            : QString::fromStdString(family + ": " + source));
-    });
+    connect(fontBox_, &QComboBox::currentIndexChanged, this, [this] { showFontSource(); });
+    wire(makeAvailableAction_, &MainWindow::makeFontAvailable);
+}
+
+void MainWindow::showFontSource()
+{
+    const std::string family = fontNameOfEntry(fontBox_->currentText());
+    const std::string source = fontSourceDescription(family);
+    fontBox_->setToolTip(source.empty() ? QString()
+                                       : QString::fromStdString(family + ": " + source));
+    makeAvailableAction_->setVisible(addedFontOf(family).has_value() && !madeAvailable(family));
+}
+
+void MainWindow::makeFontAvailable()
+{
+    const std::string family = fontNameOfEntry(fontBox_->currentText());
+    const std::optional<AddedFont> font = addedFontOf(family);
+    if (!font || madeAvailable(family))
+        return;
+    const std::string folder = userFontsFolder();
+    const QString file = QString::fromStdString(font->path.substr(font->path.rfind('/') + 1));
+    if (!askOkCancel(QStringLiteral("Make Font Available to Other Programs"),
+                     QStringLiteral("%1 will be copied to %2, your fonts folder, where every "
+                                    "program started from now on finds it.")
+                         .arg(file, QString::fromStdString(folder))))
+        return;
+    makeFontAvailableToOtherPrograms(*font, folder);
+    showFontSource();
 }
 
 void MainWindow::fillFontBox(bool all)

@@ -145,18 +145,11 @@ QColor standInColor(const QColor& ink, const QColor& ground)
     return ink;
 }
 
-std::optional<SymbolListBox::StandIn> SymbolListBox::standIn(int index) const
+std::optional<StandIn> SymbolListBox::standIn(int index) const
 {
-    if (hasGlyph(index) || index < 0 || index >= kSymbolCount)
+    if (index < 0 || index >= kSymbolCount || hasGlyph(index))
         return std::nullopt;
-    const std::optional<char32_t> equivalent = unicodeEquivalent(
-        QString::fromStdString(format_.fontName), codeOfIndex(index), symbolFont_);
-    if (!equivalent)
-        return std::nullopt;
-    const QString family = familyCoveringCharacter(*equivalent);
-    if (family.isEmpty())
-        return std::nullopt;
-    return StandIn{*equivalent, family};
+    return standInFor(QString::fromStdString(format_.fontName), codeOfIndex(index), symbolFont_);
 }
 
 bool SymbolListBox::hasGlyph(int index) const

@@ -8,6 +8,7 @@
 class QMimeData;
 
 #include "core/symbols/SymbolFormat.h"
+#include "core/symbols/UnicodeStatus.h"
 
 namespace glyphwell {
 
@@ -50,11 +51,6 @@ public:
     bool hasGlyph(int index) const;
     // What a cell without a glyph shows: its equivalent and the family that covers it; nothing
     // for a cell with a glyph, or one with no equivalent or no font that covers it.
-    struct StandIn
-    {
-        char32_t character;
-        QString family;
-    };
     std::optional<StandIn> standIn(int index) const;
 
     // 0 turns the grid into a single-column list.

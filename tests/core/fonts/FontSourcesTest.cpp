@@ -7,6 +7,7 @@
 
 #include "core/fonts/FontCatalogue.h"
 #include "core/fonts/FontSources.h"
+#include "core/system/UserError.h"
 
 using namespace glyphwell;
 
@@ -81,6 +82,35 @@ TEST(SymbolFontFolders, InstalledFamiliesWinAndTextFontsStayOut)
     EXPECT_FALSE(addedFontOf("Wingdings"));
     EXPECT_EQ(fontSourceDescription("Wingdings"), "");
     EXPECT_TRUE(isSymbolFont("Wingdings"));
+}
+
+// The copy goes through the one file writer into the folder (made when missing), whole or not
+// at all; a font that cannot be read, or a folder that cannot be made, is an error with reason.
+TEST(MakeFontAvailable, CopiesTheFileWholeOrSaysWhy)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const std::string folder = home.filePath(QStringLiteral("fonts/new")).toStdString();
+    const AddedFont wine{"Wingdings", "/usr/share/wine/fonts/wingding.ttf", FontSource::WineFonts};
+    EXPECT_FALSE(madeAvailable("Wingdings"));
+    const std::string copy = makeFontAvailableToOtherPrograms(wine, folder);
+    EXPECT_EQ(copy, folder + "/wingding.ttf");
+    QFile made(QString::fromStdString(copy));
+    QFile original(QString::fromStdString(wine.path));
+    ASSERT_TRUE(made.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(made.readAll(), original.readAll());
+    EXPECT_EQ(QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_TRUE(madeAvailable("WINGDINGS"));
+
+    const AddedFont gone{"Gone", home.filePath(QStringLiteral("gone.ttf")).toStdString(),
+                         FontSource::ChosenFolder};
+    EXPECT_THROW(makeFontAvailableToOtherPrograms(gone, folder), UserError);
+    ASSERT_TRUE(QFile(home.filePath(QStringLiteral("blocker"))).open(QIODevice::WriteOnly));
+    EXPECT_THROW(makeFontAvailableToOtherPrograms(
+                     wine, home.filePath(QStringLiteral("blocker/fonts")).toStdString()),
+                 UserError);
+    EXPECT_THROW(makeFontAvailableToOtherPrograms(wine, ""), UserError);
+    EXPECT_FALSE(madeAvailable("Gone"));
 }
 
 } // namespace

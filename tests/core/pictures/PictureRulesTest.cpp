@@ -12,6 +12,7 @@
 #include "core/pictures/PicturePlayer.h"
 #include "core/pictures/PngEncoder.h"
 #include "core/pictures/SymbolPicture.h"
+#include "core/pictures/SymbolSvg.h"
 #include "core/pictures/WmfConverter.h"
 #include "core/system/MulDiv.h"
 #include "core/system/UserError.h"
@@ -356,6 +357,46 @@ TEST(EmfForm, SavedAtAChosenSizeCarriesItInTheFrame)
     picture->setPixelWidth(75);
     picture->setPixelHeight(75);
     EXPECT_EQ(metafileFormBytes(*picture, QStringLiteral("x.emf")), recorded);
+}
+
+// A stand-in's picture names the covering family and the Unicode character, in the default
+// set: a character beyond the basic plane as its two UTF-16 units, each with its advance.
+TEST(EmfForm, StandInsNameTheirFontAndCharacter)
+{
+    struct Case
+    {
+        char32_t character;
+        std::vector<std::uint16_t> units;
+    };
+    for (const Case& c : {Case{0x263A, {0x263A}}, Case{0x1F5F9, {0xD83D, 0xDDF9}}}) {
+        const StandIn standIn{c.character, QStringLiteral("Symbola")};
+        const auto picture =
+            buildStandInPicture(wingdings(0x102030), 74, standIn, kDisplay, freeTypeFontMetrics());
+        const std::string& emf = picture->emfBytes();
+        const std::size_t font = emfRecordOffset(emf, 82);
+        EXPECT_EQ(emf[font + 35], 1); // DEFAULT_CHARSET: Symbola is a text font
+        EXPECT_EQ(u16At(emf, font + 40), 'S');
+        EXPECT_EQ(u16At(emf, font + 40 + 2 * 6), 'a');
+        const std::size_t text = emfRecordOffset(emf, 84);
+        ASSERT_EQ(u32At(emf, text + 44), c.units.size());
+        const std::uint32_t string = u32At(emf, text + 48);
+        const std::uint32_t dx = u32At(emf, text + 72);
+        EXPECT_EQ(dx % 4, 0u);
+        EXPECT_GE(dx, string + 2 * c.units.size());
+        for (std::size_t i = 0; i < c.units.size(); ++i)
+            EXPECT_EQ(u16At(emf, text + string + 2 * i), c.units[i]);
+        EXPECT_GT(i32At(emf, text + dx), 20); // Symbola's glyph, fitted into the frame
+        EXPECT_EQ(u32At(emf, text + 4), dx + 4 * c.units.size()); // the record ends there
+        EXPECT_EQ(u32At(emf, emfRecordOffset(emf, 24) + 8), 0x302010u);
+        // Drawn from Symbola's outline, not Wingdings' box.
+        EXPECT_NE(svgBytes(*picture, freeTypeFontMetrics()).find("<path"), std::string::npos);
+    }
+    const StandIn smiley{0x263A, QStringLiteral("Symbola")};
+    const auto picture =
+        buildStandInPicture(wingdings(), 74, smiley, kDisplay, freeTypeFontMetrics());
+    picture->setPixelWidth(105);
+    picture->setPixelHeight(105);
+    EXPECT_THROW(metafileFormBytes(*picture, QStringLiteral("/tmp/x.wmf")), UserError);
 }
 
 TEST(WmfForm, PlaceableHeaderAtTheChosenSize)

@@ -231,6 +231,28 @@ private Q_SLOTS:
         QVERIFY(clipboard.find("image/emf"));
     }
 
+    // The test fonts' Wingdings has no glyph for 74: the copy is the stand-in the preview
+    // shows, the smiley in the font that covers it, named with its character in the metafile.
+    void copyOfACodeWithoutAGlyphIsItsStandIn()
+    {
+        auto form = std::make_unique<MainWindow>();
+        SymbolListBox* grid = form->symbolList();
+        grid->setSelectedIndex(indexOfCode(74));
+        const std::optional<StandIn> standIn = grid->standIn(indexOfCode(74));
+        QVERIFY(standIn);
+        QCOMPARE(standIn->character, char32_t(0x263A));
+        namedChild<QPushButton>(*form, "CopyWMFButton")->click();
+        const ClipboardItem* item = clipboard.find("image/emf");
+        QVERIFY(item);
+        QVERIFY(item->bytes ==
+                buildStandInPicture(SymbolFormat{}, 74, *standIn, kDisplay, freeTypeFontMetrics())
+                    ->emfBytes());
+        const QByteArray emf = QByteArray::fromStdString(item->bytes);
+        QVERIFY(emf.contains(QByteArray::fromRawData(
+            reinterpret_cast<const char*>(standIn->family.utf16()), 2 * standIn->family.size())));
+        QVERIFY(!emf.contains(QByteArray("W\0i\0n\0g\0d\0i\0n\0g\0s\0", 18)));
+    }
+
     void saveWritesTheFormTheNameAsks_data()
     {
         QTest::addColumn<QString>("name");

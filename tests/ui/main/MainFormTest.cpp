@@ -137,6 +137,7 @@ private Q_SLOTS:
                                       "Convert Document to Unicode…",
                                       "",
                                       "Print Symbol Set",
+                                      "Make Font Available to Other Programs...",
                                       "",
                                       "Exit",
                                       "To Clipboard as RTF Text",
@@ -164,6 +165,8 @@ private Q_SLOTS:
                 captions << action->text();
         }
         QCOMPARE(captions, expected);
+        // Only for a font the program took from a folder: the test fonts' are all installed.
+        QVERIFY(!form.findChild<QAction*>(QStringLiteral("MakeFontAvailable1"))->isVisible());
         QVERIFY(form.findChild<QAction*>(QStringLiteral("Exit1"))->isEnabled());
     }
 
