@@ -10,6 +10,7 @@
 #include <zlib.h>
 
 #include "core/convert/InvalidDocument.h"
+#include "core/system/AtomicFile.h"
 #include "core/system/UserError.h"
 
 namespace glyphwell {
@@ -30,16 +31,11 @@ constexpr qsizetype kLargePart = 1 << 20;
 // An unnamed file in the temporary folder: nothing of it stays behind if the program is killed.
 int unnamedTemporaryFile()
 {
-    const QByteArray folder = QFile::encodeName(QDir::tempPath());
-    int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fd >= 0)
-        return fd;
-    QByteArray name = folder + "/glyphwell-convert-XXXXXX";
-    fd = ::mkstemp(name.data());
-    if (fd < 0)
-        throw UserError("Cannot create a temporary file in " + folder.toStdString());
-    ::unlink(name.constData());
-    return fd;
+    const std::string folder = QFile::encodeName(QDir::tempPath()).toStdString();
+    FileDescriptor file = openScratchFile(folder);
+    if (!file.isOpen())
+        throw UserError("Cannot create a temporary file in " + folder);
+    return file.release();
 }
 
 // Answers libzip's ZIP_SOURCE_STAT with what is known of a source's data.

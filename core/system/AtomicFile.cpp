@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
@@ -287,6 +288,18 @@ Save saveFile(const std::string& path, std::string_view bytes)
         break;
     }
     return Save::CannotCreate;
+}
+
+FileDescriptor openScratchFile(const std::string& folder)
+{
+    FileDescriptor file(::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+    if (file.isOpen())
+        return file;
+    std::string name = folder + "/glyphwell-scratch-XXXXXX";
+    file.reset(::mkstemp(name.data()));
+    if (file.isOpen())
+        ::unlink(name.c_str());
+    return file;
 }
 
 } // namespace glyphwell

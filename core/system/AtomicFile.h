@@ -76,6 +76,11 @@ bool isLeftoverTemporary(const std::string& target, std::string_view name);
 // while holding a lock that every writer of target holds until its copy is in place.
 void removeLeftoverTemporaries(const std::string& target);
 
+// An unnamed file in folder for scratch bytes, read and written, that nothing keeps once it is
+// closed (a named one, unlinked at once, where the system has no unnamed files); not open when
+// neither can be made.
+FileDescriptor openScratchFile(const std::string& folder);
+
 // How a save ended.
 enum class Save { Done, CannotCreate, CannotStore };
 
