@@ -11,7 +11,7 @@
 #include "cli/DisplayPlatform.h"
 #include "cli/HelpText.h"
 #include "cli/RuntimeFolder.h"
-#include "core/fonts/FontSources.h"
+#include "core/settings/FontFolderSetting.h"
 #include "core/settings/ProductInfo.h"
 #include "core/settings/SettingsLocation.h"
 

@@ -11,7 +11,6 @@
 #include <unordered_set>
 
 #include "core/fonts/FontCatalogue.h"
-#include "core/settings/ProfileFile.h"
 #include "core/system/FileWriter.h"
 #include "core/system/UserError.h"
 
@@ -173,13 +172,6 @@ const std::vector<AddedFont>& addSymbolFontsFromFolders(const std::vector<FontFo
     for (const FontFolder* folder : present)
         addFromFolder(config, *folder, families);
     return added();
-}
-
-void addSymbolFontSources(const std::string& settingsPath, const std::string& seedPath)
-{
-    const std::optional<std::string> chosen =
-        ProfileFile(settingsPath, seedPath).readRaw("Fonts", "Folders");
-    addSymbolFontsFromFolders(symbolFontFolders(splitFontFolders(chosen.value_or(""))));
 }
 
 std::optional<AddedFont> addedFontOf(const std::string& family)

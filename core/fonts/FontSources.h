@@ -47,10 +47,6 @@ struct AddedFont
 // a second call adds nothing more. Returns what was added.
 const std::vector<AddedFont>& addSymbolFontsFromFolders(const std::vector<FontFolder>& folders);
 
-// addSymbolFontsFromFolders with the folders the settings file names ([Fonts] Folders=) and
-// those Linux keeps Windows' fonts in. seedPath stands in for a settings file not yet there.
-void addSymbolFontSources(const std::string& settingsPath, const std::string& seedPath = {});
-
 // The font added for a family (the name as fontconfig gives it), if it was added.
 std::optional<AddedFont> addedFontOf(const std::string& family);
 

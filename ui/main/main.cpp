@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "BuildConfig.h"
-#include "core/fonts/FontSources.h"
 #include "core/fonts/FontconfigPreload.h"
+#include "core/settings/FontFolderSetting.h"
 #include "core/settings/ProductInfo.h"
 #include "core/settings/SettingsLocation.h"
 #include "core/system/TerminationSignals.h"
