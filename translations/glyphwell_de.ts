@@ -714,6 +714,10 @@ fügen Sie sie dann in Ihr E-Mail-Programm ein.
         <source>No favourites yet: Ctrl+D marks one</source>
         <translation>Noch keine Favoriten: Strg+D markiert einen</translation>
     </message>
+    <message>
+        <source>Make Font Available to Other Programs...</source>
+        <translation>Schrift für andere Programme verfügbar machen...</translation>
+    </message>
 </context>
 <context>
     <name>glyphwell::PictureSizeDialog</name>

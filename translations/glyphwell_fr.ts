@@ -714,6 +714,10 @@ votre programme de messagerie.
         <source>No favourites yet: Ctrl+D marks one</source>
         <translation>Pas encore de favoris : Ctrl+D en marque un</translation>
     </message>
+    <message>
+        <source>Make Font Available to Other Programs...</source>
+        <translation>Rendre la police disponible aux autres programmes...</translation>
+    </message>
 </context>
 <context>
     <name>glyphwell::PictureSizeDialog</name>
