@@ -23,7 +23,10 @@ void MainWindow::connectFavouriteCommands()
     gridMenu_->addAction(favouriteAction_);
     wire(favouriteAction_, &MainWindow::toggleFavourite);
 
-    favouriteStar_ = new QLabel(QStringLiteral("\u2605"), statusBar());
+    // The star gets its text when first shown: laying out a character that the interface font
+    // lacks makes the toolkit look through every installed family for one that has it, which
+    // a start with thousands of fonts would pay for a mark it may never show.
+    favouriteStar_ = new QLabel(statusBar());
     favouriteStar_->setObjectName(QStringLiteral("FavouriteStar"));
     favouriteStar_->setAccessibleName(tr("Favourite"));
     favouriteStar_->setToolTip(tr("This symbol is one of your favourites (Ctrl+D unmarks it)"));
@@ -50,6 +53,8 @@ void MainWindow::showFavouriteMark()
     const bool marked =
         code >= kFirstCode && isFavourite(favourites_, FormattedSymbol{symbolFormat(), code});
     favouriteAction_->setChecked(marked);
+    if (marked && favouriteStar_->text().isEmpty())
+        favouriteStar_->setText(QStringLiteral("\u2605"));
     favouriteStar_->setVisible(marked);
 }
 
