@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+#include "ui/kit/WorkArea.h"
+
 namespace glyphwell {
 namespace {
 
@@ -18,6 +20,7 @@ std::optional<QString> desktopOpenDialog(QWidget* parent, const QString& filter)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(filter);
+    fitIntoWorkArea(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
