@@ -1,5 +1,5 @@
 # `make deb`: an installable Debian package of what `cmake --install` puts under /usr. The shared
-# libraries the programs and the printing module link give the dependencies (dpkg-shlibdeps);
+# libraries the programs and their modules (printing, document conversion) link give the dependencies (dpkg-shlibdeps);
 # what is loaded at run time without being linked is named here: the toolkit's platform plugins and the SVG icon engine,
 # and the fonts the program is meant to show as recommendations.
 set(CPACK_GENERATOR DEB)

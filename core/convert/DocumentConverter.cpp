@@ -277,14 +277,4 @@ ConversionReport convertDocument(const DocumentConversion& request)
     throw UserError(conversion.input.toStdString() + " is not a DOCX, ODT, RTF or HTML file");
 }
 
-QString unicodeDocumentName(const QString& input)
-{
-    const QFileInfo info(input);
-    const QString suffix = info.suffix();
-    const QString base = suffix.isEmpty() ? info.fileName() : info.completeBaseName();
-    const QString name = base + QStringLiteral(" (Unicode)") +
-                         (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
-    return info.dir().filePath(name);
-}
-
 } // namespace glyphwell

@@ -339,7 +339,8 @@ class Session:
 
     def copy_program(self, modules=True):
         """The program, placed in this session's bin folder so that its settings file is ours,
-        with the modules it loads from beside itself (printing), unless modules is false."""
+        with the modules it loads from beside itself (printing, document conversion), unless modules is
+        false."""
         target = self.path("bin", "glyphwell")
         if not os.path.exists(target):
             place_file(self.args.app, target)
@@ -528,7 +529,7 @@ def place_file(source, target):
 
 
 def program_modules(program):
-    """The modules the program opens from its own folder: the printing module."""
+    """The modules the program opens from its own folder: printing, document conversion."""
     folder = os.path.dirname(os.path.abspath(program))
     return [os.path.join(folder, name) for name in sorted(os.listdir(folder))
             if name.startswith("glyphwell-") and name.endswith(".so")]

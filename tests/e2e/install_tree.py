@@ -1,8 +1,8 @@
 """Installation: `cmake --install` into a staging folder, and the Makefile's `make install`.
 
-The tree must hold both programs, the printing module in the program's own library folder (the
-program links no printing library; the staged program opens the print dialog through the
-module), the desktop entry (valid for desktop-file-validate), the icon at
+The tree must hold both programs, the printing and document conversion modules in the program's
+own library folder (the window links neither's libraries; the staged program opens the print
+dialog through the module), the desktop entry (valid for desktop-file-validate), the icon at
 every hicolor size, the AppStream metainfo (valid for appstreamcli), both manual pages and the companion's completions
 for bash, zsh and fish, all named
 by the application id where the desktop looks them up, so that a desktop menu and a software centre
@@ -88,25 +88,35 @@ def linked_libraries(s, path):
     return s.run(["ldd", path]).stdout.decode()
 
 
-def printing_module(s, prefix):
-    return os.path.join(e2e.installed_module_folder(s.args.build, prefix), "glyphwell-printing.so")
+CONVERSION_LIBRARIES = ("libzip", "libgumbo")
+
+# Each module: its file, the libraries only it loads, the entry the program looks for, and the
+# programs that must not link those libraries (the companion converts with the converter linked).
+MODULES = (
+    ("glyphwell-printing.so", PRINTING_LIBRARIES, "glyphwell_printer_session_v1",
+     ("glyphwell", "glyphwell-cli")),
+    ("glyphwell-convert.so", CONVERSION_LIBRARIES, "glyphwell_convert_document_v1",
+     ("glyphwell",)),
+)
 
 
-def check_printing(s, prefix):
-    """The programs load no printing library at their start; the module that does is installed
-    with all it needs, and holds the entry the program looks for."""
-    for program in ("glyphwell", "glyphwell-cli"):
-        linked = linked_libraries(s, os.path.join(prefix, "bin", program))
-        for library in PRINTING_LIBRARIES:
-            e2e.check(library not in linked, "%s links %s:\n%s" % (program, library, linked))
-    module = printing_module(s, prefix)
-    e2e.check(os.path.isfile(module), "no printing module at " + module)
-    linked = linked_libraries(s, module)
-    e2e.check("not found" not in linked, "the printing module lacks libraries:\n" + linked)
-    for library in PRINTING_LIBRARIES:
-        e2e.check(library in linked, "the printing module links no %s:\n%s" % (library, linked))
-    symbols = s.run(["nm", "-D", "--defined-only", module]).stdout.decode().split()
-    e2e.check("glyphwell_printer_session_v1" in symbols, "the module has no entry: %s" % symbols)
+def check_modules(s, prefix):
+    """The programs load no printing library at their start, and the window no converter
+    library; the modules that do are installed with all they need, and hold the entries the
+    program looks for."""
+    for name, libraries, entry, programs in MODULES:
+        for program in programs:
+            linked = linked_libraries(s, os.path.join(prefix, "bin", program))
+            for library in libraries:
+                e2e.check(library not in linked, "%s links %s:\n%s" % (program, library, linked))
+        module = os.path.join(e2e.installed_module_folder(s.args.build, prefix), name)
+        e2e.check(os.path.isfile(module), "no module at " + module)
+        linked = linked_libraries(s, module)
+        e2e.check("not found" not in linked, "%s lacks libraries:\n%s" % (name, linked))
+        for library in libraries:
+            e2e.check(library in linked, "%s links no %s:\n%s" % (name, library, linked))
+        symbols = s.run(["nm", "-D", "--defined-only", module]).stdout.decode().split()
+        e2e.check(entry in symbols, "%s has no entry: %s" % (name, symbols))
 
 
 def staged_program_prints(s, prefix):
@@ -159,7 +169,7 @@ def check_tree(s, prefix):
     for program in ("glyphwell", "glyphwell-cli"):
         path = os.path.join(prefix, "bin", program)
         e2e.check(os.path.isfile(path) and os.access(path, os.X_OK), path + " is not installed")
-    check_printing(s, prefix)
+    check_modules(s, prefix)
 
     entry = os.path.join(prefix, "share", "applications", APP_ID + ".desktop")
     e2e.check(os.path.isfile(entry), "no desktop entry at " + entry)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/convert/ConversionModule.h"
 #include "core/convert/InvalidDocument.h"
 #include "core/symbols/UnicodeEquivalent.h"
 
@@ -57,7 +58,7 @@ ConversionReport runConversionWithProgress(QWidget* parent, DocumentConversion c
     std::exception_ptr error;
     std::unique_ptr<QThread> worker(QThread::create([&] {
         try {
-            report = convertDocument(conversion);
+            report = convertDocumentThroughModule(conversion);
         } catch (...) {
             error = std::current_exception();
         }

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "core/convert/ConversionModule.h"
 #include "core/convert/InvalidDocument.h"
 #include "tests/ModalCatcher.h"
 #include "tests/TestFiles.h"
@@ -53,6 +54,12 @@ private Q_SLOTS:
     void init()
     {
         offeredNames.clear();
+        // The module the window opens lies beside the program, not beside the tests: the built
+        // one serves here, reports, errors and cancellation all coming back across it.
+        overrideDocumentConverter([](const DocumentConversion& conversion) {
+            return convertDocumentThroughModule({QStringLiteral(GLYPHWELL_BUILT_CONVERSION_MODULE)},
+                                                conversion);
+        });
         overrideOpenFileChooser([this](QWidget*, const QString&) -> std::optional<QString> {
             if (chosenInput.isEmpty())
                 return std::nullopt;
@@ -70,6 +77,7 @@ private Q_SLOTS:
     {
         overrideOpenFileChooser({});
         overrideSaveFileChooser({});
+        overrideDocumentConverter({});
     }
 
     void theFileMenuConvertsACopyAndSummarisesIt()
