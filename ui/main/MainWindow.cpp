@@ -122,6 +122,8 @@ void MainWindow::createControls()
     rightColumn_ = named(new QWidget(client), "Panel5");
     createRightColumn(rightColumn_);
     symbolGrid_ = new SymbolListBox(client);
+    // The window shows before the grid's stand-ins, which follow it at once.
+    symbolGrid_->deferStandInsPastNextPaint();
     symbolGrid_->setFormat(SymbolFormat{});
     symbolGrid_->setColumnCount(21);
     createComposeStrip(client);

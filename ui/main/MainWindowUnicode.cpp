@@ -36,8 +36,8 @@ void MainWindow::createUnicodeStatusLine()
 
 void MainWindow::connectUnicodeCommands()
 {
-    // The status line's first answer is asked at the first activation; the fonts are sorted for
-    // it while the rest of the window is built.
+    // The grid's stand-ins and the status line ask which font covers a character; the fonts are
+    // sorted for them while the rest of the window is built (main() starts it sooner still).
     startPreparingFontCoverage();
 
     copyUnicodeAction_ = copyMenu_->addAction(tr("To Clipboard as Unicode Text"));

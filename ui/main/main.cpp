@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "BuildConfig.h"
+#include "core/fonts/FontCoverage.h"
 #include "core/fonts/FontconfigPreload.h"
 #include "core/settings/FontFolderSetting.h"
 #include "core/settings/ProductInfo.h"
@@ -58,6 +59,9 @@ int main(int argc, char* argv[])
     // Before the toolkit lists the fonts, which it does once.
     glyphwell::addSymbolFontSources(glyphwell::SettingsLocation::path(),
                                     glyphwell::SettingsLocation::seedPath());
+    // The grid's first paint draws stand-ins, each from the font that covers its character:
+    // the fonts are sorted for that while the window is built, once every font is in.
+    glyphwell::startPreparingFontCoverage();
     QApplication::setStyle(new glyphwell::AppStyle);
     glyphwell::installTranslations(application);
     const glyphwell::ProductInfo& product = glyphwell::productInfo();

@@ -3,11 +3,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QGlyphRun>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
@@ -110,6 +112,7 @@ void SymbolListBox::realiseFont()
     exact.setStyleStrategy(QFont::NoFontMerging);
     rawFont_ = QRawFont::fromFont(exact);
     coverage_.fill(Coverage::Unknown);
+    standInFonts_.clear();
     updateScrollBars();
     viewport()->update();
 }
@@ -130,6 +133,36 @@ double contrast(const QColor& a, const QColor& b)
     const double x = relativeLuminance(a);
     const double y = relativeLuminance(b);
     return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// One character centred in a box, pixel for pixel as QPainter::drawText(box, Qt::AlignCenter |
+// Qt::TextSingleLine) draws it in the same font, without the toolkit's layout of a line for it:
+// a first paint draws some 175 stand-ins, and laying each out cost more than drawing the rest
+// of the grid. The layout centres the line (the glyph's advance, the font's ascent and descent)
+// in the box, and clips to the box only a line that does not fit in it.
+void drawCentredCharacter(QPainter& painter, const QRawFont& font, char32_t character,
+                          const QRect& box)
+{
+    const QList<quint32> glyphs = font.glyphIndexesForString(QString::fromUcs4(&character, 1));
+    if (glyphs.size() != 1)
+        return;
+    const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
+    const QSizeF line(advances.isEmpty() ? 0 : advances.first().x(),
+                      font.ascent() + font.descent());
+    const QRectF placed(box.x() + (box.width() - line.width()) / 2,
+                        box.y() + (box.height() - line.height()) / 2, line.width(), line.height());
+    QGlyphRun run;
+    run.setRawFont(font);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions({QPointF(0, 0)});
+    const bool clipped = !QRectF(box).contains(placed);
+    if (clipped) {
+        painter.save();
+        painter.setClipRect(box, Qt::IntersectClip);
+    }
+    painter.drawGlyphRun(QPointF(placed.x(), placed.y() + font.ascent()), run);
+    if (clipped)
+        painter.restore();
 }
 
 } // namespace
@@ -183,22 +216,33 @@ void SymbolListBox::paintStandIn(QPainter& painter, int index, const QRect& cell
         painter.drawLine(inner.center().x() - half, y, inner.center().x() + half, y);
         return;
     }
-    const QString& family = shown->family;
-    QFont font(family);
-    font.setStyleStrategy(QFont::NoFontMerging);
-    if (realisedFont_.pixelSize() > 0)
-        font.setPixelSize(std::max(1, realisedFont_.pixelSize() * 4 / 5));
-    else
-        font.setPointSizeF(std::max(1.0, realisedFont_.pointSizeF() * 0.8));
     painter.save();
-    painter.setFont(font);
     painter.setPen(light);
-    QString text;
-    text.append(QString::fromUcs4(&shown->character, 1));
-    painter.drawText(inner, Qt::AlignCenter | Qt::TextSingleLine, text);
+    drawCentredCharacter(painter, standInFont(shown->family), shown->character, inner);
     painter.setPen(QPen(light, 1, Qt::DotLine));
     painter.drawRect(inner);
     painter.restore();
+}
+
+// The covering family at four fifths of the grid's size, the face its name gives alone.
+QFont standInFontOf(const QString& family, const QFont& gridFont)
+{
+    QFont font(family);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    if (gridFont.pixelSize() > 0)
+        font.setPixelSize(std::max(1, gridFont.pixelSize() * 4 / 5));
+    else
+        font.setPointSizeF(std::max(1.0, gridFont.pointSizeF() * 0.8));
+    return font;
+}
+
+const QRawFont& SymbolListBox::standInFont(const QString& family)
+{
+    auto known = standInFonts_.find(family);
+    if (known == standInFonts_.end())
+        known =
+            standInFonts_.insert(family, QRawFont::fromFont(standInFontOf(family, realisedFont_)));
+    return *known;
 }
 
 int SymbolListBox::selectedCode() const
@@ -390,8 +434,9 @@ void SymbolListBox::paintEvent(QPaintEvent*)
             painter.fillRect(cell, pal.brush(QPalette::Highlight));
         const QColor color = selected ? pal.color(QPalette::HighlightedText) : textColor;
         if (!hasGlyph(index)) {
-            paintStandIn(painter, index, cell, color,
-                         selected ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base));
+            if (!standInsDeferred_)
+                paintStandIn(painter, index, cell, color,
+                             selected ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base));
         } else {
             painter.setPen(color);
             painter.drawText(cell.adjusted(2, 0, 0, 0),
@@ -401,6 +446,14 @@ void SymbolListBox::paintEvent(QPaintEvent*)
             painter.setPen(QPen(pal.color(QPalette::HighlightedText), 1, Qt::DotLine));
             painter.drawRect(cell.adjusted(0, 0, -1, -1));
         }
+    }
+    if (standInsDeferred_ && !standInsPending_) {
+        standInsPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            standInsDeferred_ = false;
+            standInsPending_ = false;
+            viewport()->update();
+        });
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QHash>
 #include <QRawFont>
 #include <array>
 #include <optional>
@@ -15,6 +16,9 @@ namespace glyphwell {
 // A stand-in's colour: the ink mixed toward the ground, lighter than a glyph of the font so that
 // it reads at a glance as a stand-in, but kept at a contrast of 4.5 to the ground.
 QColor standInColor(const QColor& ink, const QColor& ground);
+
+// The font a stand-in of the grid's font is drawn in: the covering family, smaller.
+QFont standInFontOf(const QString& family, const QFont& gridFont);
 
 // The character grid: the 224 codes 32..255 in a multi-column list that runs down each
 // column, then on to the next. It holds the one live SymbolFormat (its font). A selection
@@ -42,6 +46,11 @@ public:
 
     // The grid's font as realised on this screen.
     const QFont& realisedFont() const { return realisedFont_; }
+    // The next paint leaves the cells of codes without a glyph blank, and their stand-ins are
+    // drawn right after it: the window's first paint is not held up by them (each is a glyph
+    // of another font, found, loaded and hinted: some 2 ms for a Wingdings without most of its
+    // glyphs, 5 ms among thousands of fonts).
+    void deferStandInsPastNextPaint() { standInsDeferred_ = true; }
     // The catalogue's answer for the grid's font (isSymbolFamily), kept with the realised font.
     bool fontIsSymbolFamily() const { return symbolFont_; }
     QString itemText(int index) const;
@@ -102,6 +111,7 @@ private:
     int typeAheadMatch(const QString& typed) const;
     void paintStandIn(QPainter& painter, int index, const QRect& cell, const QColor& color,
                       const QColor& ground);
+    const QRawFont& standInFont(const QString& family);
 
     SymbolFormat format_;
     QFont realisedFont_;
@@ -110,6 +120,10 @@ private:
     QRawFont rawFont_; // the realised font's engine, for its glyph coverage
     enum class Coverage : unsigned char { Unknown, Glyph, NoGlyph };
     mutable std::array<Coverage, 224> coverage_{};
+    // The stand-ins' fonts at the stand-ins' size, by family, for as long as the grid's font.
+    QHash<QString, QRawFont> standInFonts_;
+    bool standInsDeferred_ = false;
+    bool standInsPending_ = false;
     int selected_ = -1;
     int columns_ = 21;
     int recountAdvance_ = 0;

@@ -1,3 +1,4 @@
+#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -69,6 +70,74 @@ private Q_SLOTS:
         QVERIFY(!grid->hasGlyph(33 - 32));
         QVERIFY(!grid->hasGlyph(-1));
         grid->grab(); // every kind of cell painted once
+    }
+
+    // A stand-in is drawn from its covering font's glyph without the toolkit's text layout; the
+    // cell must look as the layout would draw it: the character centred in its dotted frame,
+    // in the lighter ink, also selected, in colour and at several sizes.
+    void standInsAreDrawnAsTheToolkitLaysOutTheirCharacter_data()
+    {
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<uint>("ink");
+        QTest::addColumn<int>("selectedCode");
+        QTest::newRow("Wingdings") << "Wingdings" << 12 << 0x000000u << 74;
+        QTest::newRow("Wingdings small, coloured") << "Wingdings" << 8 << 0x2040C0u << 33;
+        QTest::newRow("Wingdings large") << "Wingdings" << 26 << 0x000000u << 200;
+        QTest::newRow("Webdings") << "Webdings" << 16 << 0x800000u << 33;
+        // Stand-ins wider or taller than their frames, which the layout clips to them.
+        QTest::newRow("Webdings huge") << "Webdings" << 60 << 0x000000u << 40;
+        QTest::newRow("Wingdings huge") << "Wingdings" << 44 << 0x008000u << 213;
+    }
+
+    void standInsAreDrawnAsTheToolkitLaysOutTheirCharacter()
+    {
+        QFETCH(QString, font);
+        QFETCH(int, points);
+        QFETCH(uint, ink);
+        QFETCH(int, selectedCode);
+        auto grid = makeGrid();
+        grid->resize(900, 700);
+        SymbolFormat format;
+        format.fontName = font.toStdString();
+        format.size = points;
+        format.color = ink;
+        grid->setFormat(format);
+        grid->setSelectedIndex(selectedCode - 32);
+        const QImage drawn = grid->viewport()->grab().toImage();
+
+        QImage expected = drawn;
+        QPainter painter(&expected);
+        const QPalette& palette = grid->palette();
+        int standIns = 0;
+        for (int index = 0; index < 224; ++index) {
+            const std::optional<StandIn> standIn = grid->standIn(index);
+            const QRect cell = grid->itemRect(index);
+            if (!standIn || !grid->viewport()->rect().contains(cell))
+                continue;
+            ++standIns;
+            const bool selected = index == grid->selectedIndex();
+            const QColor ground = selected ? palette.color(QPalette::Highlight) : Qt::white;
+            const QColor light = standInColor(
+                selected ? palette.color(QPalette::HighlightedText) : QColor::fromRgb(ink), ground);
+            const QRect inner = cell.adjusted(1, 1, -2, -2);
+            painter.fillRect(cell, ground);
+            painter.setFont(standInFontOf(standIn->family, grid->realisedFont()));
+            painter.setPen(light);
+            painter.drawText(inner, Qt::AlignCenter | Qt::TextSingleLine,
+                             QString::fromUcs4(&standIn->character, 1));
+            painter.setPen(QPen(light, 1, Qt::DotLine));
+            painter.drawRect(inner);
+        }
+        painter.end();
+        QVERIFY(standIns > 20);
+        if (drawn != expected) {
+            int differing = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    differing += drawn.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
+            QFAIL(qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
+        }
     }
 
     void mouseAndKeysSelectAndAnnounce()
