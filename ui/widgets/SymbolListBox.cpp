@@ -13,6 +13,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/fonts/FontCoverage.h"
 #include "core/symbols/ColumnLayout.h"
@@ -416,6 +417,10 @@ void SymbolListBox::ensureVisible(int index)
 
 void SymbolListBox::paintEvent(QPaintEvent*)
 {
+    // Only this paint goes without them; the one right after it draws them.
+    const bool withoutStandIns = std::exchange(standInsDeferred_, false);
+    if (withoutStandIns)
+        QTimer::singleShot(0, viewport(), qOverload<>(&QWidget::update));
     QPainter painter(viewport());
     painter.setFont(realisedFont_);
     const QPalette& pal = palette();
@@ -434,7 +439,7 @@ void SymbolListBox::paintEvent(QPaintEvent*)
             painter.fillRect(cell, pal.brush(QPalette::Highlight));
         const QColor color = selected ? pal.color(QPalette::HighlightedText) : textColor;
         if (!hasGlyph(index)) {
-            if (!standInsDeferred_)
+            if (!withoutStandIns)
                 paintStandIn(painter, index, cell, color,
                              selected ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base));
         } else {
@@ -446,14 +451,6 @@ void SymbolListBox::paintEvent(QPaintEvent*)
             painter.setPen(QPen(pal.color(QPalette::HighlightedText), 1, Qt::DotLine));
             painter.drawRect(cell.adjusted(0, 0, -1, -1));
         }
-    }
-    if (standInsDeferred_ && !standInsPending_) {
-        standInsPending_ = true;
-        QTimer::singleShot(0, this, [this] {
-            standInsDeferred_ = false;
-            standInsPending_ = false;
-            viewport()->update();
-        });
     }
 }
 

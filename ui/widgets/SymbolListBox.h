@@ -123,7 +123,6 @@ private:
     // The stand-ins' fonts at the stand-ins' size, by family, for as long as the grid's font.
     QHash<QString, QRawFont> standInFonts_;
     bool standInsDeferred_ = false;
-    bool standInsPending_ = false;
     int selected_ = -1;
     int columns_ = 21;
     int recountAdvance_ = 0;

@@ -6,6 +6,20 @@
 
 using namespace glyphwell;
 
+namespace {
+
+struct PaintCounter : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+} // namespace
+
 class SymbolListTest : public QObject
 {
     Q_OBJECT
@@ -138,6 +152,36 @@ private Q_SLOTS:
                     differing += drawn.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
             QFAIL(qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
         }
+    }
+
+    // The window's first paint leaves the stand-ins' cells blank; the very next paint, asked
+    // for at once, draws them.
+    void aDeferredPaintLeavesTheStandInsToTheNext()
+    {
+        auto grid = makeGrid();
+        SymbolFormat format;
+        format.fontName = "Wingdings";
+        grid->setFormat(format);
+        const QRect standIn = grid->itemRect(74 - 32);
+        const QRect glyph = grid->itemRect(252 - 32);
+        const auto blank = [](const QImage& image, const QRect& cell) {
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    if (image.pixel(x, y) != qRgb(255, 255, 255))
+                        return false;
+            return true;
+        };
+        QVERIFY(!grid->hasGlyph(74 - 32) && grid->standIn(74 - 32));
+        grid->deferStandInsPastNextPaint();
+        const QImage first = grid->viewport()->grab().toImage();
+        QVERIFY(blank(first, standIn));
+        QVERIFY(!blank(first, glyph));
+        PaintCounter counter;
+        grid->viewport()->installEventFilter(&counter);
+        QTRY_VERIFY(counter.paints > 0);
+        const QImage next = grid->viewport()->grab().toImage();
+        QVERIFY(!blank(next, standIn));
+        QVERIFY(first != next);
     }
 
     void mouseAndKeysSelectAndAnnounce()
