@@ -6,6 +6,7 @@
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 #include <unordered_set>
@@ -61,6 +62,27 @@ std::unordered_set<std::string> familiesOf(FcConfig* config)
         }
     }
     return names;
+}
+
+std::string withoutTrailingSlash(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+// The folders fontconfig scans itself (Wine's font folder where the fonts-wine package's
+// configuration, or the user's, names it): every face there is installed already, so looking
+// through them and through every installed family (milliseconds among thousands of fonts)
+// would find nothing to add.
+std::unordered_set<std::string> foldersScannedBy(FcConfig* config)
+{
+    std::unordered_set<std::string> folders;
+    FcStrList* list = FcConfigGetFontDirs(config);
+    while (FcChar8* folder = FcStrListNext(list))
+        folders.insert(withoutTrailingSlash(reinterpret_cast<const char*>(folder)));
+    FcStrListDone(list);
+    return folders;
 }
 
 std::vector<AddedFont>& added()
@@ -168,6 +190,14 @@ const std::vector<AddedFont>& addSymbolFontsFromFolders(const std::vector<FontFo
     if (present.empty() || !FcInit())
         return added();
     FcConfig* config = FcConfigGetCurrent();
+    const std::unordered_set<std::string> scanned = foldersScannedBy(config);
+    present.erase(std::remove_if(present.begin(), present.end(),
+                                 [&scanned](const FontFolder* folder) {
+                                     return scanned.count(withoutTrailingSlash(folder->path)) != 0;
+                                 }),
+                  present.end());
+    if (present.empty())
+        return added();
     std::unordered_set<std::string> families = familiesOf(config);
     for (const FontFolder* folder : present)
         addFromFolder(config, *folder, families);
