@@ -41,22 +41,38 @@ def drag(s, start, end, steps=12):
 RECENT_ITEM = 4
 
 
-def rightmost_popup(s, app):
-    """The (x, y, width, height) of the program's menu popup furthest to the right: the submenu
-    that opened last. Only one item is in it, so its middle is that item's."""
-    found = None
+def menu_popups(s, app):
+    """The (x, y, width, height) of each menu the program shows, left to right."""
+    found = []
     for window in s.run(["xdotool", "search", "--onlyvisible", "--pid", str(app.proc.pid)],
                         check_rc=False, timeout=10).stdout.split():
         if int(window) == app.window:
             continue
         values = dict(line.strip().split(":", 1) for line in s.run(
-            ["xwininfo", "-id", window.decode()]).stdout.decode().splitlines() if ":" in line)
-        rect = tuple(int(values[k].strip()) for k in (
-            "Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
-        if values.get("Override Redirect State", "").strip() == "yes" and (
-                not found or rect[0] > found[0]):
-            found = rect
-    return found
+            ["xwininfo", "-id", window.decode()], check_rc=False).stdout.decode().splitlines()
+            if ":" in line)
+        if values.get("Override Redirect State", "").strip() != "yes":
+            continue
+        found.append(tuple(int(values[k].strip()) for k in (
+            "Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")))
+    return sorted(found)
+
+
+def open_recent_menu(s, app):
+    """Copy > Recent opened from the keyboard, one key at a time as each menu comes: its
+    (x, y, width, height). It holds one item, so its middle is that item's."""
+    for attempt in range(3):
+        app.activate()
+        app.key("F10")
+        try:
+            e2e.wait_for("the File menu", lambda: len(menu_popups(s, app)) == 1, 5)
+            app.key("Right", *(["Down"] * RECENT_ITEM), "Right")
+            return e2e.wait_for("the Recent submenu", lambda: (lambda popups: popups[-1] if len(
+                popups) == 2 else None)(menu_popups(s, app)), 5)
+        except e2e.Failure:
+            if attempt == 2:
+                raise
+            app.key("Escape", "Escape", "Escape")
 
 
 def equivalent(s, font, code):
@@ -104,11 +120,10 @@ def test(s):
     app.key("alt+t")
     e2e.wait_for("the copy in the recent symbols",
                  lambda: e2e.read_ini(s.settings_file).get("recent", {}).get("1"), 15)
-    app.key("F10", "Right", *(["Down"] * RECENT_ITEM), "Right")
-    submenu = e2e.wait_for("the Recent submenu", lambda: rightmost_popup(s, app), 10)
-    drag(s, (submenu[0] + 30, submenu[1] + submenu[3] // 2), target_centre)
+    submenu = open_recent_menu(s, app)
     # The field keeps the first drop; the second comes after it.
     before = open(dropped, encoding="utf-8").read()
+    drag(s, (submenu[0] + 30, submenu[1] + submenu[3] // 2), target_centre)
     field = e2e.wait_for("the text dropped from the menu", lambda: (lambda now: now if len(
         now) > len(before) else None)(open(dropped, encoding="utf-8").read()), 15)
     added = field[len(before):] if field.startswith(before) else field
