@@ -150,6 +150,14 @@ In LibreOffice: %1 tippen, dann Alt+X drücken.</translation>
         <source>Code %1</source>
         <translation>Code %1</translation>
     </message>
+    <message>
+        <source>Copied the stand-in from %1: this copy of %2 has no glyph for code %3</source>
+        <translation>Ersatz aus %1 kopiert: Diese Kopie von %2 hat kein Zeichen für den Code %3</translation>
+    </message>
+    <message>
+        <source>Saved the stand-in from %1: this copy of %2 has no glyph for code %3</source>
+        <translation>Ersatz aus %1 gespeichert: Diese Kopie von %2 hat kein Zeichen für den Code %3</translation>
+    </message>
 </context>
 <context>
     <name>glyphwell</name>

@@ -150,6 +150,14 @@ Dans LibreOffice : taper %1, puis appuyer sur Alt+X.</translation>
         <source>Code %1</source>
         <translation>Code %1</translation>
     </message>
+    <message>
+        <source>Copied the stand-in from %1: this copy of %2 has no glyph for code %3</source>
+        <translation>Remplaçant copié, tiré de %1 : cette copie de %2 n’a pas de glyphe pour le code %3</translation>
+    </message>
+    <message>
+        <source>Saved the stand-in from %1: this copy of %2 has no glyph for code %3</source>
+        <translation>Remplaçant enregistré, tiré de %1 : cette copie de %2 n’a pas de glyphe pour le code %3</translation>
+    </message>
 </context>
 <context>
     <name>glyphwell</name>
