@@ -726,6 +726,14 @@ fügen Sie sie dann in Ihr E-Mail-Programm ein.
         <source>Make Font Available to Other Programs...</source>
         <translation>Schrift für andere Programme verfügbar machen...</translation>
     </message>
+    <message>
+        <source>Make Font Available to Other Programs</source>
+        <translation>Schrift für andere Programme verfügbar machen</translation>
+    </message>
+    <message>
+        <source>%1 will be copied to %2, your fonts folder, where every program started from now on finds it.</source>
+        <translation>%1 wird nach %2 kopiert, in Ihren Schriftenordner, wo jedes ab jetzt gestartete Programm die Schrift findet.</translation>
+    </message>
 </context>
 <context>
     <name>glyphwell::PictureSizeDialog</name>

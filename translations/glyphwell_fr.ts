@@ -726,6 +726,14 @@ votre programme de messagerie.
         <source>Make Font Available to Other Programs...</source>
         <translation>Rendre la police disponible aux autres programmes...</translation>
     </message>
+    <message>
+        <source>Make Font Available to Other Programs</source>
+        <translation>Rendre la police disponible aux autres programmes</translation>
+    </message>
+    <message>
+        <source>%1 will be copied to %2, your fonts folder, where every program started from now on finds it.</source>
+        <translation>%1 sera copié dans %2, votre dossier de polices, où tout programme démarré à partir de maintenant trouvera la police.</translation>
+    </message>
 </context>
 <context>
     <name>glyphwell::PictureSizeDialog</name>
