@@ -1,6 +1,7 @@
 """Drag and drop through the X server's own protocol (Xdnd), driven with xdotool: a grid cell
 dragged into a GTK text field arrives as the symbol's Unicode character, and dragged onto the
-characters to copy is added to them."""
+characters to copy is added to them. A recent symbol dragged out of Copy > Recent arrives in the
+field as the cell did."""
 
 import os
 import shutil
@@ -34,6 +35,28 @@ def drag(s, start, end, steps=12):
         time.sleep(0.05)
     time.sleep(0.3)
     s.xdotool("mouseup", 1)
+
+
+# Copy > Recent, counted from the menu's first item: below RTF text, WMF, As Code and Unicode.
+RECENT_ITEM = 4
+
+
+def rightmost_popup(s, app):
+    """The (x, y, width, height) of the program's menu popup furthest to the right: the submenu
+    that opened last. Only one item is in it, so its middle is that item's."""
+    found = None
+    for window in s.run(["xdotool", "search", "--onlyvisible", "--pid", str(app.proc.pid)],
+                        check_rc=False, timeout=10).stdout.split():
+        if int(window) == app.window:
+            continue
+        values = dict(line.strip().split(":", 1) for line in s.run(
+            ["xwininfo", "-id", window.decode()]).stdout.decode().splitlines() if ":" in line)
+        rect = tuple(int(values[k].strip()) for k in (
+            "Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+        if values.get("Override Redirect State", "").strip() == "yes" and (
+                not found or rect[0] > found[0]):
+            found = rect
+    return found
 
 
 def equivalent(s, font, code):
@@ -73,6 +96,24 @@ def test(s):
     want = equivalent(s, font, code)
     e2e.check(text.rstrip("\ufe0e") == want, "the GTK field holds %r, not %s %d's %r" % (
         text, font, code, want))
+
+    # A recent symbol dragged out of Copy > Recent arrives as the same character. Copy as Text
+    # makes it recent; the menus are opened from the keyboard, and the item is pressed where
+    # the submenu shows it.
+    app.activate()
+    app.key("alt+t")
+    e2e.wait_for("the copy in the recent symbols",
+                 lambda: e2e.read_ini(s.settings_file).get("recent", {}).get("1"), 15)
+    app.key("F10", "Right", *(["Down"] * RECENT_ITEM), "Right")
+    submenu = e2e.wait_for("the Recent submenu", lambda: rightmost_popup(s, app), 10)
+    drag(s, (submenu[0] + 30, submenu[1] + submenu[3] // 2), target_centre)
+    # The field keeps the first drop; the second comes after it.
+    before = open(dropped, encoding="utf-8").read()
+    field = e2e.wait_for("the text dropped from the menu", lambda: (lambda now: now if len(
+        now) > len(before) else None)(open(dropped, encoding="utf-8").read()), 15)
+    added = field[len(before):] if field.startswith(before) else field
+    e2e.check(added.rstrip("\ufe0e") == want, "the GTK field gained %r from the Recent menu, "
+              "not %s %d's %r" % (added, font, code, want))
 
     # The same cell dragged onto the characters to copy is added to them, in its format.
     app.activate()
