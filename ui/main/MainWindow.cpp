@@ -386,6 +386,7 @@ void MainWindow::saveAtClose()
 
 void MainWindow::refreshSelection()
 {
+    forgetStandInNote();
     rebuildSymbolDocument();
     showPreviewAndKeystroke();
     showUnicodeStatus();
