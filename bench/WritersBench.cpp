@@ -128,7 +128,7 @@ void ChartToPdf(benchmark::State& state)
         {
             QPdfWriter writer(&pdf);
             writer.setResolution(600);
-            printDocument(symbolChart("Wingdings"), writer);
+            printDocument(symbolChart("Wingdings", freeTypeFontMetrics()), writer);
         }
         benchmark::DoNotOptimize(pdf.data().constData());
     }

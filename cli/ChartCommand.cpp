@@ -4,6 +4,7 @@
 #include "cli/Command.h"
 #include "cli/FontOption.h"
 #include "cli/ProgressBar.h"
+#include "core/fonts/FontMetrics.h"
 #include "core/print/PrintDocument.h"
 #include "core/symbols/SymbolFormat.h"
 #include "core/text/SymbolChart.h"
@@ -26,7 +27,7 @@ int runChart(const Options& options)
             bar.show(double(charts.size()) / 2, font);
         // The window prints the chart of its font, whose name is cut as every font request
         // cuts it.
-        charts.push_back(symbolChart(limitedFontName(font)));
+        charts.push_back(symbolChart(limitedFontName(font), freeTypeFontMetrics()));
     }
 
     QBuffer pdf;
@@ -55,7 +56,9 @@ CommandDescription describeChart()
         "The chart that Print Symbol Set prints: every character of the font with its decimal "
         "code, on one US Letter page, as PDF; for several fonts (--font given more than once, or "
         "--all-symbol-fonts) a page for each, and a progress bar on standard error when it is a "
-        "terminal.";
+        "terminal. A code this copy of the font has no glyph for, or one that cannot be loaded "
+        "from a damaged font, has an empty cell above its number; a font with no glyph to print "
+        "is refused (exit status 1) and no PDF is written.";
     OptionDescription font = fontNameOption();
     font.isRequired = false;
     font.help = "the font family, as glyphwell-cli fonts --all lists it; one page for each --font";

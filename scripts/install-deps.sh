@@ -35,8 +35,9 @@ test_packages=(
     xvfb xauth xclip x11-utils x11-xserver-utils xdotool wmctrl trayer openbox python3
     desktop-file-utils
     weston wl-clipboard
-    # a session bus, and Gio's bindings for the test's StatusNotifierItem host
-    dbus-daemon python3-gi
+    # a session bus, and Gio's bindings for the test's StatusNotifierItem host; Gtk's, for the
+    # drag-and-drop test's receiving window
+    dbus-daemon python3-gi gir1.2-gtk-3.0
     # the accessibility bus and its bindings, read as a screen reader reads it, and the
     # locale sources the language tests compile their locales from
     at-spi2-core gir1.2-atspi-2.0 locales
@@ -47,6 +48,8 @@ test_packages=(
     cups cups-bsd cups-filters printer-driver-cups-pdf
     # the installed tree and the package: metainfo, manual pages, lintian
     appstream man-db lintian
+    # the package installed with its Recommends into a clean Debian root
+    debootstrap
     # the shells the companion's completions are tried in
     bash-completion zsh fish
     # readers of "As Code": JavaScript and JSON (C, C++ and Python come with the build tools)

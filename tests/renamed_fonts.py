@@ -10,7 +10,8 @@ As a program, it writes the families the tests need beside the installed ones:
 - a symbol family with a Hebrew name, which Windows-1252 cannot hold;
 - in a folder of its own, "Damaged Dings": Wingdings with 30% of the bytes of its glyph
   outlines overwritten, as a damaged download or disk leaves a font, so that FreeType cannot
-  load most of its glyphs.
+  load most of its glyphs; and "Broken Dings", every byte of its outlines overwritten, so that
+  only the space, which has no outline, loads.
 """
 
 import os
@@ -86,23 +87,26 @@ def renamed_font(font, family):
     return out + directory + body
 
 
-def damaged_glyphs(font):
-    """The font with three bytes in every ten of its glyf table overwritten."""
+def damaged_glyphs(font, broken=False):
+    """The font with three bytes in every ten of its glyf table overwritten; broken, every byte
+    (each outline then claims 32639 contours, more than its bytes hold)."""
     font = bytearray(font)
     num_tables = struct.unpack(">H", font[4:6])[0]
     for i in range(num_tables):
         tag, _, offset, length = struct.unpack(">4sIII", font[12 + 16 * i: 28 + 16 * i])
-        if tag == b"glyf":
+        if tag == b"glyf" and broken:
+            font[offset:offset + length] = b"\x7f" * length
+        elif tag == b"glyf":
             for at in range(offset, offset + length, 10):
                 font[at:at + 3] = b"\xff\x7f\xff"[:max(0, offset + length - at)]
     return bytes(font)
 
 
-def write_renamed(source, family, path, damage=False):
+def write_renamed(source, family, path, damage=False, broken=False):
     with open(os.path.join(WINE_FONTS, source), "rb") as f:
         data = renamed_font(f.read(), family)
-    if damage:
-        data = damaged_glyphs(data)
+    if damage or broken:
+        data = damaged_glyphs(data, broken)
     temporary = path + ".part"
     with open(temporary, "wb") as f:
         f.write(data)
@@ -117,6 +121,8 @@ def main():
     os.makedirs(damaged, exist_ok=True)
     write_renamed("wingding.ttf", "Damaged Dings", os.path.join(damaged, "damaged-dings.ttf"),
                   damage=True)
+    write_renamed("wingding.ttf", "Broken Dings", os.path.join(damaged, "broken-dings.ttf"),
+                  broken=True)
     write_renamed("wingding.ttf", long_family(), os.path.join(folder, "long-symbol-family.ttf"))
     write_renamed("webdings.ttf", HEBREW_FAMILY, os.path.join(folder, "hebrew-symbol-family.ttf"))
 

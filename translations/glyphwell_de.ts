@@ -150,6 +150,14 @@ In LibreOffice: %1 tippen, dann Alt+X drücken.</translation>
         <source>Code %1</source>
         <translation>Code %1</translation>
     </message>
+    <message>
+        <source>Copied the stand-in from %1: this copy of %2 has no glyph for code %3</source>
+        <translation>Ersatz aus %1 kopiert: Diese Kopie von %2 hat kein Zeichen für den Code %3</translation>
+    </message>
+    <message>
+        <source>Saved the stand-in from %1: this copy of %2 has no glyph for code %3</source>
+        <translation>Ersatz aus %1 gespeichert: Diese Kopie von %2 hat kein Zeichen für den Code %3</translation>
+    </message>
 </context>
 <context>
     <name>glyphwell</name>
@@ -717,6 +725,14 @@ fügen Sie sie dann in Ihr E-Mail-Programm ein.
     <message>
         <source>Make Font Available to Other Programs...</source>
         <translation>Schrift für andere Programme verfügbar machen...</translation>
+    </message>
+    <message>
+        <source>Make Font Available to Other Programs</source>
+        <translation>Schrift für andere Programme verfügbar machen</translation>
+    </message>
+    <message>
+        <source>%1 will be copied to %2, your fonts folder, where every program started from now on finds it.</source>
+        <translation>%1 wird nach %2 kopiert, in Ihren Schriftenordner, wo jedes ab jetzt gestartete Programm die Schrift findet.</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,14 @@ Dans LibreOffice : taper %1, puis appuyer sur Alt+X.</translation>
         <source>Code %1</source>
         <translation>Code %1</translation>
     </message>
+    <message>
+        <source>Copied the stand-in from %1: this copy of %2 has no glyph for code %3</source>
+        <translation>Remplaçant copié, tiré de %1 : cette copie de %2 n’a pas de glyphe pour le code %3</translation>
+    </message>
+    <message>
+        <source>Saved the stand-in from %1: this copy of %2 has no glyph for code %3</source>
+        <translation>Remplaçant enregistré, tiré de %1 : cette copie de %2 n’a pas de glyphe pour le code %3</translation>
+    </message>
 </context>
 <context>
     <name>glyphwell</name>
@@ -717,6 +725,14 @@ votre programme de messagerie.
     <message>
         <source>Make Font Available to Other Programs...</source>
         <translation>Rendre la police disponible aux autres programmes...</translation>
+    </message>
+    <message>
+        <source>Make Font Available to Other Programs</source>
+        <translation>Rendre la police disponible aux autres programmes</translation>
+    </message>
+    <message>
+        <source>%1 will be copied to %2, your fonts folder, where every program started from now on finds it.</source>
+        <translation>%1 sera copié dans %2, votre dossier de polices, où tout programme démarré à partir de maintenant trouvera la police.</translation>
     </message>
 </context>
 <context>

@@ -36,8 +36,9 @@ PageGeometry pageGeometry(const PageLayout& paper, int dpiX, int dpiY, QPoint pr
 QFont printFont(const PrintText& text, int dpi)
 {
     QFont font(installedFamily(text.family));
-    // A code the face lacks prints as the face's own missing glyph: a chart that borrowed it
-    // from another font would show the user a symbol the font does not have.
+    // A code the face lacks is never borrowed from another font: a chart would show the user a
+    // symbol the font does not have. (The chart leaves such codes out; other text prints the
+    // face's own missing glyph.)
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferDefault));
     font.setWeight(text.bold ? QFont::Bold : QFont::Normal);
     font.setItalic(text.italic);

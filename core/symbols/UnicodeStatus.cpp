@@ -84,6 +84,20 @@ std::optional<StandIn> standInFor(const QString& family, int code, bool symbolFo
     return StandIn{*codePoint, covering};
 }
 
+QString standInPictureNote(PictureHandOver how, const QString& family, int code,
+                           const StandIn& standIn)
+{
+    const char* text =
+        how == PictureHandOver::Copied
+            ? QT_TRANSLATE_NOOP("UnicodeStatus",
+                                "Copied the stand-in from %1: this copy of %2 has no glyph for "
+                                "code %3")
+            : QT_TRANSLATE_NOOP("UnicodeStatus",
+                                "Saved the stand-in from %1: this copy of %2 has no glyph for "
+                                "code %3");
+    return QCoreApplication::translate("UnicodeStatus", text).arg(standIn.family, family).arg(code);
+}
+
 GlyphPresence installedGlyphPresence(const QString& family, int code, bool symbolFont)
 {
     const std::optional<std::string> denoted = denotedFamily(family);

@@ -32,6 +32,15 @@ struct StandIn
 // whether the font has the glyph.
 std::optional<StandIn> standInFor(const QString& family, int code, bool symbolFont);
 
+// How a picture of a code left the program: on the clipboard, or in a file.
+enum class PictureHandOver { Copied, Saved };
+
+// What the status line says once a picture of a stand-in was copied or saved, so that nobody
+// takes it for the font's own symbol: "Copied the stand-in from Symbola: this copy of Wingdings
+// has no glyph for code 74".
+QString standInPictureNote(PictureHandOver how, const QString& family, int code,
+                           const StandIn& standIn);
+
 // What the status line tells about the selected cell: its Unicode equivalent and name, the
 // equivalent as text in a family that draws it, and whether the installed font draws the code.
 struct UnicodeStatus

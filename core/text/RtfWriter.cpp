@@ -125,9 +125,7 @@ void appendText(std::string& rtf, const SymbolDocument& document, const Paragrap
     if (paragraph.text.empty())
         return;
     appendRun(rtf, paragraph.attr);
-    const bool asCharacters =
-        paragraph.attr.font >= 0 &&
-        codesAsCharacters(document, static_cast<std::size_t>(paragraph.attr.font));
+    const bool asCharacters = codesAsCharacters(document, paragraph.attr.font);
     for (char c : paragraph.text)
         rtf += bodyCharacter(static_cast<unsigned char>(c), asCharacters);
 }

@@ -2,7 +2,10 @@
 
 #include <QString>
 #include <array>
+#include <set>
 
+#include "core/pictures/SymbolSheet.h"
+#include "core/system/UserError.h"
 #include "core/system/Windows1252.h"
 
 namespace glyphwell {
@@ -27,10 +30,27 @@ template <class CellText> RowCells chartRow(int group, const CharAttr& attr, Cel
     return cells;
 }
 
+// The codes whose symbol cells print the font's glyph: those the sheet writes, the one answer
+// to which glyphs this copy of a font can draw. The chart is plain whatever the window shows.
+std::set<int> chartedCodes(const std::string& fontName, const FontMetricsSource& fonts)
+{
+    SymbolFormat plain;
+    plain.fontName = limitedFontName(fontName);
+    const std::vector<int> codes = codesWithGlyphs(plain, fonts);
+    std::set<int> charted(codes.begin(), codes.end());
+    // The space prints nothing whether the face has it or not.
+    if (charted.empty() || (charted.size() == 1 && *charted.begin() == kFirstCode))
+        throw UserError("This copy of " + plain.fontName + " has no glyph that can be printed");
+    return charted;
+}
+
 } // namespace
 
-void composeSymbolChart(SymbolDocument& chart, const std::string& fontName)
+void composeSymbolChart(SymbolDocument& chart, const std::string& fontName,
+                        const FontMetricsSource& fonts)
 {
+    // Asked first, so that a font without a glyph leaves the document as it was.
+    const std::set<int> charted = chartedCodes(fontName, fonts);
     chart.reset();
     chart.setPageLayout(1080, 1440, 720, 1080, 12240, 15840);
 
@@ -50,8 +70,8 @@ void composeSymbolChart(SymbolDocument& chart, const std::string& fontName)
     for (int group = 0; group < kChartGroups; ++group) {
         chart.currentAttr.font = static_cast<std::uint8_t>(chart.fontIndexOf(fontName));
         chart.currentAttr.size = kChartSymbolPoints;
-        chart.appendTableRow(chartRow(group, chart.currentAttr, [](int code) {
-            return std::string(1, static_cast<char>(code));
+        chart.appendTableRow(chartRow(group, chart.currentAttr, [&charted](int code) {
+            return charted.count(code) ? std::string(1, static_cast<char>(code)) : std::string();
         }));
 
         chart.currentAttr.font = static_cast<std::uint8_t>(chart.fontIndexOf("Times New Roman"));
@@ -67,10 +87,10 @@ void composeSymbolChart(SymbolDocument& chart, const std::string& fontName)
     chart.appendParagraph({"", rule, {}, {RuleKind::Single, RuleKind::None}});
 }
 
-SymbolDocument symbolChart(const std::string& fontName)
+SymbolDocument symbolChart(const std::string& fontName, const FontMetricsSource& fonts)
 {
     SymbolDocument chart;
-    composeSymbolChart(chart, fontName);
+    composeSymbolChart(chart, fontName, fonts);
     return chart;
 }
 

@@ -1,6 +1,7 @@
 """Drag and drop through the X server's own protocol (Xdnd), driven with xdotool: a grid cell
 dragged into a GTK text field arrives as the symbol's Unicode character, and dragged onto the
-characters to copy is added to them."""
+characters to copy is added to them. A recent symbol dragged out of Copy > Recent arrives in the
+field as the cell did."""
 
 import os
 import shutil
@@ -34,6 +35,44 @@ def drag(s, start, end, steps=12):
         time.sleep(0.05)
     time.sleep(0.3)
     s.xdotool("mouseup", 1)
+
+
+# Copy > Recent, counted from the menu's first item: below RTF text, WMF, As Code and Unicode.
+RECENT_ITEM = 4
+
+
+def menu_popups(s, app):
+    """The (x, y, width, height) of each menu the program shows, left to right."""
+    found = []
+    for window in s.run(["xdotool", "search", "--onlyvisible", "--pid", str(app.proc.pid)],
+                        check_rc=False, timeout=10).stdout.split():
+        if int(window) == app.window:
+            continue
+        values = dict(line.strip().split(":", 1) for line in s.run(
+            ["xwininfo", "-id", window.decode()], check_rc=False).stdout.decode().splitlines()
+            if ":" in line)
+        if values.get("Override Redirect State", "").strip() != "yes":
+            continue
+        found.append(tuple(int(values[k].strip()) for k in (
+            "Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")))
+    return sorted(found)
+
+
+def open_recent_menu(s, app):
+    """Copy > Recent opened from the keyboard, one key at a time as each menu comes: its
+    (x, y, width, height). It holds one item, so its middle is that item's."""
+    for attempt in range(3):
+        app.activate()
+        app.key("F10")
+        try:
+            e2e.wait_for("the File menu", lambda: len(menu_popups(s, app)) == 1, 5)
+            app.key("Right", *(["Down"] * RECENT_ITEM), "Right")
+            return e2e.wait_for("the Recent submenu", lambda: (lambda popups: popups[-1] if len(
+                popups) == 2 else None)(menu_popups(s, app)), 5)
+        except e2e.Failure:
+            if attempt == 2:
+                raise
+            app.key("Escape", "Escape", "Escape")
 
 
 def equivalent(s, font, code):
@@ -73,6 +112,23 @@ def test(s):
     want = equivalent(s, font, code)
     e2e.check(text.rstrip("\ufe0e") == want, "the GTK field holds %r, not %s %d's %r" % (
         text, font, code, want))
+
+    # A recent symbol dragged out of Copy > Recent arrives as the same character. Copy as Text
+    # makes it recent; the menus are opened from the keyboard, and the item is pressed where
+    # the submenu shows it.
+    app.activate()
+    app.key("alt+t")
+    e2e.wait_for("the copy in the recent symbols",
+                 lambda: e2e.read_ini(s.settings_file).get("recent", {}).get("1"), 15)
+    submenu = open_recent_menu(s, app)
+    # The field keeps the first drop; the second comes after it.
+    before = open(dropped, encoding="utf-8").read()
+    drag(s, (submenu[0] + 30, submenu[1] + submenu[3] // 2), target_centre)
+    field = e2e.wait_for("the text dropped from the menu", lambda: (lambda now: now if len(
+        now) > len(before) else None)(open(dropped, encoding="utf-8").read()), 15)
+    added = field[len(before):] if field.startswith(before) else field
+    e2e.check(added.rstrip("\ufe0e") == want, "the GTK field gained %r from the Recent menu, "
+              "not %s %d's %r" % (added, font, code, want))
 
     # The same cell dragged onto the characters to copy is added to them, in its format.
     app.activate()

@@ -37,9 +37,15 @@ def check(condition, message):
         raise Failure(message)
 
 
+# Each wait's timeout is the patience of a quiet machine. The suite runs its tests side by side,
+# on machines that may have two cores, and a wait that succeeds costs no more for a longer limit:
+# only a failure is reported later.
+PATIENCE = 3
+
+
 def wait_for(what, predicate, timeout=10.0, interval=0.05):
     """Polls predicate until it returns something true; that value is returned."""
-    deadline = time.monotonic() + timeout
+    deadline = time.monotonic() + timeout * PATIENCE
     while True:
         value = predicate()
         if value:

@@ -10,6 +10,7 @@ bytes on the Wayland clipboard, read with wl-paste, as glyphwell-cli writes (and
 clipboard holds, see copy_text.py)."""
 
 import os
+import re
 import shutil
 import signal
 
@@ -51,6 +52,9 @@ def run_until_closed(s, env):
               "the window did not come up as a Wayland toplevel with the application id")
     return protocol, e2e.read_ini(s.settings_file)[SECTION]
 
+
+KEYBOARD_ENTER = re.compile(r"wl_keyboard@\d+\.enter\(")
+SET_SELECTION = re.compile(r"-> wl_data_device@\d+\.set_selection\(wl_data_source@")
 
 X11_RECTANGLE = "Left=123\nTop=87\nRight=723\nBottom=557\n"  # 600 x 470
 
@@ -94,21 +98,36 @@ def clipboard(s):
     s.start_x(wm=False, size="1100x840")
     env = s.start_weston("x11")
     os.remove(s.settings_file)  # a first run: it centres its window on weston's output
-    s.start_app(env=env)
+    log = s.path("glyphwell.log")
+    if os.path.exists(log):
+        os.remove(log)
+    s.start_app(env=dict(env, WAYLAND_DEBUG="client"))
     e2e.wait_for("the first activation", lambda: started(s), 30)
     # The keys go to weston's window, and from its seat to the focused toplevel: Glyphwell's.
     s.xdotool("mousemove", 512, 384)
+    e2e.wait_for("the keyboard focus on Glyphwell's window",
+                 lambda: KEYBOARD_ENTER.search(s.log_text("glyphwell")), 30)
     remember = e2e.read_ini(s.settings_file)["remember"]
     font = remember["globallastfontname"]
     code = int(remember["globallastselected"]) + 32
     size = int(remember["globallastfontsize"])
 
-    def offered():
-        result = s.run(["wl-paste", "--list-types"], env=env, check_rc=False, timeout=10)
-        return result.returncode == 0 and "text/rtf" in result.stdout.decode().split()
+    # wl-paste takes the keyboard focus for a moment to read the clipboard, so it must not run
+    # while the key is on its way: the program's own protocol log tells when it took the
+    # selection. A key that came before the compositor passed the focus on is sent again.
+    def selection_set():
+        return SET_SELECTION.search(s.log_text("glyphwell"))
 
-    s.xdotool("key", "--delay", 40, "alt+t")
-    e2e.wait_for("the RTF on the Wayland clipboard", offered, 15)
+    for attempt in range(3):
+        s.xdotool("key", "--delay", 40, "alt+t")
+        try:
+            e2e.wait_for("the RTF on the Wayland clipboard", selection_set, 10)
+            break
+        except e2e.Failure:
+            if attempt == 2:
+                raise
+    types = s.run(["wl-paste", "--list-types"], env=env, timeout=10).stdout.decode().split()
+    e2e.check("text/rtf" in types, "the Wayland clipboard offers %r" % types)
     expected = s.cli("rtf", "--font", font, "--code", code, "--size", size)
     for target in ("text/rtf", "text/richtext", "application/rtf"):
         got = s.run(["wl-paste", "--no-newline", "--type", target], env=env).stdout

@@ -8,6 +8,7 @@
 #include <cups/cups.h>
 #include <thread>
 
+#include "core/fonts/FontMetrics.h"
 #include "core/print/PrintDocument.h"
 #include "core/print/PrintQueue.h"
 #include "core/print/PrinterSession.h"
@@ -120,7 +121,8 @@ private Q_SLOTS:
         printer->setOutputFileName(pdf);
         QVERIFY(!session->printsToSystemQueue());
         session->setJobName(QStringLiteral("Symbol chart"));
-        QCOMPARE(printDocument(symbolChart("Wingdings"), session->pages()), 1);
+        QCOMPARE(printDocument(symbolChart("Wingdings", freeTypeFontMetrics()), session->pages()),
+                 1);
 
         QProcess pdfinfo;
         pdfinfo.start("pdfinfo", {pdf});

@@ -137,8 +137,9 @@ private:
     SearchService* service_;
 };
 
-SearchService::SearchService(std::function<void(const QString&, int)> openWindow, QObject* parent)
-    : QObject(parent), openWindow_(std::move(openWindow))
+SearchService::SearchService(std::function<void(const QString&, int)> openWindow,
+                             int idleMilliseconds, std::function<void()> end, QObject* parent)
+    : QObject(parent), openWindow_(std::move(openWindow)), end_(std::move(end))
 {
     qDBusRegisterMetaType<DBusImage>();
     qDBusRegisterMetaType<RunnerMatch>();
@@ -147,7 +148,7 @@ SearchService::SearchService(std::function<void(const QString&, int)> openWindow
     qDBusRegisterMetaType<QList<RunnerAction>>();
     qDBusRegisterMetaType<QList<QVariantMap>>();
     idle_.setSingleShot(true);
-    idle_.setInterval(kIdleMilliseconds);
+    idle_.setInterval(idleMilliseconds);
     connect(&idle_, &QTimer::timeout, this, [this] { idleEnded(); });
     // Another program's copy takes the clipboard from this process; its content then needs it
     // no longer.
@@ -190,7 +191,7 @@ void SearchService::idleEnded()
     // window asked for stays until it is closed.
     if (holdsClipboard_ || windowOpen_)
         return;
-    QCoreApplication::quit();
+    end_();
 }
 
 QStringList SearchService::resultIds(const QStringList& terms)

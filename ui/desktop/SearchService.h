@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QObject>
 #include <QTimer>
@@ -25,8 +26,11 @@ public:
     static constexpr const char* kRunnerPath = "/runner";
     static constexpr int kIdleMilliseconds = 60000;
 
-    // openWindow opens the main window on a symbol of a family.
+    // openWindow opens the main window on a symbol of a family; end ends the process, once
+    // idleMilliseconds have passed without a question and nothing it holds is still needed.
     explicit SearchService(std::function<void(const QString& family, int code)> openWindow,
+                           int idleMilliseconds = kIdleMilliseconds,
+                           std::function<void()> end = &QCoreApplication::quit,
                            QObject* parent = nullptr);
 
     // Registers the objects and takes the name; false when another copy holds it already (or
@@ -48,6 +52,7 @@ private:
     const SymbolSearchResult* resultOf(const QString& id);
 
     std::function<void(const QString&, int)> openWindow_;
+    std::function<void()> end_;
     std::optional<SymbolSearchIndex> index_;
     QTimer idle_;
     bool holdsClipboard_ = false;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/fonts/FontFamilies.h"
+#include "core/fonts/FontMetrics.h"
 #include "core/print/PrintDocument.h"
 #include "core/print/PrintQueue.h"
 #include "core/print/PrinterSession.h"
@@ -114,7 +115,7 @@ void PrintSymbolSetDialog::print()
         return;
 
     WaitCursor wait;
-    composeSymbolChart(chart_, fontName_);
+    composeSymbolChart(chart_, fontName_, freeTypeFontMetrics());
     printer_->setJobName(QString());
     printDocument(chart_, printer_->pages());
     // A system queue takes the job only now; printing to a file has no queue to ask.

@@ -388,6 +388,7 @@ void MainWindow::saveAtClose()
 
 void MainWindow::refreshSelection()
 {
+    forgetStandInNote();
     rebuildSymbolDocument();
     showPreviewAndKeystroke();
     showUnicodeStatus();

@@ -185,6 +185,10 @@ private:
     // The size dialog first, then the file: the picture at the chosen size, or none.
     void savePictureAtChosenSize(SaveFileDialog& dialog,
                                  std::string (*bytes)(const SymbolPicture& picture));
+    // Once a picture of the selection was copied or saved: where it is the stand-in, the
+    // status line says so until the next refresh or another message takes its place.
+    void tellOfStandIn(PictureHandOver how);
+    void forgetStandInNote();
     // "Copy" > "As Code": the selected symbol as text for web pages, programs and LaTeX.
     void fillAsCodeMenu();
     void copySymbolAsCode(QAction* item);
@@ -316,6 +320,8 @@ private:
     // What the last refresh showed of the Unicode equivalent, which the copy writes.
     UnicodeStatus lastUnicodeStatus_;
     SymbolFormat lastUnicodeFormat_;
+    // What the status bar says of the last stand-in copied or saved, while it says it.
+    QString standInNote_;
 
     SaveFileDialog saveWmfDialog_{tr("Windows Metafile (*.WMF)"), QStringLiteral("WMF"), {}};
     SaveFileDialog saveBmpDialog_{tr("Windows Bitmap (*.BMP)"), QStringLiteral("BMP"), {}};

@@ -23,11 +23,6 @@ namespace {
 
 constexpr int kPreviewBoxPixels = 96; // the preview's box, in design pixels
 
-bool isSymbolFontName(const std::string& family)
-{
-    return isSymbolFamily(QString::fromStdString(family));
-}
-
 std::optional<std::string> symbolEntryOf(const QMimeData* data)
 {
     const QString type = QString::fromLatin1(kSymbolMimeType);

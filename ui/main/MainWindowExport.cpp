@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include "core/fonts/FontMetrics.h"
 #include "core/pictures/PictureFiles.h"
@@ -57,6 +58,27 @@ void MainWindow::copyAsPicture()
         {"image/svg+xml", svgBytes(*picture, freeTypeFontMetrics())},
     });
     rememberCopiedSymbol();
+    tellOfStandIn(PictureHandOver::Copied);
+}
+
+void MainWindow::tellOfStandIn(PictureHandOver how)
+{
+    const int index = symbolGrid_->selectedIndex();
+    const std::optional<StandIn> standIn = symbolGrid_->standIn(index);
+    if (!standIn)
+        return;
+    standInNote_ = standInPictureNote(how, QString::fromStdString(symbolGrid_->format().fontName),
+                                      codeOfIndex(index), *standIn);
+    // No timeout: the note is true until the selection or the format changes.
+    statusBar()->showMessage(standInNote_);
+}
+
+// Only the note itself goes: a menu item's status tip shown meanwhile stays.
+void MainWindow::forgetStandInNote()
+{
+    if (!standInNote_.isEmpty() && statusBar()->currentMessage() == standInNote_)
+        statusBar()->clearMessage();
+    standInNote_.clear();
 }
 
 std::unique_ptr<SymbolPicture> MainWindow::pictureAtChosenSize()
@@ -80,6 +102,7 @@ void MainWindow::saveAsWmf()
     // The bytes are ready before the file is touched, so a failure leaves it as it was.
     const std::string bytes = metafileFormBytes(*picture, saveWmfDialog_.fileName);
     writeFileAtomically(saveWmfDialog_.fileName, bytes);
+    tellOfStandIn(PictureHandOver::Saved);
 }
 
 void MainWindow::saveAsBmp()
@@ -91,6 +114,7 @@ void MainWindow::saveAsBmp()
         return;
     const std::string bytes = bitmapFormBytes(*picture, symbolFormat().color);
     writeFileAtomically(saveBmpDialog_.fileName, bytes);
+    tellOfStandIn(PictureHandOver::Saved);
 }
 
 void MainWindow::savePictureAtChosenSize(SaveFileDialog& dialog,
@@ -100,6 +124,7 @@ void MainWindow::savePictureAtChosenSize(SaveFileDialog& dialog,
     if (!picture || !dialog.execute(this))
         return;
     writeFileAtomically(dialog.fileName, bytes(*picture));
+    tellOfStandIn(PictureHandOver::Saved);
 }
 
 void MainWindow::saveAsSvg()

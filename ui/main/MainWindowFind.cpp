@@ -22,6 +22,7 @@
 #include "core/text/RtfWriter.h"
 #include "core/window/CompanionPlacement.h"
 #include "ui/dialogs/FindSymbolWindow.h"
+#include "ui/kit/MenuItemDrag.h"
 #include "ui/kit/Shell.h"
 #include "ui/kit/WorkArea.h"
 #include "ui/widgets/SymbolListBox.h"
@@ -105,6 +106,13 @@ void MainWindow::connectFindCommands()
     connect(favouritesMenu_, &QMenu::aboutToShow, this,
             [this] { guarded(&MainWindow::rebuildFavouritesMenu); });
     rebuildFavouritesMenu();
+    // Their items drag the symbols they copy, as the Find window's rows do.
+    for (QMenu* menu : {recentMenu_, favouritesMenu_}) {
+        new MenuItemDrag(menu, [this](QAction* item) {
+            if (const auto symbol = parseRecentEntry(item->data().toString().toStdString()))
+                runGuarded([&] { dragSymbol(*symbol, this); });
+        });
+    }
 }
 
 std::vector<SymbolSearchResult>
@@ -146,6 +154,7 @@ void MainWindow::fillSymbolMenu(QMenu* menu, const std::vector<FormattedSymbol>&
         const QString caption =
             metrics.elidedText(recentCaption(symbol), Qt::ElideMiddle, captionWidth);
         QAction* item = menu->addAction(recentIcon(symbol, iconPixels), caption);
+        item->setData(QString::fromStdString(recentEntryText(symbol)));
         connect(item, &QAction::triggered, this, [this, symbol] {
             runGuarded([&] {
                 putSymbolOnClipboard(

@@ -40,7 +40,7 @@ void MainWindow::showFontSource()
     const std::string family = fontNameOfEntry(fontBox_->currentText());
     const std::string source = fontSourceDescription(family);
     fontBox_->setToolTip(source.empty() ? QString()
-                                       : QString::fromStdString(family + ": " + source));
+                                        : QString::fromStdString(family + ": " + source));
     makeAvailableAction_->setVisible(addedFontOf(family).has_value() && !madeAvailable(family));
 }
 
@@ -52,9 +52,9 @@ void MainWindow::makeFontAvailable()
         return;
     const std::string folder = userFontsFolder();
     const QString file = QString::fromStdString(font->path.substr(font->path.rfind('/') + 1));
-    if (!askOkCancel(QStringLiteral("Make Font Available to Other Programs"),
-                     QStringLiteral("%1 will be copied to %2, your fonts folder, where every "
-                                    "program started from now on finds it.")
+    if (!askOkCancel(tr("Make Font Available to Other Programs"),
+                     tr("%1 will be copied to %2, your fonts folder, where every program "
+                        "started from now on finds it.")
                          .arg(file, QString::fromStdString(folder))))
         return;
     makeFontAvailableToOtherPrograms(*font, folder);

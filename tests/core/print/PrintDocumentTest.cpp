@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "core/fonts/FontCatalogue.h"
+#include "core/fonts/FontMetrics.h"
 #include "core/print/PrintDocument.h"
 #include "core/symbols/FontListRules.h"
+#include "core/symbols/SymbolFormat.h"
 #include "core/system/UserError.h"
 #include "core/text/SymbolChart.h"
 
@@ -112,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(ChartPage, PageGeometryAt,
 TEST_P(PageGeometryAt, MeasuresMarginsFromTheSheetEdge)
 {
     const GeometryCase& c = GetParam();
-    const PageGeometry page =
-        pageGeometry(symbolChart("Wingdings").layout(), c.dpi, c.dpi, c.offset);
+    const PageGeometry page = pageGeometry(symbolChart("Wingdings", freeTypeFontMetrics()).layout(),
+                                           c.dpi, c.dpi, c.offset);
     EXPECT_EQ(page.left, c.expected.left);
     EXPECT_EQ(page.top, c.expected.top);
     EXPECT_EQ(page.width, c.expected.width);
@@ -151,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(SymbolFonts, ChartPdfText,
 TEST_P(ChartPdfText, IsOnePageWithEveryCodeInFifteenColumns)
 {
     QTemporaryDir dir;
-    const QString pdf = printToPdf(dir, symbolChart(GetParam().font));
+    const QString pdf = printToPdf(dir, symbolChart(GetParam().font, freeTypeFontMetrics()));
     EXPECT_EQ(pageCount(pdf), 1);
 
     // The code rows are the lines made of numbers only; they sit in the same 15 columns.
@@ -187,7 +189,7 @@ TEST_P(ChartPdfText, IsOnePageWithEveryCodeInFifteenColumns)
 TEST_P(ChartPdf, EmbedsTheSymbolFontAndTheTimesStandInOnly)
 {
     QTemporaryDir dir;
-    const QString pdf = printToPdf(dir, symbolChart(GetParam().font));
+    const QString pdf = printToPdf(dir, symbolChart(GetParam().font, freeTypeFontMetrics()));
     std::set<std::string> faces;
     const QStringList rows = runTool("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts);
     for (int i = 2; i < rows.size(); ++i) {
@@ -200,20 +202,29 @@ TEST_P(ChartPdf, EmbedsTheSymbolFontAndTheTimesStandInOnly)
                                             "LiberationSerif-Bold"}));
 }
 
-// Whatever the face's line height, its chart is one page: every family installed here.
+// Whatever the face's line height, its chart is one page: every family installed here. A
+// family with no glyph from 33 to 255 (Droid Sans Fallback, for CJK only) has no chart.
 TEST(PrintDocument, ChartOfEveryInstalledFamilyIsOnePage)
 {
     const FontFamilyList families = installedFontFamilies();
     ASSERT_FALSE(families.empty());
+    std::size_t charted = 0;
     for (const FontFamilyInfo& family : families) {
         QBuffer pdf;
         pdf.open(QIODevice::WriteOnly);
         QPdfWriter writer(&pdf);
         writer.setResolution(600);
-        const SymbolDocument chart =
-            symbolChart(fontNameOfEntry(QString::fromStdString(family.name)));
-        EXPECT_EQ(pagesOfLines(printLinesOf(chart), chart.layout(), writer), 1) << family.name;
+        const std::string name = fontNameOfEntry(QString::fromStdString(family.name));
+        try {
+            const SymbolDocument chart = symbolChart(name, freeTypeFontMetrics());
+            EXPECT_EQ(pagesOfLines(printLinesOf(chart), chart.layout(), writer), 1) << name;
+            ++charted;
+        } catch (const UserError& error) {
+            EXPECT_EQ(error.what(), "This copy of " + limitedFontName(name) +
+                                        " has no glyph that can be printed");
+        }
     }
+    EXPECT_GT(charted, families.size() * 9 / 10);
 }
 
 // Rows are pressed together only as far as the page needs: a table that fits keeps its lines,
@@ -257,7 +268,7 @@ TEST(PrintDocument, RowsStandCloserOnlyWhenTheyWouldNotFit)
 TEST(PrintDocument, PlacesTextAtTheSameSpotWhateverThePrintableArea)
 {
     QTemporaryDir dir;
-    const SymbolDocument chart = symbolChart("Wingdings");
+    const SymbolDocument chart = symbolChart("Wingdings", freeTypeFontMetrics());
     const std::vector<Word> full = wordsOf(printToPdf(dir, chart, {600, {}}, "full.pdf"));
     const std::vector<Word> inset =
         wordsOf(printToPdf(dir, chart, {600, {12.7, 6.35, 5, 10}}, "inset.pdf"));
@@ -281,7 +292,7 @@ TEST(PrintDocument, DrawsRulesOneDevicePixelThickAcrossTheTextWidth)
 {
     QTemporaryDir dir;
     constexpr int dpi = 150;
-    const QString pdf = printToPdf(dir, symbolChart("Wingdings"), {dpi, {}});
+    const QString pdf = printToPdf(dir, symbolChart("Wingdings", freeTypeFontMetrics()), {dpi, {}});
     runTool("pdftoppm", {"-png", "-r", QString::number(dpi), "-aa", "no", "-aaVector", "no", pdf,
                          dir.filePath("page")});
     QImage page(dir.filePath("page-1.png"));
@@ -345,5 +356,5 @@ TEST(PrintDocument, ReportsADeviceThatCannotPrint)
 {
     QTemporaryDir dir;
     QPdfWriter writer(dir.filePath("missing/folder/out.pdf"));
-    EXPECT_THROW(printDocument(symbolChart("Wingdings"), writer), UserError);
+    EXPECT_THROW(printDocument(symbolChart("Wingdings", freeTypeFontMetrics()), writer), UserError);
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/fonts/FontMetrics.h"
+#include "core/system/UserError.h"
 #include "core/text/SymbolChart.h"
 
 using namespace glyphwell;
@@ -18,6 +21,41 @@ const Paragraph& cellOf(const SymbolDocument& chart, int row, int column)
     return chart.paragraphs().at(kHeadParagraphs + std::size_t(row) * kChartRowCells + column);
 }
 
+// A copy of a font that has glyphs for the codes it is given and no others; it keeps the
+// requests it was asked.
+class GlyphsOf : public FontMetricsSource
+{
+public:
+    explicit GlyphsOf(std::set<int> codes) : codes_(std::move(codes)) {}
+
+    CharacterMetrics measure(const FontRequest&, int) const override { return {}; }
+    bool hasGlyph(const FontRequest& request, int code) const override
+    {
+        requests.push_back(request);
+        return codes_.count(code) > 0;
+    }
+
+    mutable std::vector<FontRequest> requests;
+
+private:
+    std::set<int> codes_;
+};
+
+std::set<int> codesFrom(int first, int last)
+{
+    std::set<int> codes;
+    for (int code = first; code <= last; ++code)
+        codes.insert(code);
+    return codes;
+}
+
+// The layout's tests chart a font that has every glyph.
+const GlyphsOf& everyGlyph()
+{
+    static const GlyphsOf fonts(codesFrom(32, 255));
+    return fonts;
+}
+
 CharAttr attr(int font, int size, std::uint32_t style = 0)
 {
     CharAttr a;
@@ -31,7 +69,7 @@ CharAttr attr(int font, int size, std::uint32_t style = 0)
 
 TEST(SymbolChart, IsTitleRuleFortyEightRowsOfFifteenCellsAndClosingRule)
 {
-    const SymbolDocument chart = symbolChart("Wingdings");
+    const SymbolDocument chart = symbolChart("Wingdings", everyGlyph());
     const std::vector<DocumentBlock> blocks = chart.blocks();
     ASSERT_EQ(blocks.size(), kHeadParagraphs + kRows + 1);
     for (std::size_t i = 0; i < blocks.size(); ++i) {
@@ -103,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(ChartCell, HoldsItsCodeInItsFace)
 {
     const CellCase& c = GetParam();
-    const SymbolDocument chart = symbolChart("Wingdings");
+    const SymbolDocument chart = symbolChart("Wingdings", everyGlyph());
     const Paragraph& cell = cellOf(chart, c.group * 3 + c.kind, c.column);
     EXPECT_EQ(cell.text, c.text);
     EXPECT_EQ(cell.attr, c.attr);
@@ -111,7 +149,7 @@ TEST_P(ChartCell, HoldsItsCodeInItsFace)
 
 TEST(SymbolChart, EveryCodeStandsOnceAboveItsNumberAndGroup15IsEmpty)
 {
-    const SymbolDocument chart = symbolChart("Wingdings");
+    const SymbolDocument chart = symbolChart("Wingdings", everyGlyph());
     int next = 32;
     for (int group = 0; group < kChartGroups; ++group)
         for (int column = 0; column < kChartRowCells; ++column) {
@@ -159,10 +197,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(ChartFontTable, NamesEachFaceOnce)
 {
     const FontCase& c = GetParam();
-    const SymbolDocument chart = symbolChart(c.symbolFont);
+    const SymbolDocument chart = symbolChart(c.symbolFont, everyGlyph());
     EXPECT_EQ(chart.fonts(), c.fonts);
 
-    const SymbolDocument wingdings = symbolChart("Wingdings");
+    const SymbolDocument wingdings = symbolChart("Wingdings", everyGlyph());
     ASSERT_EQ(chart.paragraphs().size(), wingdings.paragraphs().size());
     EXPECT_EQ(chart.paragraphs()[0].text, c.symbolFont);
     for (std::size_t i = 1; i < chart.paragraphs().size(); ++i) {
@@ -181,15 +219,88 @@ TEST_P(ChartFontTable, NamesEachFaceOnce)
 TEST(SymbolChart, ComposingAgainStartsFromAReset)
 {
     SymbolDocument chart;
-    composeSymbolChart(chart, "Webdings");
+    composeSymbolChart(chart, "Webdings", everyGlyph());
     chart.currentAttr.color = 3;
     chart.currentAttr.style = kStyleBold | kStyleItalic;
-    composeSymbolChart(chart, "Wingdings");
-    const SymbolDocument fresh = symbolChart("Wingdings");
+    composeSymbolChart(chart, "Wingdings", everyGlyph());
+    const SymbolDocument fresh = symbolChart("Wingdings", everyGlyph());
     EXPECT_EQ(chart.fonts(), fresh.fonts());
     ASSERT_EQ(chart.paragraphs().size(), fresh.paragraphs().size());
     for (std::size_t i = 0; i < chart.paragraphs().size(); ++i) {
         EXPECT_EQ(chart.paragraphs()[i].text, fresh.paragraphs()[i].text);
         EXPECT_EQ(chart.paragraphs()[i].attr, fresh.paragraphs()[i].attr);
+    }
+}
+
+struct GlyphCase
+{
+    const char* name;
+    std::set<int> glyphs;
+};
+
+class ChartOfACopy : public ::testing::TestWithParam<GlyphCase>
+{
+};
+
+// A code without a glyph in the character map and one FreeType cannot load from a damaged file
+// are the same to the chart: FontMetricsSource::hasGlyph answers for both.
+INSTANTIATE_TEST_SUITE_P(
+    Copies, ChartOfACopy,
+    ::testing::Values(GlyphCase{"Whole", codesFrom(32, 255)},
+                      GlyphCase{"WinesWingdings", {32, 71, 108, 110, 111, 252, 254}},
+                      GlyphCase{"OneGlyphNoSpace", {119}}, GlyphCase{"FirstAndLast", {33, 255}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Only the codes the copy has a glyph for stand in their symbol cells; the others' cells are
+// empty in the symbol row's face and size, so that the rows keep their height, and every code
+// still stands in its code row.
+TEST_P(ChartOfACopy, PrintsOnlyTheGlyphsTheCopyHas)
+{
+    const GlyphsOf fonts(GetParam().glyphs);
+    const SymbolDocument chart = symbolChart("Wingdings", fonts);
+    const SymbolDocument whole = symbolChart("Wingdings", everyGlyph());
+    for (int code = 32; code <= 255; ++code) {
+        const int group = (code - 32) / kChartRowCells;
+        const int column = (code - 32) % kChartRowCells;
+        const Paragraph& symbol = cellOf(chart, group * 3, column);
+        const std::string expected =
+            GetParam().glyphs.count(code) ? std::string(1, static_cast<char>(code)) : "";
+        EXPECT_EQ(symbol.text, expected) << code;
+        EXPECT_EQ(symbol.attr, attr(2, 18)) << code;
+        EXPECT_EQ(cellOf(chart, group * 3 + 1, column).text, std::to_string(code));
+    }
+    ASSERT_EQ(chart.paragraphs().size(), whole.paragraphs().size());
+}
+
+// The chart asks of the face it prints in: plain, under the name a font request uses.
+TEST(SymbolChart, AsksThePlainFaceUnderItsCutName)
+{
+    const GlyphsOf fonts({33});
+    const std::string longName(40, 'W');
+    symbolChart(longName, fonts);
+    ASSERT_FALSE(fonts.requests.empty());
+    for (const FontRequest& request : fonts.requests) {
+        EXPECT_EQ(request.faceName, std::string(31, 'W'));
+        EXPECT_EQ(request.weight, 400);
+        EXPECT_FALSE(request.italic);
+    }
+}
+
+// A copy that can draw nothing but the space would print a table of numbers: the chart is
+// refused, and a document composed before keeps its content.
+TEST(SymbolChart, IsRefusedForACopyWithoutAGlyphToPrint)
+{
+    for (const std::set<int>& glyphs : {std::set<int>{}, std::set<int>{32}}) {
+        SymbolDocument chart = symbolChart("Webdings", everyGlyph());
+        try {
+            composeSymbolChart(chart, "Broken Dings", GlyphsOf(glyphs));
+            ADD_FAILURE() << "a chart of nothing was composed";
+        } catch (const UserError& error) {
+            EXPECT_STREQ(error.what(),
+                         "This copy of Broken Dings has no glyph that can be printed");
+        }
+        EXPECT_EQ(chart.paragraphs().front().text, "Webdings");
+        EXPECT_EQ(chart.paragraphs().size(),
+                  symbolChart("Webdings", everyGlyph()).paragraphs().size());
     }
 }

@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <cups/cups.h>
 
+#include "core/fonts/FontMetrics.h"
 #include "core/print/PrintingModule.h"
 #include "core/text/SymbolChart.h"
 #include "tests/ModalCatcher.h"
@@ -201,7 +202,38 @@ private Q_SLOTS:
             toolOutput("pdftotext", {"-layout", printDialog.files[0], "-"});
         QVERIFY(firstText.contains("255"));
         QCOMPARE(toolOutput("pdftotext", {"-layout", printDialog.files[1], "-"}), firstText);
-        QCOMPARE(dialog.chart().paragraphs().size(), symbolChart("Wingdings").paragraphs().size());
+        QCOMPARE(dialog.chart().paragraphs().size(),
+                 symbolChart("Wingdings", freeTypeFontMetrics()).paragraphs().size());
+    }
+
+    // The window charts a damaged copy as glyphwell-cli does, by the same answer: the glyphs
+    // FreeType can load from it, and no chart at all of a copy that can print none
+    // (tests/damaged-fonts.conf).
+    void aDamagedFontPrintsOnlyTheGlyphsThatLoad()
+    {
+        PdfPrintDialog printDialog;
+        ModalCatcher boxes;
+        PrintSymbolSetDialog dialog;
+        dialog.setFontName("Damaged Dings");
+        QTest::mouseClick(namedChild<QPushButton>(dialog, "Button2"), Qt::LeftButton);
+        dialog.setFontName("Broken Dings");
+        QTest::mouseClick(namedChild<QPushButton>(dialog, "Button2"), Qt::LeftButton);
+        boxes.stop();
+
+        QCOMPARE(boxes.boxes.size(), 2);
+        QCOMPARE(boxes.boxes[0].text, QStringLiteral("Symbol Set Printed"));
+        QCOMPARE(boxes.boxes[1].icon, QMessageBox::Critical);
+        QCOMPARE(boxes.boxes[1].text,
+                 QStringLiteral("This copy of Broken Dings has no glyph that can be printed."));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(printDialog.files.size(), 2);
+        QVERIFY(toolOutput("pdffonts", {printDialog.files[0]}).contains("DamagedDings"));
+        QVERIFY(!QFile::exists(printDialog.files[1]));
+        // The refused chart leaves the one printed before as it was.
+        const SymbolDocument expected = symbolChart("Damaged Dings", freeTypeFontMetrics());
+        QCOMPARE(dialog.chart().paragraphs().size(), expected.paragraphs().size());
+        for (std::size_t i = 0; i < expected.paragraphs().size(); ++i)
+            QCOMPARE(dialog.chart().paragraphs()[i].text, expected.paragraphs()[i].text);
     }
 
     void aFailedPrintShowsTheErrorAndRestoresTheCursor()

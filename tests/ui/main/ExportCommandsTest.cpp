@@ -3,8 +3,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -307,6 +309,132 @@ private Q_SLOTS:
         QVERIFY(emf.contains(QByteArray::fromRawData(
             reinterpret_cast<const char*>(standIn->family.utf16()), 2 * standIn->family.size())));
         QVERIFY(!emf.contains(QByteArray("W\0i\0n\0g\0d\0i\0n\0g\0s\0", 18)));
+    }
+
+    // Runs the copy button, or a menu item of the window; a save answers the size dialog.
+    void runPictureCommand(MainWindow& form, const QString& command, bool save)
+    {
+        SizeDialogDriver driver;
+        if (save)
+            driver.arm(pressOk);
+        if (auto* button = form.findChild<QPushButton*>(command))
+            button->click();
+        else
+            namedChild<QAction>(form, qPrintable(command))->trigger();
+        QCOMPARE(driver.shown, save ? 1 : 0);
+    }
+
+    static void selectCode(MainWindow& form, int code)
+    {
+        form.symbolList()->setSelectedIndex(indexOfCode(code));
+        form.refreshSelection();
+    }
+
+    void standInPicturesAreNamedInTheStatusLine_data()
+    {
+        QTest::addColumn<QString>("command");  // the button's or menu item's name
+        QTest::addColumn<QString>("fileName"); // a save's; empty for a copy
+        QTest::addColumn<QString>("done");
+        QTest::newRow("Copy as WMF") << "CopyWMFButton" << QString() << "Copied";
+        QTest::newRow("To Clipboard as WMF") << "ToClipboardasWMF1" << QString() << "Copied";
+        // A Windows metafile cannot hold U+263A; the WMF save writes an EMF for this name.
+        QTest::newRow("Save as WMF, an EMF") << "SaveSymbolasWMF1"
+                                             << "x.emf"
+                                             << "Saved";
+        QTest::newRow("Save as BMP") << "SaveSymbolasBMP1"
+                                     << "x.bmp"
+                                     << "Saved";
+        QTest::newRow("Save as SVG") << "SaveSymbolasSVG1"
+                                     << "x.svg"
+                                     << "Saved";
+        QTest::newRow("Save as PNG") << "SaveSymbolasPNG1"
+                                     << "x.png"
+                                     << "Saved";
+    }
+    // The picture of 74, which the test fonts' Wingdings lacks, is the stand-in: the status
+    // line says so after the copy or save, until the next refresh. The font's own symbol is
+    // handed out without a word.
+    void standInPicturesAreNamedInTheStatusLine()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, fileName);
+        QFETCH(QString, done);
+        QTemporaryDir dir;
+        answer = fileName.isEmpty() ? QString() : dir.filePath(fileName);
+        MainWindow form;
+        selectCode(form, 74);
+        const QString family = form.symbolList()->standIn(indexOfCode(74))->family;
+        QStatusBar* bar = form.statusBar();
+        QCOMPARE(bar->currentMessage(), QString());
+
+        runPictureCommand(form, command, !fileName.isEmpty());
+        QCOMPARE(bar->currentMessage(),
+                 QStringLiteral("%1 the stand-in from %2: this copy of Wingdings has no glyph "
+                                "for code 74")
+                     .arg(done, family));
+        if (!fileName.isEmpty())
+            QVERIFY(QFileInfo(answer).size() > 0);
+        selectCode(form, 74);
+        QCOMPARE(bar->currentMessage(), QString());
+
+        selectCode(form, kCheckMark);
+        runPictureCommand(form, command, !fileName.isEmpty());
+        QCOMPARE(bar->currentMessage(), QString());
+    }
+
+    // A message of its own, such as a menu item's status tip, replaces the note, and a refresh
+    // leaves that message; a save that fails says nothing of a stand-in.
+    void theStandInNoteGivesWayAndIsNotToldOfAFailure()
+    {
+        MainWindow form;
+        selectCode(form, 74);
+        QStatusBar* bar = form.statusBar();
+        runPictureCommand(form, QStringLiteral("CopyWMFButton"), false);
+        QVERIFY(bar->currentMessage().startsWith(QStringLiteral("Copied the stand-in")));
+        bar->showMessage(QStringLiteral("Copy the symbol"));
+        selectCode(form, 75);
+        QCOMPARE(bar->currentMessage(), QStringLiteral("Copy the symbol"));
+        bar->clearMessage();
+
+        QTemporaryDir dir;
+        answer = dir.filePath(QStringLiteral("x.wmf"));
+        selectCode(form, 74);
+        ModalCatcher boxes;
+        runPictureCommand(form, QStringLiteral("SaveSymbolasWMF1"), true);
+        boxes.stop();
+        QCOMPARE(boxes.boxes.size(), 1);
+        QVERIFY(boxes.boxes[0].text.contains(QStringLiteral("cannot hold the stand-in")));
+        QCOMPARE(bar->currentMessage(), QString());
+        QVERIFY(!QFile::exists(answer));
+    }
+
+    // Chosen from its menu, the copy's note outlasts the menu closing, which clears the status
+    // tip of the item it had current.
+    void theStandInNoteOutlastsTheMenu()
+    {
+        MainWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        selectCode(form, 74);
+        auto* copyMenu = namedChild<QMenu>(form, "Copy1");
+        QAction* copy = namedChild<QAction>(form, "ToClipboardasWMF1");
+        copy->setStatusTip(QStringLiteral("Copy as a picture"));
+        QMenuBar* bar = form.menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(copyMenu->menuAction()).center());
+        QVERIFY(QTest::qWaitForWindowExposed(copyMenu));
+        for (int i = 0; i < 20 && copyMenu->activeAction() != copy; ++i)
+            QTest::keyClick(copyMenu, Qt::Key_Down);
+        QCOMPARE(copyMenu->activeAction(), copy);
+        // The item's status tip shows while it is the menu's current one, as any item's does.
+        QCOMPARE(form.statusBar()->currentMessage(), QStringLiteral("Copy as a picture"));
+        QTest::keyClick(copyMenu, Qt::Key_Return);
+        QTRY_VERIFY(!copyMenu->isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY(clipboard.find("image/emf"));
+        QVERIFY2(
+            form.statusBar()->currentMessage().startsWith(QStringLiteral("Copied the stand-in")),
+            qPrintable(form.statusBar()->currentMessage()));
     }
 
     void saveWritesTheFormTheNameAsks_data()

@@ -11,6 +11,8 @@ class AutoRepeatButtonTest : public QObject
     Q_OBJECT
 
 private:
+    static qint64 earliest(int milliseconds) { return milliseconds * 95 / 100 - 5; }
+
     std::unique_ptr<AutoRepeatButton> makeButton()
     {
         auto button = std::make_unique<AutoRepeatButton>();
@@ -38,12 +40,14 @@ private Q_SLOTS:
         QTest::mousePress(button.get(), Qt::LeftButton);
         held.start();
         QTRY_VERIFY_WITH_TIMEOUT(clicks.count() >= 1, 3000);
-        // Timers never fire early: the first repeat comes no sooner than 400 ms.
-        QVERIFY2(held.elapsed() >= AutoRepeatButton::kFirstRepeatMs - 5,
+        // The first repeat waits for the delay. The toolkit's coarse timers may fire up to 5%
+        // early, and the clock here starts after the press that started the button's.
+        QVERIFY2(held.elapsed() >= earliest(AutoRepeatButton::kFirstRepeatMs),
                  qPrintable(QString::number(held.elapsed())));
         QTRY_VERIFY_WITH_TIMEOUT(clicks.count() >= 3, 3000);
-        QVERIFY(held.elapsed() >=
-                AutoRepeatButton::kFirstRepeatMs + 2 * AutoRepeatButton::kRepeatIntervalMs - 5);
+        QVERIFY2(held.elapsed() >= earliest(AutoRepeatButton::kFirstRepeatMs +
+                                            2 * AutoRepeatButton::kRepeatIntervalMs),
+                 qPrintable(QString::number(held.elapsed())));
         const int beforeRelease = static_cast<int>(clicks.count());
         QTest::mouseRelease(button.get(), Qt::LeftButton);
         QCOMPARE(clicks.count(), beforeRelease + 1); // the release over it clicks too
