@@ -15,7 +15,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <cmath>
-#include <iostream>
+#include <cstdio>
 
 #include "core/fonts/FontFamilies.h"
 #include "core/settings/ProductInfo.h"
@@ -371,7 +371,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
         try {
             saveAtClose();
         } catch (const std::exception& error) {
-            std::cerr << productInfo().name << ": " << error.what() << ".\n";
+            // Not through the standard streams, whose set-up at every start (their locale's
+            // facets) would cost the window more than this line ever does.
+            std::fprintf(stderr, "%s: %s.\n", productInfo().name.c_str(), error.what());
         }
     } else {
         guarded(&MainWindow::saveAtClose);
