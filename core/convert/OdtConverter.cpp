@@ -2,6 +2,7 @@
 // and the font faces those name.
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <vector>
 
 #include "core/convert/InvalidDocument.h"
@@ -59,6 +60,20 @@ struct OdtStyles
     QHash<QString, OdtStyle> common; // by family and name: "paragraph/Standard"
     StyleFont defaultParagraphFont;
 };
+
+// Whether a namespace prefix may start the names of elements written with it. The stream reader
+// lets through a declaration's prefix that it would refuse in an element's name, so a prefix of
+// the document is used only when it is a plain XML name; for any other the inserted element
+// declares one of its own.
+bool isPlainXmlName(QStringView name)
+{
+    if (name.isEmpty() || !(name.front().isLetter() || name.front() == QLatin1Char('_')))
+        return false;
+    return std::all_of(name.begin(), name.end(), [](QChar c) {
+        return c.isLetterOrNumber() || c.isMark() || c == QLatin1Char('_') ||
+               c == QLatin1Char('-') || c == QLatin1Char('.');
+    });
+}
 
 QString styleKey(const QString& family, const QString& name)
 {
@@ -126,8 +141,10 @@ private:
         const QXmlStreamReader& reader = part_.reader();
         if (elements_.empty()) {
             for (const QXmlStreamNamespaceDeclaration& declaration : reader.namespaceDeclarations())
-                prefixes_.insert(declaration.namespaceUri().toString(),
-                                 declaration.prefix().toString());
+                if (isPlainXmlName(declaration.prefix()) &&
+                    !prefixes_.contains(declaration.namespaceUri().toString()))
+                    prefixes_.insert(declaration.namespaceUri().toString(),
+                                     declaration.prefix().toString());
         }
         const QString ns = reader.namespaceUri().toString();
         const QStringView name = reader.name();
