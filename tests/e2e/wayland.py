@@ -126,8 +126,13 @@ def clipboard(s):
         except e2e.Failure:
             if attempt == 2:
                 raise
-    types = s.run(["wl-paste", "--list-types"], env=env, timeout=10).stdout.decode().split()
-    e2e.check("text/rtf" in types, "the Wayland clipboard offers %r" % types)
+    # The request is logged as it is queued, before it reaches weston: the clipboard may still be
+    # empty for a moment.
+    def offered():
+        result = s.run(["wl-paste", "--list-types"], env=env, check_rc=False, timeout=10)
+        return result.returncode == 0 and "text/rtf" in result.stdout.decode().split()
+
+    e2e.wait_for("the RTF offered on the Wayland clipboard", offered, 10)
     expected = s.cli("rtf", "--font", font, "--code", code, "--size", size)
     for target in ("text/rtf", "text/richtext", "application/rtf"):
         got = s.run(["wl-paste", "--no-newline", "--type", target], env=env).stdout
