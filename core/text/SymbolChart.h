@@ -17,8 +17,9 @@ constexpr int kChartSpacerPoints = 6;
 
 // Resets the document and composes in it the chart of every character from 32 to 255 of the
 // font on US Letter: the font's name as the title, a rule, a table in which each character
-// stands above its decimal code, and a closing rule. Only the font name shapes it: every cell
-// prints black, neither bold nor italic, whatever the main window shows.
+// stands above its decimal code, and a closing rule. Only the font shapes it, its name and which
+// glyphs this copy can draw: every cell prints black, neither bold nor italic, whatever the main
+// window shows.
 //
 // A code this copy of the font has no glyph for, none in its character map or one FreeType
 // cannot load from a damaged file, leaves its symbol cell empty above its number, as the sheet
